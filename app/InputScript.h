@@ -1,0 +1,31 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/Input.h"
+
+namespace app {
+
+// One line of a scripted input file: "<seconds> <event> [arguments]".
+struct ScriptEvent {
+    enum class Kind { Swipe, Tap, Key };
+    enum class Direction { Up, Down, Left, Right };
+
+    double time = 0.0;
+    Kind kind = Kind::Tap;
+    Direction direction = Direction::Up;
+    glm::vec2 point{0.0f};  // pixels, origin at the bottom left
+    engine::Key key = engine::Key::Escape;
+    int line = 0;
+};
+
+// Events in time order; "# ..." comments and blank lines are skipped. On a mistake
+// returns nothing and names the line in error.
+std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// A preference stored before the game starts (--set-int, --set-float, --set-string).
+struct PresetPreference {
+    enum class Type { Int, Float, String };
+    Type type;
+    std::string key;
+    std::string value;
+};
+
+struct Options {
+    bool headless = false;
+    bool play = false;  // start the run at once, on the game scene
+    std::uint64_t seed = 1;
+    double dt = 1.0 / 60.0;
+    double seconds = 10.0;
+    std::string dataDir;  // empty: the user's data folder
+    std::string inputFile;
+    std::string reportFile;
+    std::vector<PresetPreference> presets;
+    bool help = false;
+};
+
+// Parses the command line; on a mistake returns nothing and sets error to one clear line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace app

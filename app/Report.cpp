@@ -1,0 +1,57 @@
+#include "app/Report.h"
+
+#include <variant>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/PreferencesStore.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameManager.h"
+#include "game/runner/PlayerScript.h"
+
+namespace app {
+namespace {
+
+nlohmann::json RunnerReport() {
+    PlayerScript* runner = PlayerScript::instance.get();
+    if (!runner) return nullptr;
+    const glm::vec3 p = runner->transform().position();
+    auto controller = runner->controller.get();
+    return {{"lane", runner->currentLane},
+            {"position", {p.x, p.y, p.z}},
+            {"speed", runner->speed},
+            {"grounded", controller != nullptr && controller->isGrounded()}};
+}
+
+nlohmann::json PreferencesReport(const engine::Engine& engine) {
+    nlohmann::json prefs = nlohmann::json::object();
+    if (const auto* store = engine.TryService<engine::PreferencesStore>()) {
+        for (const auto& [key, value] : store->entries()) {
+            std::visit([&, &k = key](const auto& v) { prefs[k] = v; }, value);
+        }
+    }
+    return prefs;
+}
+
+nlohmann::json SoundsReport(const engine::Engine& engine) {
+    nlohmann::json sounds = nlohmann::json::array();
+    if (const auto* audio = engine.TryService<engine::AudioSystem>()) {
+        for (const auto& played : audio->played()) sounds.push_back(played.clip);
+    }
+    return sounds;
+}
+
+}  // namespace
+
+nlohmann::json BuildReport(const engine::Engine& engine, std::uint64_t frames, const std::vector<std::string>& errors) {
+    GameManager* manager = engine.FindObjectOfType<GameManager>().get();
+    return {{"scene", engine.activeSceneName()},
+            {"screen", manager ? nlohmann::json(std::string(ToString(manager->currentState))) : nlohmann::json(nullptr)},
+            {"phase", std::string(ToString(Game::gameState))},
+            {"frames", frames},
+            {"runner", RunnerReport()},
+            {"prefs", PreferencesReport(engine)},
+            {"sounds", SoundsReport(engine)},
+            {"errors", errors}};
+}
+
+}  // namespace app

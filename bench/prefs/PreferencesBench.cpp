@@ -1,0 +1,91 @@
+#include "engine/platform/PreferencesStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A store folder for one run, on the disk named by LANEDASH_BENCH_DIR (default: the
+// system temp folder), since a commit's cost depends on the file system under it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const char* base = std::getenv("LANEDASH_BENCH_DIR");
+        path_ = (base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+                ("lanedash-bench-prefs-" + std::to_string(std::random_device{}()));
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::vector<std::string> MissionKeys(int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("Mission" + std::to_string(i));
+    return keys;
+}
+
+// Google Benchmark only gives averages; the budget is on the tail.
+void ReportLatency(benchmark::State& state, std::vector<double>& micros) {
+    if (micros.empty()) return;
+    const double mean = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
+    const auto p99 = micros.begin() + static_cast<std::ptrdiff_t>((micros.size() - 1) * 99 / 100);
+    std::nth_element(micros.begin(), p99, micros.end());
+    state.counters["mean_us"] = mean;
+    state.counters["p99_us"] = *p99;
+    state.counters["max_us"] = *std::max_element(p99, micros.end());
+}
+
+// One committed upsert per call, cycling over range(0) keys already in the file.
+void BM_SetIntCommitted(benchmark::State& state) {
+    const ScratchFolder scratch;
+    auto store = engine::PreferencesStore::OpenFolder(scratch.path());
+    const std::vector<std::string> keys = MissionKeys(static_cast<int>(state.range(0)));
+    for (const std::string& key : keys) store->SetInt(key, 0);
+
+    std::vector<double> micros;
+    micros.reserve(static_cast<size_t>(state.max_iterations));
+    size_t next = 0;
+    int value = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        store->SetInt(keys[next], ++value);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        next = (next + 1) % keys.size();
+    }
+    ReportLatency(state, micros);
+}
+BENCHMARK(BM_SetIntCommitted)->Arg(1)->Arg(500)->Iterations(20000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_GetIntCached(benchmark::State& state) {
+    const ScratchFolder scratch;
+    auto store = engine::PreferencesStore::OpenFolder(scratch.path());
+    const std::vector<std::string> keys = MissionKeys(500);
+    for (const std::string& key : keys) store->SetInt(key, 1);
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store->GetInt(keys[next]));
+        next = (next + 1) % keys.size();
+    }
+}
+BENCHMARK(BM_GetIntCached);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace content {
+
+constexpr int kCharacterCount = 4;
+
+// A runner figure (limbs as child transforms) with the clips "Run", "Jump", "Roll",
+// "Flying" and "DeathOne".
+void BuildRunnerModel(engine::GameObject& root, int character);
+// A rider sitting on the unicorn, with "Flying" (riding) and "GirlRoll".
+void BuildRiderModel(engine::GameObject& root, int character);
+// The unicorn, with "UnicornRuns" and "UnicornJump".
+void BuildUnicornModel(engine::GameObject& root);
+
+}  // namespace content

@@ -1,0 +1,145 @@
+#include <string>
+
+#include "content/models/Characters.h"
+#include "content/scenes/Scenes.h"
+#include "content/sounds/Synth.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MenuManager.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/PlayerPowerManager.h"
+#include "game/progress/DataManager.h"
+#include "game/progress/GameStats.h"
+#include "game/runner/PlayerAnimationController.h"
+#include "game/runner/PlayerScript.h"
+#include "game/runner/TimeBody.h"
+#include "game/screens/menus/SoundManager.h"
+#include "game/track/PowerUpGenerator.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+// Lanes 6 units apart: a lane change at 30 units per second takes 0.2 s.
+constexpr float kLaneSpacing = 6.0f;
+
+GameObject& Make(engine::Engine& e, const char* name, const char* tag = nullptr, GameObject* parent = nullptr) {
+    GameObject& object = e.CreateObject(name, parent ? &parent->transform() : nullptr);
+    if (tag) object.SetTag(tag);
+    return object;
+}
+
+engine::AudioSource& Source(GameObject& holder, bool loop, float volume) {
+    auto& source = holder.AddComponent<engine::AudioSource>();
+    source.loop = loop;
+    source.volume = volume;
+    return source;
+}
+
+void BuildSoundManager(engine::Engine& e) {
+    GameObject& holder = Make(e, "SoundManager");
+    auto& sound = holder.AddComponent<SoundManager>();
+    const GameSounds& clips = Sounds();
+    sound.BGM = Source(Make(e, "BGM", nullptr, &holder), true, 1.0f);
+    sound.oneshot = Source(Make(e, "oneshot", nullptr, &holder), false, 1.0f);
+    sound.otherLoop = Source(Make(e, "otherLoop", nullptr, &holder), true, 1.0f);
+    sound.mainMenu = Source(Make(e, "mainMenu", nullptr, &holder), true, 1.0f);
+    sound.bgm = clips.gameplayMusic;
+    sound.mainMenuBG = clips.menuMusic;
+    sound._buttonClickSound = clips.buttonClick;
+    sound._coinsPickUp = clips.coin;
+    sound._jumpSound = clips.jump;
+    sound._highScoreSound = clips.highScore;
+    sound._Slide = clips.slide;
+    sound.unicornPowerUpSound = clips.powerUp;
+    sound.alphabetSound = clips.letter;
+    sound.coinsReward = clips.coinsReward;
+    sound.coins2X = clips.doubleCoins;
+    sound.popupsSound = clips.popup;
+}
+
+GameManager& BuildGameManager(engine::Engine& e) {
+    GameObject& holder = Make(e, "GameManager", "GameManager");
+    auto& stats = holder.AddComponent<GameStats>();
+    auto& manager = holder.AddComponent<GameManager>();
+    manager.gameStats = stats;
+    manager.lanePositions = {-kLaneSpacing, 0.0f, kLaneSpacing};
+    manager.unicronPowerDuration = 10;
+    manager.numberOfUpperCoins = 30;
+    manager.platformCurveAmount = glm::vec4(0.0f, -0.002f, 0.0f, 0.0f);
+    holder.AddComponent<DataManager>();
+    return manager;
+}
+
+void BuildRunner(engine::Engine& e, GameManager& manager) {
+    GameObject& player = Make(e, "Player", "Player");
+    auto& controller = player.AddComponent<engine::CharacterController>();
+    controller.SetCenter({0.0f, 1.0f, 0.0f});
+    controller.SetRadius(0.5f);
+    controller.SetHeight(2.0f);
+    auto& runner = player.AddComponent<PlayerScript>();
+    runner.controller = controller;
+    player.AddComponent<TimeBody>();
+
+    GameObject& models = Make(e, "PlayerAnimation", nullptr, &player);
+    models.AddComponent<PlayerAnimationController>();
+    for (int i = 0; i < kCharacterCount; ++i) {
+        GameObject& model = Make(e, "Character", nullptr, &models);
+        BuildRunnerModel(model, i);
+        runner.players.emplace_back(model);
+        manager.currentPlayer.emplace_back(model);
+        manager.meshOfPlayer.emplace_back(model);
+    }
+
+    GameObject& unicorn = Make(e, "Unicorn", nullptr, &models);
+    BuildUnicornModel(unicorn);
+    unicorn.SetActive(false);
+    runner.unicornFBX = unicorn;
+    auto saddle = unicorn.FindChild("Body/Saddle");
+    for (int i = 0; i < kCharacterCount; ++i) {
+        GameObject& rider = Make(e, "Rider", nullptr, &*saddle);
+        BuildRiderModel(rider, i);
+        runner.unicornGirls.emplace_back(rider);
+        GameObject& peacockRider = Make(e, "PeacockRider", nullptr, &models);
+        BuildRiderModel(peacockRider, i);
+        peacockRider.SetName("PeacockRider" + std::to_string(i));
+        runner.peaCockGirls.emplace_back(peacockRider);
+    }
+    runner.jetPackObject = Make(e, "JetPack", nullptr, &models);
+    runner.jetPackPeacockObject = Make(e, "JetPackPeacock", nullptr, &models);
+    runner.jetPackObject->SetActive(false);
+    runner.jetPackPeacockObject->SetActive(false);
+
+    GameObject& gameplay = Make(e, "GamePlayManager");
+    auto& gameplayManager = gameplay.AddComponent<GamePlayManager>();
+    gameplayManager.unicornGirls = runner.unicornGirls;
+    gameplayManager.peaCockGirls = runner.peaCockGirls;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Engine& e) {
+    Make(e, "ScriptDontDestory", "ObjectDontDestory").AddComponent<ScriptDontDestory>();
+    GameObject& camera = Make(e, "Main Camera", "MainCamera");
+    camera.AddComponent<engine::Camera>().farClipPlane = 220.0f;
+    camera.transform().SetPosition({0.0f, 9.0f, -14.0f});
+    Make(e, "Ground");
+    GameManager& manager = BuildGameManager(e);
+    BuildSoundManager(e);
+    Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
+    Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>();
+    BuildRunner(e, manager);
+}
+
+void RegisterScenes(engine::Engine& engine) {
+    engine::Engine::SetExecutionOrder<GameManager>(-20);
+    engine::Engine::SetExecutionOrder<MenuManager>(-10);
+    engine::Engine::SetExecutionOrder<GamePlayManager>(-5);
+    engine.RegisterScene("Game", BuildGameScene);
+}
+
+}  // namespace content

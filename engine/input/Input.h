@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};       // pixels, origin at the bottom left, y up
+    glm::vec2 deltaPosition{0.0f};  // since the last frame
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;  // quick successive taps at one place count up
+};
+
+enum class Key {
+    Escape,  // the device back key
+    Left, Right, Up, Down,
+    A, D, W, S,
+    Space, Enter, F, F11, P,
+    Count
+};
+
+// Key from its name as scripts and key bindings write it ("Escape", "Left", "a", "Space").
+bool KeyFromName(std::string_view name, Key& key);
+
+// This frame's touches, primary pointer and keys. Back-ends and scripted runs feed events
+// between frames; BeginFrame turns them into the state the frame reads.
+class InputSystem : public EngineSystem {
+public:
+    // --- feeding ----------------------------------------------------------------------
+    void FingerDown(int fingerId, glm::vec2 position);
+    void FingerMove(int fingerId, glm::vec2 position);
+    void FingerUp(int fingerId, glm::vec2 position);
+    void MouseDown(glm::vec2 position);
+    void MouseMove(glm::vec2 position);
+    void MouseUp(glm::vec2 position);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void SetScreenSize(int width, int height);
+
+    // --- reading ----------------------------------------------------------------------
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // Throws std::out_of_range for a bad index.
+    const Touch& GetTouch(int index) const;
+    bool GetMouseButtonDown(int button) const { return button == 0 && pointerDown_; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && pointerUp_; }
+    bool GetMouseButton(int button) const { return button == 0 && pointerHeld_; }
+    glm::vec2 mousePosition() const { return pointerPosition_; }
+    bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }
+    bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }
+    bool GetKey(Key key) const { return keys_[Index(key)].held; }
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    bool portraitLocked() const { return portraitLocked_; }
+    void LockPortrait() { portraitLocked_ = true; }
+
+    void BeginFrame() override;
+
+    // Quick successive taps within this time and distance raise the tap count.
+    static constexpr float kMultiTapSeconds = 0.3f;
+    static constexpr float kMultiTapPixels = 40.0f;
+
+private:
+    enum class EventKind { FingerDown, FingerMove, FingerUp, MouseDown, MouseMove, MouseUp, KeyDown, KeyUp };
+    struct Event {
+        EventKind kind;
+        int id = 0;  // finger id or key index
+        glm::vec2 position{0.0f};
+    };
+    struct KeyState {
+        bool down = false, up = false, held = false;
+    };
+    struct FingerHistory {
+        int fingerId;
+        glm::vec2 lastTapPosition;
+        float lastTapTime;
+        int tapCount;
+    };
+
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    void Apply(const Event& event, float now);
+    Touch* FindTouch(int fingerId);
+    int TapCountFor(int fingerId, glm::vec2 position, float now);
+
+    std::vector<Event> queue_;
+    std::vector<Touch> touches_;
+    std::vector<FingerHistory> taps_;
+    std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+    bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
+    glm::vec2 pointerPosition_{0.0f};
+    int pointerFinger_ = -1;  // the finger that drives the primary pointer, -1 for none
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+    bool portraitLocked_ = false;
+};
+
+// Game code's view of the running engine's input.
+class Input {
+public:
+    static InputSystem& system() { return Engine::current().Service<InputSystem>(); }
+    static int touchCount() { return system().touchCount(); }
+    static const Touch& GetTouch(int index) { return system().GetTouch(index); }
+    static bool GetMouseButtonDown(int button) { return system().GetMouseButtonDown(button); }
+    static bool GetMouseButtonUp(int button) { return system().GetMouseButtonUp(button); }
+    static bool GetMouseButton(int button) { return system().GetMouseButton(button); }
+    static glm::vec2 mousePosition() { return system().mousePosition(); }
+    static bool GetKeyDown(Key key) { return system().GetKeyDown(key); }
+    static bool GetKeyUp(Key key) { return system().GetKeyUp(key); }
+    static bool GetKey(Key key) { return system().GetKey(key); }
+};
+
+class Screen {
+public:
+    static int width() { return Input::system().screenWidth(); }
+    static int height() { return Input::system().screenHeight(); }
+    static void LockPortrait() { Input::system().LockPortrait(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// An axis-aligned box in world space.
+class Bounds {
+public:
+    Bounds() = default;
+    // A negative size counts as its absolute value.
+    Bounds(const glm::vec3& center, const glm::vec3& size);
+    static Bounds FromMinMax(const glm::vec3& min, const glm::vec3& max);
+
+    glm::vec3 center() const { return (min_ + max_) * 0.5f; }
+    glm::vec3 size() const { return max_ - min_; }
+    glm::vec3 extents() const { return size() * 0.5f; }
+    const glm::vec3& min() const { return min_; }
+    const glm::vec3& max() const { return max_; }
+
+    // Boxes that only share a face do not intersect.
+    bool Intersects(const Bounds& other) const;
+    glm::vec3 ClosestPoint(const glm::vec3& point) const;
+    Bounds Encapsulating(const Bounds& other) const;
+    Bounds Expanded(float margin) const;
+
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+
+private:
+    glm::vec3 min_{0.0f};
+    glm::vec3 max_{0.0f};
+};
+
+}  // namespace engine

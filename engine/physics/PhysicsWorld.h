@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Capsule.h"
+#include "engine/physics/SweepAndPrune.h"
+
+namespace engine {
+
+class CharacterController;
+class Collider;
+
+// Finds trigger contacts once per physics step and answers the solids a controller meets.
+// Add it with engine.AddSystem(std::make_unique<PhysicsWorld>()) before making colliders.
+//
+// A contact needs two enabled colliders on active objects, at least one a trigger and at
+// least one on a body (an enabled Rigidbody or CharacterController on its object or a
+// parent). Colliders of the same body never touch each other. When a pair starts to
+// touch, every behaviour of each object hears OnTriggerEnter with the other's collider;
+// it hears again only after the pair separated or one side left the world.
+class PhysicsWorld final : public EngineSystem {
+public:
+    void PhysicsStep(float fixedDeltaTime) override;
+
+    // Colliders taking part now.
+    std::size_t colliderCount() const { return proxies_.size() - free_.size(); }
+
+private:
+    friend class Collider;
+    friend class CharacterController;
+    friend class Rigidbody;
+
+    using Id = SweepAndPrune::Id;
+
+    struct Proxy {
+        Collider* collider = nullptr;  // null while the slot is free
+        const CharacterController* controller = nullptr;
+        const Behaviour* body = nullptr;  // the nearest enabled Rigidbody or CharacterController
+        std::vector<Ref<Transform>> ancestors;  // walked when `body` was found, up to the body
+        Bounds box;
+        std::optional<Capsule> capsule;  // controllers only
+        SweepAndPrune::SweeperId sweeper = 0;
+        std::uint32_t generation = 0;  // grows each time the slot is freed
+        bool trigger = false;
+        bool solid = false;
+        bool contacts = false;
+        bool dirty = false;
+        bool reattach = false;
+    };
+    struct Handle {
+        Id id;
+        std::uint32_t generation;
+    };
+    struct Contact {
+        Handle first;
+        Handle second;
+    };
+
+    // Called by the colliders and bodies.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkMoved(Id id);
+    void Reassess(Id id);
+    void BodiesChanged(GameObject& root);
+    // Valid until the next call.
+    std::span<const Bounds> SolidsAround(const CharacterController& controller, const Bounds& area);
+
+    void Flush();
+    void Refresh(Id id);
+    const Behaviour* FindBody(Proxy& proxy) const;
+    void Reattach(Id id);
+    bool SameAncestors(const Proxy& proxy) const;
+    void ReadRoles(Proxy& proxy) const;
+    Bounds Reshape(Proxy& proxy) const;
+    void Place(Id id);
+    void Unplace(Id id);
+    void DropPairs(Id id);
+
+    void TouchStills(Id body);
+    void SortBodies();
+    void TouchBodies();
+    void Dispatch();
+    static bool CanTouch(const Proxy& a, const Proxy& b);
+    static bool Touching(const Proxy& a, const Proxy& b);
+    Handle HandleOf(Id id) const { return {id, proxies_[id].generation}; }
+    // The collider behind the handle, while it still takes part in contacts.
+    Collider* Live(Handle handle) const;
+
+    std::vector<Proxy> proxies_;
+    std::vector<Id> free_;
+    std::vector<Id> dirty_;
+    std::vector<Id> flushing_;
+    std::vector<Id> bodies_;  // sorted by the low z of their boxes at the last step
+    std::vector<std::pair<Id, Id>> bodyPairs_;  // touching body pairs, sorted, smaller id first
+    std::vector<std::pair<Id, Id>> bodyPairsNow_;
+    std::vector<Contact> entered_;
+    std::vector<Bounds> solids_;
+    SweepAndPrune sweep_;
+};
+
+}  // namespace engine

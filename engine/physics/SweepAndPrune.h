@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// The broad phase along z, the track's axis.
+//
+// Still colliders sit in two arrays, one sorted by their low ends and one by their high ends;
+// a collider that does not move keeps its place, one that moves slides to its new place.
+// Every moving body owns a sweeper: a span on z and two cursors, the number of low ends at or
+// below the span's top and the number of high ends below its bottom. Between those cursors lie
+// exactly the still colliders that overlap the span, the sweeper's candidates. When the span
+// moves, only the ends its cursors cross are looked at, so a step costs what the bodies
+// crossed, not what the track holds, and still colliders are never paired with each other.
+class SweepAndPrune {
+public:
+    using Id = std::uint32_t;
+    using SweeperId = std::uint32_t;
+
+    struct Candidate {
+        Id still;
+        float low;
+        float high;
+        bool touching;  // pair state kept by the caller; false when the candidate arrives
+    };
+
+    void InsertStill(Id id, float low, float high);
+    void MoveStill(Id id, float oldLow, float oldHigh, float low, float high);
+    void RemoveStill(Id id, float low, float high);
+    std::size_t stillCount() const { return lows_.size(); }
+
+    SweeperId AddSweeper(float low, float high);
+    void RemoveSweeper(SweeperId sweeper);
+    // Moves the sweeper's span; afterwards its candidates are the still colliders overlapping it.
+    // In between, candidates are only ever added: a still collider and a body that both moved
+    // may part for a moment while the two are updated one after the other, and their pair
+    // state must survive that.
+    void Sweep(SweeperId sweeper, float low, float high);
+    std::vector<Candidate>& candidates(SweeperId sweeper);
+
+private:
+    struct Span {
+        float low;
+        float high;
+        Id id;
+    };
+    struct Sweeper {
+        float low = 0.0f;
+        float high = 0.0f;
+        std::size_t lowsAtOrBelowHigh = 0;  // cursor into lows_
+        std::size_t highsBelowLow = 0;      // cursor into highs_
+        std::vector<Candidate> candidates;
+        bool used = false;
+    };
+
+    Sweeper& checked(SweeperId sweeper);
+    // Adds the span, or updates it, when it overlaps the sweeper.
+    static void Admit(Sweeper& sweeper, const Span& span);
+    static void Drop(Sweeper& sweeper, Id id);
+    // Keeps every sweeper's cursors and candidates right after one still collider changed from
+    // `before` to `after`; null stands for a collider that is not there.
+    void Retell(const Span* before, const Span* after);
+
+    std::vector<Span> lows_;   // sorted by low
+    std::vector<Span> highs_;  // sorted by high
+    std::vector<Sweeper> sweepers_;
+    std::vector<SweeperId> freeSweepers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,262 @@
+#include "engine/platform/SqlitePreferences.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace engine {
+namespace {
+
+using Failure = SqlitePreferences::Failure;
+
+// Compared word for word with the file's schema, so any other layout counts as damage.
+// The CHECK keeps every row loadable: an integer fits an int and a real fits a float.
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL CHECK ("
+    "typeof(value) = 'text' OR "
+    "(typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR "
+    "(typeof(value) = 'real' AND (abs(value) <= 3.4028234663852886e38 OR abs(value) = 9e999))"
+    ")) STRICT, WITHOUT ROWID";
+
+// The game never waits long on its own file; a lock held longer than this is an error.
+constexpr int kBusyTimeoutMs = 2000;
+
+struct Problem {
+    Failure failure;
+    std::string text;
+};
+
+// Disk full, no memory or a file held by another process say nothing about the file
+// itself; moving it aside for those would throw good preferences away.
+Problem FromSqlite(sqlite3* db, int code, bool fileExisted, std::string_view doing) {
+    const int primary = code & 0xff;
+    const bool fileAtFault = fileExisted && primary != SQLITE_BUSY && primary != SQLITE_LOCKED &&
+                             primary != SQLITE_FULL && primary != SQLITE_NOMEM;
+    return {fileAtFault ? Failure::FileDamaged : Failure::Unavailable,
+            std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
+}
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    // STATIC: the caller's string outlives the step, and bindings are cleared after it.
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+struct Prepared {
+    sqlite::Statement statement;
+    int code;
+};
+
+Prepared Prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    return {sqlite::Statement(raw), code};
+}
+
+// Runs a statement that answers with one text row, such as a pragma.
+struct Answer {
+    std::optional<std::string> text;  // Empty when there was no row.
+    int code;
+};
+
+Answer AskOne(sqlite3* db, std::string_view sql) {
+    Prepared prepared = Prepare(db, sql);
+    if (prepared.code != SQLITE_OK) return {std::nullopt, prepared.code};
+    const int step = sqlite3_step(prepared.statement.get());
+    if (step == SQLITE_ROW) return {ColumnText(prepared.statement.get(), 0), SQLITE_OK};
+    return {std::nullopt, step == SQLITE_DONE ? SQLITE_OK : step};
+}
+
+std::optional<Problem> UseWalJournal(sqlite3* db, bool fileExisted) {
+    const Answer mode = AskOne(db, "PRAGMA journal_mode=WAL");
+    if (mode.code != SQLITE_OK) return FromSqlite(db, mode.code, fileExisted, "cannot switch to a WAL journal");
+    if (mode.text != "wal") {
+        return Problem{Failure::Unavailable, "cannot use a WAL journal (got " + mode.text.value_or("") + ")"};
+    }
+    const int code = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return FromSqlite(db, code, fileExisted, "cannot set synchronous");
+    sqlite3_wal_autocheckpoint(db, 0);
+    return std::nullopt;
+}
+
+std::optional<Problem> CheckContents(sqlite3* db, bool fileExisted) {
+    // The first read of the file: a file that is no database fails here.
+    const Answer check = AskOne(db, "PRAGMA quick_check");
+    if (check.code != SQLITE_OK) return FromSqlite(db, check.code, fileExisted, "cannot read it");
+    if (check.text != "ok") {
+        return Problem{Failure::FileDamaged, "quick_check found: " + OneLine(check.text.value_or(""))};
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> EnsureSchema(sqlite3* db, bool fileExisted) {
+    const Answer table = AskOne(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
+    if (table.code != SQLITE_OK) return FromSqlite(db, table.code, fileExisted, "cannot read the schema");
+    if (table.text) {
+        if (*table.text == kCreateTable) return std::nullopt;
+        return Problem{Failure::FileDamaged, "the preferences table has an unknown layout"};
+    }
+    const Answer others = AskOne(db, "SELECT count(*) FROM sqlite_schema");
+    if (others.code != SQLITE_OK) return FromSqlite(db, others.code, fileExisted, "cannot read the schema");
+    if (others.text != "0") return Problem{Failure::FileDamaged, "it holds other tables but no preferences"};
+    const int code = sqlite3_exec(db, std::string(kCreateTable).c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return FromSqlite(db, code, fileExisted, "cannot create the table");
+    return std::nullopt;
+}
+
+// The last connection to close folds the WAL into the file and deletes it. Until the file
+// has passed its checks that must not happen, so a damaged one is moved aside as found.
+void KeepFilesAsFoundOnClose(sqlite3* db, bool keep) {
+    int flag = keep ? 1 : 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+}
+
+// Without a checkpointer the WAL just grows until the file is closed, which then folds
+// it back in: worth a warning, not a reason to give up the file.
+std::unique_ptr<SqliteCheckpointer> StartCheckpointer(const std::filesystem::path& file) {
+    sqlite3* raw = nullptr;
+    int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite::Database connection(raw);
+    // A connection learns the file is in WAL mode only on its first read; until then a
+    // checkpoint on it quietly does nothing.
+    if (code == SQLITE_OK) code = AskOne(connection.get(), "SELECT count(*) FROM sqlite_schema").code;
+    if (code != SQLITE_OK) {
+        Log::Warning("preferences: no background checkpoint for " + file.string() + ": " +
+                     sqlite3_errstr(code));
+        return nullptr;
+    }
+    return std::make_unique<SqliteCheckpointer>(std::move(connection));
+}
+
+}  // namespace
+
+SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const bool fileExisted = std::filesystem::exists(file, ignored);
+
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &raw,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite::Database db(raw);
+    if (code != SQLITE_OK) {
+        Problem problem = FromSqlite(db.get(), code, fileExisted, "cannot open it");
+        return {nullptr, problem.failure, std::move(problem.text)};
+    }
+
+    // Checked before anything is written, so a damaged file is moved aside as it was found.
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    KeepFilesAsFoundOnClose(db.get(), true);
+    std::optional<Problem> problem = CheckContents(db.get(), fileExisted);
+    if (!problem) problem = EnsureSchema(db.get(), fileExisted);
+    if (!problem) problem = UseWalJournal(db.get(), fileExisted);
+    if (problem) return {nullptr, problem->failure, std::move(problem->text)};
+    KeepFilesAsFoundOnClose(db.get(), false);
+
+    Statements statements;
+    const std::pair<sqlite::Statement*, std::string_view> sources[] = {
+        {&statements.upsert,
+         "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+         "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+        {&statements.remove, "DELETE FROM preferences WHERE key = ?1"},
+        {&statements.removeAll, "DELETE FROM preferences"},
+        {&statements.selectAll, "SELECT key, value FROM preferences"},
+    };
+    for (const auto& [target, sql] : sources) {
+        Prepared prepared = Prepare(db.get(), sql);
+        if (prepared.code != SQLITE_OK) {
+            Problem failed = FromSqlite(db.get(), prepared.code, fileExisted, "cannot prepare a statement");
+            return {nullptr, failed.failure, std::move(failed.text)};
+        }
+        *target = std::move(prepared.statement);
+    }
+
+    auto checkpointer = StartCheckpointer(file);
+    return {std::unique_ptr<SqlitePreferences>(
+                new SqlitePreferences(file, std::move(db), std::move(statements), std::move(checkpointer))),
+            Failure::None, {}};
+}
+
+SqlitePreferences::SqlitePreferences(std::filesystem::path file, sqlite::Database db, Statements statements,
+                                     std::unique_ptr<SqliteCheckpointer> checkpointer)
+    : file_(std::move(file)),
+      db_(std::move(db)),
+      statements_(std::move(statements)),
+      checkpointer_(std::move(checkpointer)) {}
+
+std::map<std::string, PreferenceValue> SqlitePreferences::LoadAll() {
+    std::map<std::string, PreferenceValue> values;
+    sqlite3_stmt* select = statements_.selectAll.get();
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+        std::string key = ColumnText(select, 0);
+        // The table's CHECK allows only these three types, each within range.
+        switch (sqlite3_column_type(select, 1)) {
+            case SQLITE_INTEGER: values.emplace(std::move(key), sqlite3_column_int(select, 1)); break;
+            case SQLITE_FLOAT:
+                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 1)));
+                break;
+            default: values.emplace(std::move(key), ColumnText(select, 1)); break;
+        }
+    }
+    if (step != SQLITE_DONE) {
+        Log::Error("preferences: cannot read " + file_.string() + ": " + sqlite3_errmsg(db_.get()));
+    }
+    sqlite3_reset(select);
+    return values;
+}
+
+void SqlitePreferences::Put(const std::string& key, const PreferenceValue& value) {
+    sqlite3_stmt* upsert = statements_.upsert.get();
+    BindText(upsert, 1, key);
+    std::visit(
+        [upsert](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) {
+                sqlite3_bind_int(upsert, 2, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_double(upsert, 2, v);
+            } else {
+                BindText(upsert, 2, v);
+            }
+        },
+        value);
+    Commit(upsert, key);
+}
+
+void SqlitePreferences::Remove(const std::string& key) {
+    BindText(statements_.remove.get(), 1, key);
+    Commit(statements_.remove.get(), key);
+}
+
+void SqlitePreferences::RemoveAll() { Commit(statements_.removeAll.get(), "all keys"); }
+
+void SqlitePreferences::Commit(sqlite3_stmt* statement, std::string_view subject) {
+    const int step = sqlite3_step(statement);
+    if (step != SQLITE_DONE && !failing_) {
+        Log::Error("preferences: cannot save '" + std::string(subject) + "' to " + file_.string() + ": " +
+                   sqlite3_errmsg(db_.get()) + " (further failures are not logged until a save works)");
+    }
+    failing_ = step != SQLITE_DONE;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (!failing_ && checkpointer_) checkpointer_->NoteWrite();
+}
+
+}  // namespace engine

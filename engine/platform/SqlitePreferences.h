@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/platform/PreferencesStore.h"
+#include "engine/platform/SqliteCheckpointer.h"
+#include "engine/platform/SqliteHandles.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Preferences in one SQLite file: WAL journal with synchronous=NORMAL, so each change is
+// one committed upsert that survives the process being killed right after it returns.
+// Values keep their SQLite type (integer, real, text), which is how an int stays an int.
+class SqlitePreferences final : public PreferencesBackend {
+public:
+    enum class Failure {
+        None,
+        FileDamaged,  // The file is there but is no usable store: move it aside.
+        Unavailable,  // Nothing wrong with the file, or there is none: leave it alone.
+    };
+    struct OpenResult {
+        std::unique_ptr<SqlitePreferences> store;
+        Failure failure = Failure::None;
+        std::string problem;  // One line, for the log.
+    };
+
+    // Opens the file, creating it when missing, and checks it before using it.
+    static OpenResult Open(const std::filesystem::path& file);
+
+    ~SqlitePreferences() override = default;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    std::map<std::string, PreferenceValue> LoadAll() override;
+    void Put(const std::string& key, const PreferenceValue& value) override;
+    void Remove(const std::string& key) override;
+    void RemoveAll() override;
+
+private:
+    struct Statements {
+        sqlite::Statement upsert;
+        sqlite::Statement remove;
+        sqlite::Statement removeAll;
+        sqlite::Statement selectAll;
+    };
+
+    SqlitePreferences(std::filesystem::path file, sqlite::Database db, Statements statements,
+                      std::unique_ptr<SqliteCheckpointer> checkpointer);
+    // Steps a write to completion and resets it; logs the first of a run of failures.
+    void Commit(sqlite3_stmt* statement, std::string_view subject);
+
+    std::filesystem::path file_;
+    sqlite::Database db_;
+    Statements statements_;  // After db_: finalized before it closes.
+    std::unique_ptr<SqliteCheckpointer> checkpointer_;  // Stopped before db_ closes.
+    bool failing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "game/flow/GameStatics.h"
+
+#include "game/flow/Game.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/run/HudController.h"
+
+void ResetGameStatics() {
+    Game::gameState = Game::GameState::None;
+    GameManager::CURRMODE = 0;
+    GameManager::is2xRewardEnabled = false;
+    GameManager::BlinkingCol = true;
+    HudController::onPause = false;
+}

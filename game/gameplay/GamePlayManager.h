@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+// The run's scene references: the riders animated during a unicorn run.
+class GamePlayManager : public engine::Behaviour {
+public:
+    static engine::Ref<GamePlayManager> instance;
+
+    std::vector<engine::Ref<engine::GameObject>> unicornGirls;
+    std::vector<engine::Ref<engine::GameObject>> peaCockGirls;
+
+    static engine::Ref<GamePlayManager> Instance();
+
+protected:
+    void Awake() override { instance = this; }
+};

@@ -1,0 +1,3 @@
+#include "game/gameplay/PlayerPowerManager.h"
+
+engine::Ref<PlayerPowerManager> PlayerPowerManager::instance;

@@ -1,0 +1,93 @@
+#include "game/progress/GameStats.h"
+
+#include "engine/platform/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// The persisted format of the player's progress: these keys must never change.
+constexpr const char* kCoins = "coins";
+constexpr const char* kHighScore = "highScore";
+constexpr const char* kPlayerSelect = "playerSelect";
+constexpr const char* kUnicornPurchase = "unicornpurchase";
+constexpr const char* kMagnetValue = "magnetValue";
+constexpr const char* kJetValue = "jetValue";
+constexpr const char* kDoubleCoinValue = "doubleCoinValue";
+constexpr const char* kDoubleScoreValue = "doubleScoreValue";
+constexpr const char* kValidBuyMagnetCoins = "validBuyMagnetCoins";
+constexpr const char* kValidBuyFlyingJetCoins = "validBuyFlyingJetCoins";
+constexpr const char* kValidBuyDoubleCoinsDis = "validBuyDoubleCoinsDis";
+constexpr const char* kValidBuyDoubleScoreDis = "validBuyDoubleScoreDis";
+constexpr const char* kMagnetClicks = "magnetpowerupclickCount";
+constexpr const char* kDoubleCoinClicks = "doublecoinpowerupclickcount";  // also the double-score clicks
+constexpr const char* kJetClicks = "jetpowerupclickcount";
+constexpr const char* kIsSoundOn = "issoundon";
+constexpr const char* kFirstTimeDoubleTapPower = "firstTimeDoubleTapPower";
+constexpr const char* kFirstTimeDoubleTapIconShow = "firsttimeDoubleTapIconShow";
+constexpr const char* kRewardDailyChallenge = "rewardDailyChallenge";
+constexpr const char* kGetRewardDailyChallenge = "getRewardDailyChallenge";
+
+int ReadInt(const char* key) {
+    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 0);
+    return PlayerPrefs::GetInt(key);
+}
+
+// The upgrade bars store an int 0 when absent; reading that int as a float gives 0.
+float ReadFloat(const char* key) {
+    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 0);
+    return PlayerPrefs::GetFloat(key);
+}
+
+}  // namespace
+
+int GameStats::CoinsCount() const { return ReadInt(kCoins); }
+void GameStats::SetCoinsCount(int value) { PlayerPrefs::SetInt(kCoins, value); }
+int GameStats::HighScore() const { return ReadInt(kHighScore); }
+void GameStats::SetHighScore(int value) { PlayerPrefs::SetInt(kHighScore, value); }
+int GameStats::PlayerSelect() const { return ReadInt(kPlayerSelect); }
+void GameStats::SetPlayerSelect(int value) { PlayerPrefs::SetInt(kPlayerSelect, value); }
+int GameStats::UnicornPurchase() const { return ReadInt(kUnicornPurchase); }
+void GameStats::SetUnicornPurchase(int value) { PlayerPrefs::SetInt(kUnicornPurchase, value); }
+
+float GameStats::Magnet_Value() const { return ReadFloat(kMagnetValue); }
+void GameStats::SetMagnet_Value(float value) { PlayerPrefs::SetFloat(kMagnetValue, value); }
+float GameStats::JetFlying_Value() const { return ReadFloat(kJetValue); }
+void GameStats::SetJetFlying_Value(float value) { PlayerPrefs::SetFloat(kJetValue, value); }
+float GameStats::DoubleCoins_Value() const { return ReadFloat(kDoubleCoinValue); }
+void GameStats::SetDoubleCoins_Value(float value) { PlayerPrefs::SetFloat(kDoubleCoinValue, value); }
+float GameStats::DoubleScore_Value() const { return ReadFloat(kDoubleScoreValue); }
+void GameStats::SetDoubleScore_Value(float value) { PlayerPrefs::SetFloat(kDoubleScoreValue, value); }
+
+int GameStats::VALIDBuyMagnetCoins() const { return ReadInt(kValidBuyMagnetCoins); }
+void GameStats::SetVALIDBuyMagnetCoins(int value) { PlayerPrefs::SetInt(kValidBuyMagnetCoins, value); }
+int GameStats::VALIDBuyFlyingJetCoins() const { return ReadInt(kValidBuyFlyingJetCoins); }
+void GameStats::SetVALIDBuyFlyingJetCoins(int value) { PlayerPrefs::SetInt(kValidBuyFlyingJetCoins, value); }
+int GameStats::VALIDBuyDoubleCoinsDis() const { return ReadInt(kValidBuyDoubleCoinsDis); }
+void GameStats::SetVALIDBuyDoubleCoinsDis(int value) { PlayerPrefs::SetInt(kValidBuyDoubleCoinsDis, value); }
+int GameStats::VALIDBuyDoubleScoreDis() const { return ReadInt(kValidBuyDoubleScoreDis); }
+void GameStats::SetVALIDBuyDoubleScoreDis(int value) { PlayerPrefs::SetInt(kValidBuyDoubleScoreDis, value); }
+
+int GameStats::MagnetPowerUpClickCount() const { return ReadInt(kMagnetClicks); }
+void GameStats::SetMagnetPowerUpClickCount(int value) { PlayerPrefs::SetInt(kMagnetClicks, value); }
+int GameStats::DoubleCoinPowerUpClickCount() const { return ReadInt(kDoubleCoinClicks); }
+void GameStats::SetDoubleCoinPowerUpClickCount(int value) { PlayerPrefs::SetInt(kDoubleCoinClicks, value); }
+int GameStats::DoubleScorePowerUpClickCount() const { return ReadInt(kDoubleCoinClicks); }
+void GameStats::SetDoubleScorePowerUpClickCount(int value) { PlayerPrefs::SetInt(kDoubleCoinClicks, value); }
+int GameStats::JetPowerUpClickCount() const { return ReadInt(kJetClicks); }
+void GameStats::SetJetPowerUpClickCount(int value) { PlayerPrefs::SetInt(kJetClicks, value); }
+
+std::string GameStats::IsSoundOn() const {
+    if (!PlayerPrefs::HasKey(kIsSoundOn)) PlayerPrefs::SetString(kIsSoundOn, "True");
+    return PlayerPrefs::GetString(kIsSoundOn);
+}
+void GameStats::SetIsSoundOn(const std::string& value) { PlayerPrefs::SetString(kIsSoundOn, value); }
+
+int GameStats::FirstTimeDoubleTapPower() const { return ReadInt(kFirstTimeDoubleTapPower); }
+void GameStats::SetFirstTimeDoubleTapPower(int value) { PlayerPrefs::SetInt(kFirstTimeDoubleTapPower, value); }
+int GameStats::FirstTimeDoubleTapIconShow() const { return ReadInt(kFirstTimeDoubleTapIconShow); }
+void GameStats::SetFirstTimeDoubleTapIconShow(int value) { PlayerPrefs::SetInt(kFirstTimeDoubleTapIconShow, value); }
+int GameStats::RewardDailyChallenge() const { return ReadInt(kRewardDailyChallenge); }
+void GameStats::SetRewardDailyChallenge(int value) { PlayerPrefs::SetInt(kRewardDailyChallenge, value); }
+int GameStats::GetRewardDailyChallenge() const { return ReadInt(kGetRewardDailyChallenge); }
+void GameStats::SetGetRewardDailyChallenge(int value) { PlayerPrefs::SetInt(kGetRewardDailyChallenge, value); }

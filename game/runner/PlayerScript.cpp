@@ -1,0 +1,166 @@
+#include "game/runner/PlayerScript.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameManager.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/PlayerPowerManager.h"
+#include "game/progress/GameStats.h"
+#include "game/runner/ModelClips.h"
+#include "game/runner/PlayerAnimationController.h"
+#include "game/screens/menus/SoundManager.h"
+
+using engine::Ref;
+
+Ref<PlayerScript> PlayerScript::instance;
+
+namespace {
+
+constexpr float kMaxFallSpeed = 80.0f;
+constexpr float kAirRollGravity = 1000.0f;  // a roll in the air drops the runner at once
+constexpr float kRollSeconds = 0.7f;
+constexpr float kLaneChangeRunClipDelay = 0.2f;
+constexpr float kHighJumperSpeed = 50.0f;  // the character with index 2 jumps higher
+constexpr int kHighJumper = 2;
+
+void PlayJumpSound() {
+    Ref<SoundManager> sound = SoundManager::Instance();
+    sound->Play_OneShot(sound->_jumpSound);
+}
+
+}  // namespace
+
+void PlayerScript::Awake() {
+    instance = this;
+    myTransform = transform();
+}
+
+void PlayerScript::Start() {
+    const Ref<GameManager> manager = GameManager::Instance();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        unicornGirls.at(i)->SetActive(false);
+        peaCockGirls.at(i)->SetActive(false);
+        players.at(i)->SetActive(false);
+    }
+    const auto selected = static_cast<std::size_t>(manager->gameStats->PlayerSelect());
+    playerFBX = players.at(selected);
+    playerFBX->SetActive(true);
+    unicornGirls.at(selected)->SetActive(true);
+    if (manager->unicorn) jetPackObject->SetActive(false);
+    if (manager->peaCock) jetPackPeacockObject->SetActive(false);
+    previousLane = currentLane;
+    gravity = manager->gravity;
+    speed = manager->playerStartSpeed;
+    StartCoroutine("IncreasingSpeedGradually", IncreasingSpeedGradually());
+}
+
+engine::Coroutine PlayerScript::IncreasingSpeedGradually() {
+    while (stopSpeed) {
+        if (speed < 50.0f) {
+            speed += 0.05f;
+            co_await engine::WaitForSeconds(1.0);
+        } else {
+            stopSpeed = false;
+        }
+    }
+}
+
+void PlayerScript::Update() {
+    if (Game::gameState != Game::GameState::Playing) return;
+    const Ref<GameManager> manager = GameManager::Instance();
+    const Ref<PlayerPowerManager> powers = PlayerPowerManager::instance;
+    const float dt = engine::Time::deltaTime();
+
+    isGrounded = controller->isGrounded();
+    if (isGrounded && !jumpJustPressed) {
+        const glm::vec3 local(0.0f, speedBoostDueToJetPack * static_cast<float>(isJetPackActive) * 0.8f,
+                              speedBoostDueToJetPack);
+        moveDirection = myTransform->TransformDirection(local) * speed;
+    }
+    jumpJustPressed = false;
+    if (!powers->isJetpackEnabled) moveDirection.y -= gravity * dt;
+    moveDirection.y = std::max(moveDirection.y, -kMaxFallSpeed);
+    controller->Move(moveDirection * dt);
+
+    glm::vec3 position = myTransform->position();
+    const float laneX = manager->lanePositions.at(static_cast<std::size_t>(currentLane));
+    const float step = manager->playerLeftRightSpeed * dt;
+    position.x = position.x < laneX ? std::min(laneX, position.x + step) : std::max(laneX, position.x - step);
+    position.y = std::clamp(position.y, 0.0f, manager->jetPackHeight);
+    myTransform->SetPosition(position);
+
+    if (hasJumpedFromGround && controller->isGrounded()) {
+        hasJumpedFromGround = false;
+        if (gravity == manager->gravity) PlayerAnimationController::instance->PlayRunAnimation();
+        powers->isJetPackJustTurnedOff = false;
+        gravity = manager->gravity;
+    }
+}
+
+bool PlayerScript::FlyingOrJetpack() const {
+    return IsPlayingClip(playerFBX, "Flying") || PlayerPowerManager::instance->isJetpackEnabled;
+}
+
+void PlayerScript::UpSwiped() {
+    if (FlyingOrJetpack() || Game::gameState == Game::GameState::GameOver || !controller->isGrounded()) return;
+    const Ref<GameManager> manager = GameManager::Instance();
+    PlayJumpSound();
+    jumpJustPressed = true;
+    moveDirection.y += manager->gameStats->PlayerSelect() == kHighJumper ? kHighJumperSpeed : manager->jumpHeight;
+    PlayerAnimationController::instance->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
+    if (PlayerPowerManager::instance->isUnicornRunPower) {
+        PlayClip(unicornFBX, "UnicornJump");
+        StopClip(unicornFBX, "UnicornRuns");
+    } else {
+        PlayClip(playerFBX, "Jump");
+        StopClip(playerFBX, "Run");
+    }
+    hasJumpedFromGround = true;
+}
+
+void PlayerScript::DownSwiped() {
+    if (FlyingOrJetpack() || Game::gameState == Game::GameState::GameOver) return;
+    const Ref<GameManager> manager = GameManager::Instance();
+    SoundManager::Instance()->oneshot->Stop();
+    PlayJumpSound();
+    if (!controller->isGrounded()) gravity = kAirRollGravity;
+    isRolling = true;
+    moveDirection.y -= manager->jumpHeight;
+    if (PlayerPowerManager::instance->isUnicornRunPower) {
+        const Ref<GamePlayManager> gameplay = GamePlayManager::Instance();
+        for (const auto& rider : gameplay->unicornGirls) {
+            PlayClip(unicornFBX, "UnicornRuns");
+            PlayClip(rider, "GirlRoll");
+            manager->unicorn = false;
+        }
+        if (manager->peaCock) {
+            for (const auto& rider : gameplay->peaCockGirls) {
+                PlayClip(rider, "GirlRoll");
+                manager->peaCock = false;
+            }
+        }
+    } else {
+        PlayClip(playerFBX, "Roll");
+    }
+    const Ref<PlayerAnimationController> animations = PlayerAnimationController::instance;
+    animations->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
+    animations->Invoke(&PlayerAnimationController::PlayRunAnimation, kRollSeconds);
+}
+
+void PlayerScript::LeftSwiped() { ChangeLane(-1); }
+void PlayerScript::RightSwiped() { ChangeLane(+1); }
+
+void PlayerScript::ChangeLane(int step) {
+    const int target = currentLane + step;
+    if (target < 0 || target > 2 || Game::gameState == Game::GameState::GameOver) return;
+    PlayJumpSound();
+    previousLane = currentLane;
+    currentLane = target;
+    if (isGrounded) {
+        PlayerAnimationController::instance->Invoke(&PlayerAnimationController::PlayRunAnimation,
+                                                    kLaneChangeRunClipDelay);
+    }
+}

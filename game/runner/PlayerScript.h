@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
+
+// The runner: forward motion under gravity, the slide between three lanes, and the four
+// swipe commands (jump, roll, left, right). It moves only while the run is being played.
+class PlayerScript : public engine::Behaviour {
+public:
+    static engine::Ref<PlayerScript> instance;
+
+    engine::Ref<engine::Transform> myTransform;
+    engine::Ref<engine::GameObject> playerFBX;   // the selected character's model
+    engine::Ref<engine::GameObject> unicornFBX;  // shown during a unicorn run
+    std::vector<engine::Ref<engine::GameObject>> players;
+    std::vector<engine::Ref<engine::GameObject>> unicornGirls;
+    std::vector<engine::Ref<engine::GameObject>> peaCockGirls;
+    engine::Ref<engine::GameObject> jetPackObject;
+    engine::Ref<engine::GameObject> jetPackPeacockObject;
+    engine::Ref<engine::CharacterController> controller;
+    float speed = 0.0f;  // forward, units per second
+    bool isGrounded = false;
+    int currentLane = 1;  // 0 left, 1 middle, 2 right
+    int previousLane = 1;
+    int isJetPackActive = 0;
+    float speedBoostDueToJetPack = 1.0f;
+    bool isRolling = false;
+    bool hasJumpedFromGround = false;
+
+    void UpSwiped();
+    void DownSwiped();
+    void LeftSwiped();
+    void RightSwiped();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Coroutine IncreasingSpeedGradually();
+    void ChangeLane(int step);
+    bool FlyingOrJetpack() const;
+
+    bool stopSpeed = true;
+    float gravity = 0.0f;  // the manager's gravity, or a fast drop after a roll in the air
+    glm::vec3 moveDirection{0.0f};
+    bool jumpJustPressed = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "game/runner/PointInTime.h"
+
+// Records where the runner was during the last seconds and can play that back (the
+// tutorial's rewind after a hit).
+class TimeBody : public engine::Behaviour {
+public:
+    bool isRewinding = false;
+    float recordTime = 2.0f;
+    std::deque<PointInTime> pointsInTime;  // newest first
+    engine::Ref<engine::Image> notClick;
+
+    void StartRewind() { isRewinding = true; }
+    void StopRewind() { isRewinding = false; }
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    void Record();
+    void Rewind();
+};

@@ -1,0 +1,43 @@
+#include "game/screens/menus/SoundManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/flow/GameManager.h"
+
+engine::Ref<SoundManager> SoundManager::instance;
+
+engine::Ref<SoundManager> SoundManager::Instance() {
+    if (!instance) instance = engine::FindObjectOfType<SoundManager>();
+    return instance;
+}
+
+void SoundManager::Play_BGM(const engine::AudioClipPtr& clip) {
+    switch (GameManager::Instance()->currentState) {
+        case GameManager::GameState::MainMenu:
+            BGM->clip = clip;
+            BGM->Play();
+            mainMenu->Stop();
+            break;
+        case GameManager::GameState::HUDController:
+            mainMenu->clip = clip;
+            mainMenu->Play();
+            BGM->Stop();
+            break;
+        default: break;
+    }
+}
+
+void SoundManager::Play_OtherLoop(const engine::AudioClipPtr& clip) {
+    otherLoop->clip = clip;
+    otherLoop->Play();
+}
+
+void SoundManager::Play_OneShot(const engine::AudioClipPtr& clip) {
+    oneshot->Stop();
+    oneshot->PlayOneShot(clip);
+}
+
+void SoundManager::PlayCoinsReward() { oneshot->PlayOneShot(coinsReward); }
+void SoundManager::PlayCoins2XSound() { oneshot->PlayOneShot(coins2X); }
+void SoundManager::PlayPopupSound() { oneshot->PlayOneShot(popupsSound); }
+void SoundManager::AlphabetsSound() { oneshot->PlayOneShot(alphabetSound); }
+void SoundManager::PowerUpSound() { oneshot->PlayOneShot(unicornPowerUpSound); }

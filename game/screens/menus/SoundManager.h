@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+
+// The one way the game plays music and effects: four sources and the clips.
+class SoundManager : public engine::Behaviour {
+public:
+    engine::Ref<engine::AudioSource> BGM;       // music while the main menu is current
+    engine::Ref<engine::AudioSource> oneshot;   // effects
+    engine::Ref<engine::AudioSource> otherLoop;
+    engine::AudioClipPtr bgm;                   // gameplay music
+    engine::Ref<engine::AudioSource> mainMenu;  // music while the run's HUD is current
+    engine::AudioClipPtr mainMenuBG;            // main-menu music
+    engine::AudioClipPtr _buttonClickSound, _coinsPickUp, _jumpSound, _highScoreSound, _Slide, unicornPowerUpSound,
+        alphabetSound, coinsReward, coins2X, popupsSound;
+    engine::AudioClipPtr _deathSound, _objectPickUp, _SlideSound, _hitCar, _Running;
+
+    static engine::Ref<SoundManager> Instance();
+
+    void Play_BGM(const engine::AudioClipPtr& clip);
+    void Play_OtherLoop(const engine::AudioClipPtr& clip);
+    // Cuts whatever effect is playing.
+    void Play_OneShot(const engine::AudioClipPtr& clip);
+    // These overlap whatever is playing.
+    void PlayCoinsReward();
+    void PlayCoins2XSound();
+    void PlayPopupSound();
+    void AlphabetsSound();
+    void PowerUpSound();
+
+private:
+    static engine::Ref<SoundManager> instance;
+};

@@ -1,0 +1,3 @@
+#include "game/track/PowerUpGenerator.h"
+
+engine::Ref<PowerUpGenerator> PowerUpGenerator::instance;

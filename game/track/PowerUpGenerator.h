@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+
+// The power-up pickup templates that drops are made from.
+class PowerUpGenerator : public engine::Behaviour {
+public:
+    static engine::Ref<PowerUpGenerator> instance;
+
+    std::vector<engine::Template> powerUps;
+    bool isPowerOnScreen = false;
+
+protected:
+    void Awake() override { instance = this; }
+};

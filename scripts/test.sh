@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the release build, then the debug build under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="$(nproc)"
+scripts/setup.sh release
+ctest --preset release -j "$jobs"
+scripts/setup.sh debug
+ctest --preset debug -j "$jobs"

@@ -1,0 +1,157 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch folder per test for data folders, input files and reports.
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("lanedash-e2e-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+
+    // Runs lanedash with the arguments; returns its exit code, keeps stderr in `errors`.
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), LANEDASH_EXECUTABLE);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string errPath = (dir / "stderr.txt").string();
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::ifstream err(errPath);
+        errors.assign(std::istreambuf_iterator<char>(err), {});
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    nlohmann::json Report(const fs::path& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in);
+    }
+
+    std::vector<std::string> Common(const std::string& report) {
+        return {"--headless", "--data-dir", (dir / "data").string(), "--report", (dir / report).string()};
+    }
+
+    fs::path dir;
+    std::string errors;
+};
+
+int Count(const nlohmann::json& list, const std::string& what) {
+    return static_cast<int>(std::count(list.begin(), list.end(), what));
+}
+
+TEST_F(HeadlessRun, ScriptedSwipesMoveTheRunnerAcrossAndOverTheTrack) {
+    const auto input = Write("swipes.txt",
+                             "# two lane changes to the right, then a jump\n"
+                             "0.5 swipe right\n"
+                             "0.8 swipe right   # already in the right lane: refused\n"
+                             "1.2 swipe up\n");
+    auto args = Common("report.json");
+    args.insert(args.end(), {"--play", "--seconds", "3", "--input", input.string()});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto report = Report(dir / "report.json");
+
+    EXPECT_EQ(report["scene"], "Game");
+    EXPECT_EQ(report["screen"], "MainMenu");
+    EXPECT_EQ(report["phase"], "Playing");
+    EXPECT_EQ(report["frames"], 180);
+    EXPECT_EQ(report["runner"]["lane"], 2);
+    EXPECT_EQ(report["runner"]["grounded"], true);
+    EXPECT_FLOAT_EQ(report["runner"]["position"][0].get<float>(), 6.0f);
+    EXPECT_FLOAT_EQ(report["runner"]["position"][1].get<float>(), 0.0f);
+    EXPECT_GT(report["runner"]["position"][2].get<float>(), 140.0f);
+    EXPECT_EQ(Count(report["sounds"], "_jumpSound"), 2);  // the refused swipe is silent
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+}
+
+TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
+    auto first = Common("first.json");
+    first.insert(first.end(), {"--seconds", "0.5", "--set-int", "coins=77", "--set-string", "issoundon=False",
+                               "--set-float", "magnetValue=0.5"});
+    ASSERT_EQ(Run(first), 0) << errors;
+    ASSERT_EQ(Run(Common("second.json")), 0) << errors;
+    const auto prefs = Report(dir / "second.json")["prefs"];
+    EXPECT_EQ(prefs["coins"], 77);
+    EXPECT_EQ(prefs["issoundon"], "False");
+    EXPECT_FLOAT_EQ(prefs["magnetValue"].get<float>(), 0.5f);
+    EXPECT_EQ(prefs["Mission0"], "locked");
+}
+
+TEST_F(HeadlessRun, AGarbageStoreIsReportedAndReplaced) {
+    fs::create_directories(dir / "data");
+    Write("data/prefs.sqlite", std::string(4096, 'x') + "not a database at all");
+    ASSERT_EQ(Run(Common("report.json")), 0) << errors;
+    const auto report = Report(dir / "report.json");
+    ASSERT_EQ(report["errors"].size(), 1u) << report["errors"];
+    EXPECT_NE(report["errors"][0].get<std::string>().find("prefs.sqlite"), std::string::npos);
+    EXPECT_EQ(report["prefs"]["Mission9"], "locked");
+
+    // The fresh store keeps what this run stored.
+    ASSERT_EQ(Run(Common("again.json")), 0) << errors;
+    const auto again = Report(dir / "again.json");
+    EXPECT_TRUE(again["errors"].empty()) << again["errors"];
+    EXPECT_EQ(again["prefs"]["Mission9"], "locked");
+}
+
+TEST_F(HeadlessRun, TheSameSeedGivesTheSameRun) {
+    const auto input = Write("input.txt", "0.3 swipe left\n0.9 swipe up\n1.4 swipe down\n");
+    for (const char* name : {"a.json", "b.json"}) {
+        fs::remove_all(dir / "data");
+        auto args = Common(name);
+        args.insert(args.end(), {"--play", "--seconds", "2", "--seed", "7", "--input", input.string()});
+        ASSERT_EQ(Run(args), 0) << errors;
+    }
+    EXPECT_EQ(Report(dir / "a.json"), Report(dir / "b.json"));
+}
+
+TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--headless", "--seconds", "soon"}, "--seconds"},
+        {{"--headless", "--set-int", "coins=many"}, "coins"},
+        {{"--headless", "--bogus"}, "--bogus"},
+        {{"--headless", "--input", Write("bad.txt", "0.5 swipe up\n1.0 swipe sideways\n").string()}, "line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(Run(c.args), 2);
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,427 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "tests/engine/physics/PhysicsTest.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+using Pair = std::pair<const engine::Collider*, const engine::Collider*>;
+
+Pair Ordered(const engine::Collider* a, const engine::Collider* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+
+class PhysicsWorld : public PhysicsTest {
+protected:
+    std::size_t HeardInAll() const {
+        std::size_t heard = 0;
+        for (const auto& each : engine.FindObjectsOfType<TriggerLog>()) heard += each->heard.size();
+        return heard;
+    }
+};
+
+// Pieces of a random track and what their objects heard.
+class Track {
+public:
+    explicit Track(engine::Engine& engine) : engine_(engine) {}
+
+    struct Piece {
+        GameObject* object;
+        engine::BoxCollider* box;
+        engine::Rigidbody* rigidbody;  // null for still pieces
+    };
+
+    // The body a collider belongs to, found the slow way.
+    static const engine::Rigidbody* BodyOf(const engine::Collider& collider) {
+        for (const engine::Transform* at = &collider.transform(); at; at = at->parent().get()) {
+            if (auto body = at->gameObject().GetComponent<engine::Rigidbody>(); body && body->isActiveAndEnabled()) {
+                return body.get();
+            }
+        }
+        return nullptr;
+    }
+
+    // Every pair that should be touching, by testing all pairs.
+    std::set<Pair> TouchingPairs() const {
+        std::vector<const engine::BoxCollider*> taking;
+        for (const Piece& piece : pieces) {
+            if (piece.box->isActiveAndEnabled()) taking.push_back(piece.box);
+        }
+        std::set<Pair> touching;
+        for (std::size_t i = 0; i < taking.size(); ++i) {
+            for (std::size_t j = i + 1; j < taking.size(); ++j) {
+                const auto* a = taking[i];
+                const auto* b = taking[j];
+                const auto* bodyA = BodyOf(*a);
+                const auto* bodyB = BodyOf(*b);
+                if (!(a->isTrigger() || b->isTrigger()) || !(bodyA || bodyB) || bodyA == bodyB) continue;
+                if (a->bounds().Intersects(b->bounds())) touching.insert(Ordered(a, b));
+            }
+        }
+        return touching;
+    }
+
+    Piece& MakePiece(bool body, engine::Transform* parent) {
+        GameObject& object = engine_.CreateObject("piece", parent);
+        auto& log = object.AddComponent<TriggerLog>();
+        auto* rigidbody = body ? &object.AddComponent<engine::Rigidbody>() : nullptr;
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        log.react = [this, &box](engine::Collider& other) { heard[Ordered(&box, &other)]++; };
+        pieces.push_back({&object, &box, rigidbody});
+        return pieces.back();
+    }
+
+    engine::Engine& engine_;
+    std::vector<Piece> pieces;
+    std::map<Pair, int> heard;
+};
+
+TEST_F(PhysicsWorld, PairFiresOncePerOverlapAndAgainAfterSeparating) {
+    GameObject& body = Body({0, 0, -5});
+    GameObject& coin = Coin({0, 0, 0});
+    Frames();
+    EXPECT_TRUE(Heard(body).heard.empty());
+
+    body.transform().SetPosition({0, 0, 0.3f});
+    Frames(6);
+    body.transform().SetPosition({0, 0, 0.1f});  // still overlapping
+    Frames();
+    EXPECT_EQ(Heard(body).heard.size(), 1u);
+    EXPECT_EQ(Heard(coin).heard.size(), 1u);
+
+    body.transform().SetPosition({0, 0, 5});
+    Frames();
+    body.transform().SetPosition({0, 0, -0.2f});  // back from the other side
+    Frames();
+    EXPECT_EQ(Heard(body).heard.size(), 2u);
+    EXPECT_EQ(Heard(coin).heard.size(), 2u);
+}
+
+TEST_F(PhysicsWorld, LeavingAndComingBackWhileOverlappingFiresAgain) {
+    struct Case {
+        std::string name;
+        std::function<void(GameObject& body, GameObject& coin, bool on)> toggle;
+        bool leavesTheWorld;
+    };
+    const std::vector<Case> cases = {
+        {"coin collider", [](GameObject&, GameObject& coin, bool on) { coin.GetComponent<engine::Collider>()->SetEnabled(on); }, true},
+        {"coin object", [](GameObject&, GameObject& coin, bool on) { coin.SetActive(on); }, true},
+        {"body collider", [](GameObject& body, GameObject&, bool on) { body.GetComponent<engine::Collider>()->SetEnabled(on); }, true},
+        {"body object", [](GameObject& body, GameObject&, bool on) { body.SetActive(on); }, true},
+        {"rigidbody", [](GameObject& body, GameObject&, bool on) { body.GetComponent<engine::Rigidbody>()->SetEnabled(on); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& scene = Scene();
+        GameObject& body = Body({0, 0, 0}, &scene);
+        GameObject& coin = Coin({0, 0, 0.5f}, &scene);
+        Frames();
+        ASSERT_EQ(Heard(coin).heard.size(), 1u);
+        const std::size_t taking = world.colliderCount();
+
+        c.toggle(body, coin, false);
+        EXPECT_EQ(world.colliderCount(), c.leavesTheWorld ? taking - 1 : taking);  // at once, not at the next step
+        Frames();
+        EXPECT_EQ(Heard(coin).heard.size(), 1u);
+        c.toggle(body, coin, true);
+        Frames();
+        EXPECT_EQ(Heard(coin).heard.size(), 2u);
+        EXPECT_EQ(Heard(body).heard.size(), 2u);
+        Clear(scene);
+    }
+}
+
+TEST_F(PhysicsWorld, ContactNeedsATriggerAndABodyOnEitherSide) {
+    struct Case {
+        std::string name;
+        std::function<void(Transform& scene)> build;  // two overlapping colliders near the origin
+        bool fires;
+    };
+    const std::vector<Case> cases = {
+        {"trigger meets body", [&](Transform& scene) { Body({0, 0, 0}, &scene); Coin({0, 0.5f, 0}, &scene); }, true},
+        {"trigger body meets solid", [&](Transform& scene) {
+             GameObject& magnet = Place("magnet", {0, 0, 0}, &scene);
+             magnet.AddComponent<engine::Rigidbody>();
+             AddBox(magnet, glm::vec3(1.0f), true);
+             AddBox(Place("wall", {0.5f, 0, 0}, &scene), glm::vec3(1.0f), false);
+         }, true},
+        {"two triggers without bodies", [&](Transform& scene) { Coin({0, 0, 0}, &scene); Coin({0.5f, 0, 0}, &scene); }, false},
+        {"two solid bodies", [&](Transform& scene) { Body({0, 0, 0}, &scene); Body({0.5f, 0, 0}, &scene); }, false},
+        {"body on a parent", [&](Transform& scene) {
+             GameObject& rider = Place("rider", {0, 0, 0}, &scene);
+             rider.AddComponent<engine::Rigidbody>();
+             AddBox(Place("hands", {0, 0, 0}, &rider.transform()), glm::vec3(1.0f), false);
+             Coin({0, 0, 0.5f}, &scene);
+         }, true},
+        {"two colliders of one body", [&](Transform& scene) {
+             GameObject& rider = Place("rider", {0, 0, 0}, &scene);
+             rider.AddComponent<engine::Rigidbody>();
+             AddBox(rider, glm::vec3(1.0f), false);
+             AddBox(Place("magnet", {0, 0, 0}, &rider.transform()), glm::vec3(3.0f), true);
+         }, false},
+        {"controller", [&](Transform& scene) { Runner({0, 0, 0}, &scene); Coin({0, 0.5f, 0}, &scene); }, true},
+        {"controller not detecting", [&](Transform& scene) {
+             Runner({0, 0, 0}, &scene).GetComponent<engine::CharacterController>()->SetDetectCollisions(false);
+             Coin({0, 0.5f, 0}, &scene);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& scene = Scene();
+        c.build(scene);
+        Frames();
+        EXPECT_EQ(HeardInAll(), c.fires ? 2u : 0u);
+        Clear(scene);
+    }
+}
+
+TEST_F(PhysicsWorld, DetectCollisionsSwitchesContactsOffAndOn) {
+    GameObject& runner = Runner({0, 0, 0});
+    Coin({0, 0.5f, 0});
+    auto controller = runner.GetComponent<engine::CharacterController>();
+    Frames();
+    controller->SetDetectCollisions(false);
+    Frames();
+    controller->SetDetectCollisions(true);
+    Frames();
+    EXPECT_EQ(Heard(runner).heard.size(), 2u);
+}
+
+TEST_F(PhysicsWorld, SwitchingToTriggerStartsAContact) {
+    GameObject& body = Body({0, 0, 0});
+    engine::BoxCollider& box = AddBox(Place("box", {0, 0.5f, 0}), glm::vec3(1.0f), false);
+    Frames();
+    EXPECT_TRUE(Heard(body).heard.empty());
+    box.SetTrigger(true);
+    Frames();
+    box.SetTrigger(false);
+    Frames();
+    box.SetTrigger(true);
+    Frames();
+    EXPECT_EQ(Heard(body).heard.size(), 2u);
+}
+
+TEST_F(PhysicsWorld, EveryBehaviourOfBothObjectsHearsTheOtherCollider) {
+    GameObject& body = Body({0, 0, 0});
+    auto& second = body.AddComponent<TriggerLog>();
+    GameObject& coin = Coin({0, 0.5f, 0});
+    Frames();
+    const std::vector<const engine::Collider*> coinCollider{ColliderOf(coin)};
+    EXPECT_EQ(Heard(body).heard, coinCollider);
+    EXPECT_EQ(second.heard, coinCollider);
+    EXPECT_EQ(Heard(coin).heard, std::vector<const engine::Collider*>{ColliderOf(body)});
+}
+
+TEST_F(PhysicsWorld, CallbacksMayDestroyDisableOrCreateColliders) {
+    struct Case {
+        std::string name;
+        // Runs when the body hears its first coin; the body hears before the coin does.
+        std::function<void(GameObject& body, GameObject& coin, Transform& scene)> react;
+        int coinHears;  // the coin the body heard first
+        int bodyHears;
+    };
+    const std::vector<Case> cases = {
+        {"destroy the coin", [](GameObject&, GameObject& coin, Transform&) { engine::Destroy(coin); }, 1, 2},
+        {"deactivate the coin", [](GameObject&, GameObject& coin, Transform&) { coin.SetActive(false); }, 0, 2},
+        // Destroying waits for the end of the frame, so the step's contacts still arrive.
+        {"destroy itself", [](GameObject& body, GameObject&, Transform&) { engine::Destroy(body); }, 1, 2},
+        {"deactivate itself", [](GameObject& body, GameObject&, Transform&) { body.SetActive(false); }, 0, 1},
+        {"deactivate both coins", [](GameObject&, GameObject&, Transform&) {
+             for (const auto& coin : engine::FindGameObjectsWithTag("coin")) coin->SetActive(false);
+         }, 0, 1},
+        {"make a coin on itself", [this](GameObject& body, GameObject&, Transform& scene) {
+             Coin(body.transform().position(), &scene);
+         }, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& scene = Scene();
+        std::map<const GameObject*, int> coinHears;
+        const GameObject* firstHeard = nullptr;
+        int bodyHears = 0;
+        GameObject& body = Body({0, 0, 0}, &scene);
+        for (float y : {0.5f, -0.5f}) {
+            GameObject& coin = Coin({0, y, 0}, &scene);
+            coin.SetTag("coin");
+            Heard(coin).react = [&coinHears, &coin](engine::Collider&) { ++coinHears[&coin]; };
+        }
+        Heard(body).react = [&](engine::Collider& other) {
+            if (bodyHears++ > 0) return;
+            firstHeard = &other.gameObject();
+            c.react(body, other.gameObject(), scene);
+        };
+        Frames();
+        EXPECT_EQ(coinHears[firstHeard], c.coinHears);
+        EXPECT_EQ(bodyHears, c.bodyHears);
+        Clear(scene);
+    }
+}
+
+TEST_F(PhysicsWorld, InactiveObjectsTakeNoPart) {
+    GameObject& chunk = engine.CreateObject("chunk");
+    chunk.SetActive(false);
+    Coin({0, 0, 0}, &chunk.transform());
+    GameObject& body = Body({0, 0, 0});
+    Frames();
+    EXPECT_TRUE(Heard(body).heard.empty());
+    EXPECT_EQ(world.colliderCount(), 1u);
+    chunk.SetActive(true);
+    Frames();
+    EXPECT_EQ(Heard(body).heard.size(), 1u);
+}
+
+TEST_F(PhysicsWorld, StillColliderBroughtToARestingBodyIsFound) {
+    struct Case {
+        std::string name;
+        std::function<void(GameObject& chunk, GameObject& coin)> bring;
+    };
+    const std::vector<Case> cases = {
+        {"coin moved", [](GameObject&, GameObject& coin) { coin.transform().SetPosition({0, 0, 0}); }},
+        {"chunk moved", [](GameObject& chunk, GameObject&) { chunk.transform().SetPosition({0, 0, -40}); }},
+        {"chunk squashed", [](GameObject& chunk, GameObject&) { chunk.transform().SetLocalScale({1, 1, 0.001f}); }},
+        {"coin stretched", [](GameObject&, GameObject& coin) {
+             coin.GetComponent<engine::BoxCollider>()->SetSize({1, 1, 81});
+         }},
+        {"coin recentred", [](GameObject&, GameObject& coin) {
+             coin.GetComponent<engine::BoxCollider>()->SetCenter({0, 0, -40});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& scene = Scene();
+        GameObject& body = Body({0, 0, 0}, &scene);
+        GameObject& chunk = engine.CreateObject("chunk", &scene);
+        GameObject& coin = Coin({0, 0, 40}, &chunk.transform());
+        Frames();
+        ASSERT_TRUE(Heard(body).heard.empty());
+        c.bring(chunk, coin);
+        Frames();
+        EXPECT_EQ(Heard(body).heard.size(), 1u);
+        Clear(scene);
+    }
+}
+
+TEST_F(PhysicsWorld, ColliderParentedUnderABodyBecomesPartOfIt) {
+    GameObject& wall = Place("wall", {0, 0, 0});
+    AddBox(wall, glm::vec3(1.0f), false);
+    Coin({0, 0, 0.5f});
+    GameObject& rider = Place("rider", {0, 0, 0});
+    rider.AddComponent<engine::Rigidbody>();
+    Frames();
+    ASSERT_TRUE(Heard(wall).heard.empty());
+
+    wall.transform().SetParent(&rider.transform());
+    Frames();
+    EXPECT_EQ(Heard(wall).heard.size(), 1u);
+
+    wall.transform().SetParent(nullptr);
+    rider.transform().SetParent(&wall.transform());  // a body below does not count
+    Frames();
+    EXPECT_EQ(Heard(wall).heard.size(), 1u);
+}
+
+// Bodies run back and forth, jump, change lanes and lose their rigidbodies; still pieces
+// are moved, resized, switched off, destroyed and made anew. After every step the events
+// must be exactly the pairs that started touching, each heard by both sides.
+TEST_F(PhysicsWorld, TrackMatchesTestingEveryPair) {
+    Track track(engine);
+    std::mt19937 random(7);
+    const auto uniform = [&random](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    const auto chance = [&](float p) { return uniform(0, 1) < p; };
+    const auto lane = [&] { return -2.0f + 2.0f * static_cast<float>(random() % 3); };
+
+    std::vector<GameObject*> chunks;
+    for (int i = 0; i < 3; ++i) chunks.push_back(&engine.CreateObject("chunk"));
+    const auto placeStill = [&](Track::Piece& piece) {
+        const bool longOne = chance(0.1f);
+        piece.box->SetSize({1.0f, 1.0f, longOne ? uniform(10, 60) : uniform(0.3f, 2.0f)});
+        piece.box->SetTrigger(chance(0.7f));
+        piece.object->transform().SetPosition({lane(), chance(0.5f) ? 0.5f : 1.5f, uniform(0, 100)});
+    };
+    for (int i = 0; i < 150; ++i) {
+        engine::Transform* parent = chance(0.3f) ? &chunks[random() % chunks.size()]->transform() : nullptr;
+        placeStill(track.MakePiece(false, parent));
+    }
+    for (int i = 0; i < 8; ++i) {
+        Track::Piece& body = track.MakePiece(true, nullptr);
+        body.box->SetSize({1.0f, 2.0f, 1.0f});
+        body.box->SetTrigger(i % 3 == 0);
+        body.object->transform().SetPosition({lane(), 1.0f, uniform(0, 100)});
+    }
+
+    std::set<Pair> before;
+    int contacts = 0;
+    for (int step = 0; step < 400; ++step) {
+        std::set<const engine::Collider*> left;  // colliders that start afresh
+        const auto leaves = [&](const Track::Piece& piece) { left.insert(piece.box); };
+        std::vector<std::size_t> doomed;
+        for (std::size_t i = 0; i < track.pieces.size(); ++i) {
+            Track::Piece& piece = track.pieces[i];
+            engine::Transform& transform = piece.object->transform();
+            if (piece.rigidbody) {
+                glm::vec3 at = transform.position();
+                at.z += chance(0.02f) ? uniform(-100, 100) : uniform(-0.6f, 1.2f);
+                if (chance(0.05f)) at.x = lane();
+                transform.SetPosition(at);
+                if (chance(0.01f)) {
+                    piece.rigidbody->SetEnabled(!piece.rigidbody->enabled());
+                    leaves(piece);
+                }
+            } else if (chance(0.01f)) {
+                transform.SetPosition(transform.position() + glm::vec3(0, 0, uniform(-3, 3)));
+            } else if (chance(0.005f)) {
+                placeStill(piece);
+                leaves(piece);  // its trigger switch may have changed
+            } else if (chance(0.01f)) {
+                piece.box->SetEnabled(!piece.box->enabled());
+                leaves(piece);
+            } else if (chance(0.003f)) {
+                doomed.push_back(i);
+            }
+        }
+        if (chance(0.02f)) chunks[random() % chunks.size()]->transform().Translate({0, 0, uniform(-5, 5)});
+        for (std::size_t i : doomed) engine::Destroy(*track.pieces[i].object);
+
+        const std::set<Pair> now = track.TouchingPairs();
+        track.heard.clear();
+        engine.RunFrame(engine.time().fixedDeltaTime);
+        std::map<Pair, int> expected;
+        for (const Pair& pair : now) {
+            const bool wasTouching = before.count(pair) && !left.count(pair.first) && !left.count(pair.second);
+            if (!wasTouching) expected[pair] = 2;
+        }
+        if (track.heard != expected) {
+            for (auto& [pair, n] : track.heard) {
+                for (auto* c : {pair.first, pair.second}) {
+                    auto b = c->bounds();
+                    printf("%p trig=%d body=%p left=%d min(%g %g %g) max(%g %g %g) enabled=%d\n", (void*)c, c->isTrigger(), (void*)Track::BodyOf(*c), (int)left.count(c), b.min().x,b.min().y,b.min().z,b.max().x,b.max().y,b.max().z, c->isActiveAndEnabled());
+                }
+                printf("before=%d now=%d\n", (int)before.count(pair), (int)now.count(pair));
+            }
+        }
+        ASSERT_EQ(track.heard, expected) << "step " << step;
+        contacts += static_cast<int>(expected.size());
+
+        // Destroyed pieces are gone now; new ones replace them.
+        for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+            const engine::Collider* gone = track.pieces[*it].box;
+            std::erase_if(before, [gone](const Pair& p) { return p.first == gone || p.second == gone; });
+            track.pieces.erase(track.pieces.begin() + static_cast<std::ptrdiff_t>(*it));
+        }
+        before = now;
+        for (std::size_t i : doomed) {
+            (void)i;
+            placeStill(track.MakePiece(false, nullptr));
+        }
+    }
+    EXPECT_GT(contacts, 200);  // the walk really meets things
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "engine/core/Log.h"
+#include "engine/platform/PreferencesStore.h"
+#include "tests/engine/platform/TempFolderTest.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using engine::PreferenceValue;
+using Entries = std::map<std::string, PreferenceValue>;
+using namespace std::string_literals;
+
+class PreferencesStore : public TempFolderTest {
+protected:
+    std::unique_ptr<engine::PreferencesStore> Open() const { return engine::PreferencesStore::OpenFolder(folder()); }
+
+    // The file names a damaged store was moved to, companions left out.
+    static std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& dir) {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            const bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+            if (name.starts_with("prefs.sqlite.damaged-") && !companion) copies.push_back(entry.path());
+        }
+        return copies;
+    }
+};
+
+TEST_F(PreferencesStore, TypedValuesSurviveReopen) {
+    const Entries written = {
+        {"coins", 1234},
+        {"lowest", INT_MIN},
+        {"volume", 0.75f},
+        {"tiny", 1.0e-30f},
+        {"whole float", 3.0f},
+        {"Tallyhold:bool:Quillbox:Bool:IsAlphabetPick0", "true"s},
+        {"Mission3", "Ålesund ✓ 名前"s},
+        {"it's'; DROP TABLE preferences;--", "quoted"s},
+        {"nul\0inside"s, "and\0here"s},
+        {"", ""s},
+    };
+    {
+        auto store = Open();
+        store->SetString("whole float", "replaced by a float below");
+        for (const auto& [key, value] : written) {
+            std::visit([&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) store->SetInt(key, v);
+                else if constexpr (std::is_same_v<T, float>) store->SetFloat(key, v);
+                else store->SetString(key, v);
+            }, value);
+        }
+        EXPECT_EQ(store->entries(), written);
+    }
+    // Variant equality compares the held type too, so 3.0f read back as 3 fails here.
+    EXPECT_EQ(Open()->entries(), written);
+}
+
+TEST_F(PreferencesStore, WrongTypeReadGivesFallback) {
+    struct Case {
+        std::string key;
+        PreferenceValue fallback;  // Its type picks GetInt, GetFloat or GetString.
+        PreferenceValue expected;
+    };
+    const Case cases[] = {
+        {"coins", 0, 7},           {"coins", 0.0f, 0.0f},       {"coins", 2.5f, 2.5f},
+        {"coins", "none"s, "none"s}, {"volume", 0.5f, 0.25f},     {"volume", 0, 0},
+        {"volume", 9, 9},          {"volume", "none"s, "none"s}, {"name", "none"s, "12"s},
+        {"name", 3, 3},            {"name", 1.5f, 1.5f},        {"missing", 4, 4},
+        {"missing", ""s, ""s},
+    };
+    {
+        auto store = Open();
+        store->SetInt("coins", 7);
+        store->SetFloat("volume", 0.25f);
+        store->SetString("name", "12");
+    }
+    // Read back after a reopen, so the types checked are the ones the file kept.
+    const auto store = Open();
+    for (const Case& c : cases) {
+        const PreferenceValue got = std::visit(
+            [&](const auto& fallback) -> PreferenceValue {
+                using T = std::decay_t<decltype(fallback)>;
+                if constexpr (std::is_same_v<T, int>) return store->GetInt(c.key, fallback);
+                else if constexpr (std::is_same_v<T, float>) return store->GetFloat(c.key, fallback);
+                else return store->GetString(c.key, fallback);
+            },
+            c.fallback);
+        EXPECT_EQ(got, c.expected) << "key " << c.key << ", fallback " << ::testing::PrintToString(c.fallback);
+    }
+    // Game code leans on the default fallbacks.
+    EXPECT_EQ(store->GetFloat("coins"), 0.0f);
+    EXPECT_EQ(store->GetInt("volume"), 0);
+    EXPECT_EQ(store->GetString("coins"), "");
+}
+
+TEST_F(PreferencesStore, DeletesPersist) {
+    {
+        auto store = Open();
+        store->SetInt("a", 1);
+        store->SetFloat("b", 2.0f);
+        store->SetString("c", "3");
+        store->DeleteKey("b");
+        store->DeleteKey("never set");
+        EXPECT_FALSE(store->HasKey("b"));
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_TRUE(store->HasKey("c"));
+        store->DeleteAll();
+        EXPECT_TRUE(store->entries().empty());
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->entries().empty());
+        store->SetInt("after", 4);
+    }
+    EXPECT_EQ(Open()->entries(), (Entries{{"after", 4}}));
+}
+
+// The child reports each set once it has returned, and dies by SIGKILL with no close
+// and no destructor; every reported set must be in the file.
+TEST_F(PreferencesStore, SurvivesKilledProcess) {
+    constexpr int kWrites = 1000000;  // Far more than the child gets through.
+    constexpr size_t kReportsBeforeKill = 300;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        auto store = Open();
+        for (int i = 0; i < kWrites; ++i) {
+            store->SetInt("Mission" + std::to_string(i), i);
+            store->SetInt("coins", i);
+            if (write(pipeEnds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+        }
+        _exit(2);
+    }
+    close(pipeEnds[1]);
+    std::vector<int> reported;
+    int done = 0;
+    while (reported.size() < kReportsBeforeKill && read(pipeEnds[0], &done, sizeof done) == sizeof done) {
+        reported.push_back(done);
+    }
+    kill(child, SIGKILL);
+    // Whatever is still in the pipe was reported before the kill landed.
+    while (read(pipeEnds[0], &done, sizeof done) == sizeof done) reported.push_back(done);
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended by itself, status " << status;
+    ASSERT_GE(reported.size(), kReportsBeforeKill);
+
+    engine::LogCapture capture;
+    const auto store = Open();
+    EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+    for (const int n : reported) {
+        ASSERT_EQ(store->GetInt("Mission" + std::to_string(n), -1), n) << "lost a reported write";
+    }
+    // The set after the last report may or may not have made it, never an older value.
+    EXPECT_GE(store->GetInt("coins", -1), reported.back());
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
+std::string Garbage(size_t size) {
+    std::string bytes;
+    while (bytes.size() < size) bytes += "this is no database, just bytes. ";
+    bytes.resize(size);
+    return bytes;
+}
+
+void MakeWrongSchema(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); "
+                               "INSERT INTO preferences VALUES ('coins', 5)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
+    using Damage = std::function<void(const std::filesystem::path& file)>;
+    const std::pair<const char*, Damage> cases[] = {
+        {"garbage with a garbage WAL",
+         [](const std::filesystem::path& file) {
+             WriteBytes(file, Garbage(8192));
+             WriteBytes(WithSuffix(file, "-wal"), Garbage(5000));
+         }},
+        {"another program's table", MakeWrongSchema},
+        {"a store with a page overwritten",
+         [](const std::filesystem::path& file) {
+             {
+                 auto store = engine::PreferencesStore::OpenFolder(file.parent_path());
+                 for (int i = 0; i < 400; ++i) store->SetString("Mission" + std::to_string(i), "cleared");
+             }
+             std::string bytes = ReadBytes(file);
+             ASSERT_GE(bytes.size(), 3 * 4096u);
+             bytes.replace(4096, 4096, Garbage(4096));
+             WriteBytes(file, bytes);
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path dir = folder() / name;
+        const std::filesystem::path file = dir / "prefs.sqlite";
+        std::filesystem::create_directories(dir);
+        damage(file);
+        const std::string damagedBytes = ReadBytes(file);
+        const std::string walBytes = ReadBytes(WithSuffix(file, "-wal"));
+        {
+            engine::LogCapture capture;
+            auto store = engine::PreferencesStore::OpenFolder(dir);
+            ASSERT_EQ(capture.errors().size(), 1u);
+            const std::string& line = capture.errors().front();
+            const auto copies = DamagedCopies(dir);
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_NE(line.find(file.string() + " is damaged ("), std::string::npos) << line;
+            EXPECT_NE(line.find(copies.front().string()), std::string::npos) << line;
+            // Compared as a whole, not printed: these are kilobytes of binary.
+            EXPECT_TRUE(ReadBytes(copies.front()) == damagedBytes) << "the damaged copy was changed";
+            if (!walBytes.empty()) {
+                EXPECT_TRUE(ReadBytes(WithSuffix(copies.front(), "-wal")) == walBytes) << "its WAL was not kept";
+            }
+            EXPECT_TRUE(store->entries().empty());
+            store->SetInt("coins", 5);
+        }
+        engine::LogCapture capture;
+        EXPECT_EQ(engine::PreferencesStore::OpenFolder(dir)->entries(), (Entries{{"coins", 5}}));
+        EXPECT_TRUE(capture.errors().empty());
+    }
+}
+
+TEST_F(PreferencesStore, RepeatedDamageKeepsEveryCopy) {
+    const engine::LogCapture capture;
+    WriteBytes(storeFile(), Garbage(4096));
+    Open();
+    WriteBytes(storeFile(), Garbage(6000));
+    Open();
+    const auto copies = DamagedCopies(folder());
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(ReadBytes(copies[0]).size(), ReadBytes(copies[1]).size());
+    EXPECT_EQ(capture.errors().size(), 2u);
+}
+
+TEST_F(PreferencesStore, UnusableFolderFallsBackToMemory) {
+    WriteBytes(folder() / "a file", "in the way");
+    const auto blocked = folder() / "a file" / "prefs";
+    for (int run = 0; run < 2; ++run) {
+        engine::LogCapture capture;
+        auto store = engine::PreferencesStore::OpenFolder(blocked);
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_NE(capture.errors().front().find(blocked.string()), std::string::npos);
+        EXPECT_TRUE(store->entries().empty()) << "a memory-only run kept something";
+        store->SetInt("coins", 9);
+        EXPECT_EQ(store->GetInt("coins"), 9);
+    }
+}
+
+TEST_F(PreferencesStore, MemoryOnlyPersistsNothing) {
+    {
+        engine::PreferencesStore store;
+        store.SetInt("coins", 3);
+        store.SetString("name", "x");
+        store.DeleteKey("name");
+        EXPECT_EQ(store.entries(), (Entries{{"coins", 3}}));
+    }
+    EXPECT_TRUE(engine::PreferencesStore().entries().empty());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/PreferencesStore.h"
+#include "game/flow/GameStatics.h"
+
+// An engine with a memory preferences store, input, physics and a recording audio system,
+// standing for a freshly started program.
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() {
+        ResetGameStatics();
+        engine.Provide(prefs);
+        input = &engine.AddSystem(std::make_unique<engine::InputSystem>());
+        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+        audio = &engine.AddSystem(std::make_unique<engine::AudioSystem>());
+    }
+
+    void RunFrames(int count, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < count; ++i) engine.RunFrame(dt);
+    }
+    void RunSeconds(double seconds, double dt = 1.0 / 60.0) { RunFrames(static_cast<int>(seconds / dt + 0.5), dt); }
+
+    // How often a clip was started on any source.
+    int TimesPlayed(const std::string& clip) const {
+        int n = 0;
+        for (const auto& p : audio->played()) n += p.clip == clip ? 1 : 0;
+        return n;
+    }
+
+    engine::LogCapture log;
+    engine::PreferencesStore prefs;
+    engine::Engine engine;
+    engine::InputSystem* input = nullptr;
+    engine::AudioSystem* audio = nullptr;
+};
