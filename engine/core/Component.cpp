@@ -20,7 +20,7 @@ void Behaviour::SetEnabled(bool enabled) {
     enabled_ = enabled;
     GameObject& object = gameObject();
     if (!awoken_ || destroying_ || object.building_ || !object.activeInHierarchy()) return;
-    if (enabled == live_) return;  // switched off in its own Awake, before it was ever enabled
+    if (enabled == live_) return;  // nothing to switch, as when turned off in its own Awake
     Engine& engine = object.engine();
     enabled ? engine.Enable(*this) : engine.Disable(*this);
 }

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,17 +53,26 @@ TEST(RandomSource, IntegerRangeIncludesBothEnds) {
 }
 
 TEST(RandomSource, FloatsStayWithinTheirRangeAndSpreadOverIt) {
+    struct Case {
+        float low, high;
+        std::function<float(RandomSource&)> draw;
+    };
+    const std::vector<Case> cases = {
+        {0.0f, 1.0f, [](RandomSource& s) { return s.Value(); }},
+        {2.5f, 7.5f, [](RandomSource& s) { return s.Range(2.5f, 7.5f); }},
+        {-4.0f, -3.0f, [](RandomSource& s) { return s.Range(-4.0f, -3.0f); }},
+        {-1.0f, 1.0f, [](RandomSource& s) { return s.Range(1.0f, -1.0f); }},
+    };
     RandomSource source(11);
-    const std::vector<std::pair<float, float>> ranges = {{0.0f, 1.0f}, {2.5f, 7.5f}, {-4.0f, -3.0f}};
-    for (const auto& [a, b] : ranges) {
-        SCOPED_TRACE(std::to_string(a) + ".." + std::to_string(b));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.low) + ".." + std::to_string(c.high));
         int lowerHalf = 0;
         constexpr int kDraws = 10000;
         for (int i = 0; i < kDraws; ++i) {
-            const float v = (a == 0.0f && b == 1.0f) ? source.Value() : source.Range(a, b);
-            ASSERT_GE(v, a);
-            ASSERT_LE(v, b);
-            lowerHalf += v < (a + b) / 2 ? 1 : 0;
+            const float v = c.draw(source);
+            ASSERT_GE(v, c.low);
+            ASSERT_LE(v, c.high);
+            lowerHalf += v < (c.low + c.high) / 2 ? 1 : 0;
         }
         EXPECT_NEAR(lowerHalf, kDraws / 2, kDraws / 20);
     }

@@ -3,8 +3,8 @@
 #include <map>
 #include <random>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/physics/PhysicsTest.h"
@@ -50,19 +50,22 @@ public:
 
     // Every pair that should be touching, by testing all pairs.
     std::set<Pair> TouchingPairs() const {
-        std::vector<const engine::BoxCollider*> taking;
+        struct Taking {
+            const engine::BoxCollider* box;
+            const engine::Rigidbody* body;
+            engine::Bounds bounds;
+        };
+        std::vector<Taking> taking;
         for (const Piece& piece : pieces) {
-            if (piece.box->isActiveAndEnabled()) taking.push_back(piece.box);
+            if (piece.box->isActiveAndEnabled()) taking.push_back({piece.box, BodyOf(*piece.box), piece.box->bounds()});
         }
         std::set<Pair> touching;
         for (std::size_t i = 0; i < taking.size(); ++i) {
             for (std::size_t j = i + 1; j < taking.size(); ++j) {
-                const auto* a = taking[i];
-                const auto* b = taking[j];
-                const auto* bodyA = BodyOf(*a);
-                const auto* bodyB = BodyOf(*b);
-                if (!(a->isTrigger() || b->isTrigger()) || !(bodyA || bodyB) || bodyA == bodyB) continue;
-                if (a->bounds().Intersects(b->bounds())) touching.insert(Ordered(a, b));
+                const Taking& a = taking[i];
+                const Taking& b = taking[j];
+                if (!(a.box->isTrigger() || b.box->isTrigger()) || !(a.body || b.body) || a.body == b.body) continue;
+                if (a.bounds.Intersects(b.bounds)) touching.insert(Ordered(a.box, b.box));
             }
         }
         return touching;
@@ -78,9 +81,11 @@ public:
         return pieces.back();
     }
 
-    engine::Engine& engine_;
     std::vector<Piece> pieces;
     std::map<Pair, int> heard;
+
+private:
+    engine::Engine& engine_;
 };
 
 TEST_F(PhysicsWorld, PairFiresOncePerOverlapAndAgainAfterSeparating) {
@@ -377,8 +382,9 @@ TEST_F(PhysicsWorld, TrackMatchesTestingEveryPair) {
             } else if (chance(0.01f)) {
                 transform.SetPosition(transform.position() + glm::vec3(0, 0, uniform(-3, 3)));
             } else if (chance(0.005f)) {
+                const bool wasTrigger = piece.box->isTrigger();
                 placeStill(piece);
-                leaves(piece);  // its trigger switch may have changed
+                if (piece.box->isTrigger() != wasTrigger) leaves(piece);
             } else if (chance(0.01f)) {
                 piece.box->SetEnabled(!piece.box->enabled());
                 leaves(piece);
@@ -397,29 +403,17 @@ TEST_F(PhysicsWorld, TrackMatchesTestingEveryPair) {
             const bool wasTouching = before.count(pair) && !left.count(pair.first) && !left.count(pair.second);
             if (!wasTouching) expected[pair] = 2;
         }
-        if (track.heard != expected) {
-            for (auto& [pair, n] : track.heard) {
-                for (auto* c : {pair.first, pair.second}) {
-                    auto b = c->bounds();
-                    printf("%p trig=%d body=%p left=%d min(%g %g %g) max(%g %g %g) enabled=%d\n", (void*)c, c->isTrigger(), (void*)Track::BodyOf(*c), (int)left.count(c), b.min().x,b.min().y,b.min().z,b.max().x,b.max().y,b.max().z, c->isActiveAndEnabled());
-                }
-                printf("before=%d now=%d\n", (int)before.count(pair), (int)now.count(pair));
-            }
-        }
         ASSERT_EQ(track.heard, expected) << "step " << step;
         contacts += static_cast<int>(expected.size());
 
-        // Destroyed pieces are gone now; new ones replace them.
+        // Destroyed pieces are gone now, and a new collider may reuse the address of one.
+        before = now;
         for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
             const engine::Collider* gone = track.pieces[*it].box;
             std::erase_if(before, [gone](const Pair& p) { return p.first == gone || p.second == gone; });
             track.pieces.erase(track.pieces.begin() + static_cast<std::ptrdiff_t>(*it));
         }
-        before = now;
-        for (std::size_t i : doomed) {
-            (void)i;
-            placeStill(track.MakePiece(false, nullptr));
-        }
+        for (std::size_t made = 0; made < doomed.size(); ++made) placeStill(track.MakePiece(false, nullptr));
     }
     EXPECT_GT(contacts, 200);  // the walk really meets things
 }

@@ -60,21 +60,21 @@ private:
     Events& events_;
 };
 
-struct MenuSpec {
+struct MenuSetup {
     State state;
     bool isPopup = false;
     bool activeInScene = true;              // mode Objects
     std::optional<State> builtState = {};   // mode Prefabs: a template that builds the wrong menu
 };
 
-const std::vector<MenuSpec> kScreens = {
+const std::vector<MenuSetup> kScreens = {
     {State::MainMenu}, {State::HUDController}, {State::GameOver, true}, {State::ExitPopUp, true}};
 
 // The game scene, loaded but not started: a canvas, the game, sound and menu managers, and
 // probe menus. The first frame runs the Start steps.
 class GameScene {
 public:
-    GameScene(Mode mode, std::vector<MenuSpec> screens, State initial = State::MainMenu) {
+    GameScene(Mode mode, std::vector<MenuSetup> screens, State initial = State::MainMenu) {
         world.Provide(prefs);
         world.AddSystem(std::make_unique<engine::InputSystem>());
         world.RegisterScene("Game", [this, mode, screens, initial](engine::Engine& e) {
@@ -123,7 +123,7 @@ public:
     Ref<MenuManager> menus;
 
 private:
-    void Build(engine::Engine& e, Mode mode, const std::vector<MenuSpec>& screens, State initial) {
+    void Build(engine::Engine& e, Mode mode, const std::vector<MenuSetup>& screens, State initial) {
         engine::GameObject& canvasObject = e.CreateObject("Canvas");
         canvasObject.SetTag("Canvas");
         canvasObject.transform().SetLocalPosition({540.0f, 960.0f, 0.0f});
@@ -142,28 +142,28 @@ private:
         managerObject.SetTag("MenuManager");
         auto& manager = managerObject.AddComponent<MenuManager>();
         manager.mode = mode;
-        for (const MenuSpec& spec : screens) {
-            manager.menus.push_back(mode == Mode::Prefabs ? TemplateEntry(spec) : SceneEntry(e, spec));
+        for (const MenuSetup& setup : screens) {
+            manager.menus.push_back(mode == Mode::Prefabs ? TemplateEntry(setup) : SceneEntry(e, setup));
         }
         menus = manager;
     }
 
-    MenuEntry TemplateEntry(const MenuSpec& spec) {
-        engine::Template prefab{Name(spec.state), [this, spec](engine::GameObject& root) {
+    MenuEntry TemplateEntry(const MenuSetup& setup) {
+        engine::Template prefab{Name(setup.state), [this, setup](engine::GameObject& root) {
                                     root.transform().SetLocalScale(glm::vec3(3.0f));
                                     auto& menu = root.AddComponent<ProbeMenu>(events);
-                                    menu.state = spec.builtState.value_or(spec.state);
-                                    menu.isPopup = spec.isPopup;
+                                    menu.state = setup.builtState.value_or(setup.state);
+                                    menu.isPopup = setup.isPopup;
                                 }};
-        return MenuEntry::FromTemplate(spec.state, spec.isPopup, std::move(prefab));
+        return MenuEntry::FromTemplate(setup.state, setup.isPopup, std::move(prefab));
     }
 
-    MenuEntry SceneEntry(engine::Engine& e, const MenuSpec& spec) {
-        engine::GameObject& object = e.CreateObject(Name(spec.state), &canvas->transform());
+    MenuEntry SceneEntry(engine::Engine& e, const MenuSetup& setup) {
+        engine::GameObject& object = e.CreateObject(Name(setup.state), &canvas->transform());
         auto& menu = object.AddComponent<ProbeMenu>(events);
-        menu.state = spec.state;
-        menu.isPopup = spec.isPopup;
-        object.SetActive(spec.activeInScene);
+        menu.state = setup.state;
+        menu.isPopup = setup.isPopup;
+        object.SetActive(setup.activeInScene);
         return MenuEntry::InScene(menu);
     }
 };
@@ -425,7 +425,7 @@ TEST(MenuManager, BackKeyOnMainMenuAsksToExit) {
 TEST(MenuManager, MisbuiltScenesAreReported) {
     struct Case {
         const char* what;
-        std::vector<MenuSpec> screens;
+        std::vector<MenuSetup> screens;
         std::string logged;
     };
     const Case cases[] = {
