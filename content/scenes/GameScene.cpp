@@ -129,6 +129,8 @@ void BuildGameScene(engine::Engine& e) {
     camera.transform().SetPosition({0.0f, 9.0f, -14.0f});
     Make(e, "Ground");
     GameManager& manager = BuildGameManager(e);
+    Make(e, "Canvas", "Canvas").SetLayer(5);
+    Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
     BuildSoundManager(e);
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
     Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>();

@@ -78,7 +78,8 @@ TEST_F(HeadlessRun, ScriptedSwipesMoveTheRunnerAcrossAndOverTheTrack) {
                              "# two lane changes to the right, then a jump\n"
                              "0.5 swipe right\n"
                              "0.8 swipe right   # already in the right lane: refused\n"
-                             "1.2 swipe up\n");
+                             "1.2 swipe up\n"
+                             "2.5 key Escape    # the back key on the main menu\n");
     auto args = Common("report.json");
     args.insert(args.end(), {"--play", "--seconds", "3", "--input", input.string()});
     ASSERT_EQ(Run(args), 0) << errors;
@@ -94,6 +95,7 @@ TEST_F(HeadlessRun, ScriptedSwipesMoveTheRunnerAcrossAndOverTheTrack) {
     EXPECT_FLOAT_EQ(report["runner"]["position"][1].get<float>(), 0.0f);
     EXPECT_GT(report["runner"]["position"][2].get<float>(), 140.0f);
     EXPECT_EQ(Count(report["sounds"], "_jumpSound"), 2);  // the refused swipe is silent
+    EXPECT_EQ(Count(report["sounds"], "popupsSound"), 1);
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 

@@ -63,8 +63,8 @@ private:
 struct MenuSetup {
     State state;
     bool isPopup = false;
-    bool activeInScene = true;              // mode Objects
-    std::optional<State> builtState = {};   // mode Prefabs: a template that builds the wrong menu
+    bool activeInScene = true;             // mode Objects
+    std::optional<State> builtState = {};  // mode Prefabs: a template that builds the wrong menu
 };
 
 const std::vector<MenuSetup> kScreens = {
@@ -184,7 +184,9 @@ TEST(MenuManager, SceneStartOpensTheInitialScreen) {
 }
 
 TEST(MenuManager, SceneMenusWakeOnceAtStartAndOnlyTheCurrentStaysOn) {
-    GameScene scene(Mode::Objects, {{State::MainMenu}, {State::HUDController, false, false}, {State::GameOver, true, false}});
+    // Only the main menu is switched on in the scene.
+    GameScene scene(Mode::Objects,
+                    {{State::MainMenu}, {State::HUDController, false, false}, {State::GameOver, true, false}});
     scene.Frame();
 
     Events started = scene.Take({"Awake", "DidDisappear"});
