@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -11,12 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/EventLog.h"
 
 namespace coretest {
 
-using Events = std::vector<std::string>;
+using ::Events;
 
 // Writes "<label>.<Callback>" into a shared list for every callback it gets, then runs the
 // hook set for that callback, so a test can act from inside the frame. The label is the
@@ -70,18 +71,7 @@ protected:
         for (int i = 0; i < count; ++i) world.RunFrame(seconds);
     }
 
-    // The events so far whose callback is one of those listed (all when none are), and a clean list.
-    Events Take(std::initializer_list<std::string_view> callbacks = {}) {
-        Events taken;
-        for (const std::string& e : events) {
-            const std::string_view callback = std::string_view(e).substr(e.find('.') + 1);
-            if (callbacks.size() == 0 || std::find(callbacks.begin(), callbacks.end(), callback) != callbacks.end()) {
-                taken.push_back(e);
-            }
-        }
-        events.clear();
-        return taken;
-    }
+    Events Take(std::initializer_list<std::string_view> callbacks = {}) { return TakeEvents(events, callbacks); }
 
     std::size_t Count(const std::string& event) const { return std::count(events.begin(), events.end(), event); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/EventLog.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -27,7 +29,6 @@
 namespace {
 
 using engine::Ref;
-using Events = std::vector<std::string>;
 using Mode = MenuManager::Mode;
 using State = ScreenState;
 using Names = std::set<std::string>;
@@ -99,18 +100,7 @@ public:
         return nullptr;
     }
 
-    // The events so far whose callback is one of those listed (all when none are); clears the list.
-    Events Take(std::initializer_list<std::string_view> callbacks = {}) {
-        Events taken;
-        for (const std::string& e : events) {
-            const std::string_view callback = std::string_view(e).substr(e.find('.') + 1);
-            if (callbacks.size() == 0 || std::find(callbacks.begin(), callbacks.end(), callback) != callbacks.end()) {
-                taken.push_back(e);
-            }
-        }
-        events.clear();
-        return taken;
-    }
+    Events Take(std::initializer_list<std::string_view> callbacks = {}) { return TakeEvents(events, callbacks); }
 
     // Declared before the engine: they outlive the callbacks it runs while shutting down.
     engine::LogCapture log;
