@@ -16,7 +16,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferencesStore.h"
-#include "game/flow/Game.h"
 
 namespace app {
 namespace {
@@ -74,7 +73,7 @@ int RunHeadless(const Options& options) {
             driver.AddComponent<ScriptPlayer>().events = std::move(script);
         }
         engine.LoadSceneNow("Game");
-        if (options.play) Game::gameState = Game::GameState::Playing;
+        if (options.play) content::PlayAtOnce();
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));
         for (; frames < total; ++frames) engine.RunFrame(options.dt);

@@ -51,6 +51,14 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::
         } else if (name == "tap") {
             event.kind = ScriptEvent::Kind::Tap;
             if (!(line >> event.point.x >> event.point.y)) return fail("tap needs X Y in pixels");
+        } else if (name == "doubletap") {
+            event.kind = ScriptEvent::Kind::DoubleTap;
+        } else if (name == "drag") {
+            event.kind = ScriptEvent::Kind::Drag;
+            if (!(line >> event.point.x >> event.point.y >> event.to.x >> event.to.y >> event.seconds) ||
+                !std::isfinite(event.seconds) || event.seconds < 0.0) {
+                return fail("drag needs X1 Y1 X2 Y2 in pixels and SECONDS");
+            }
         } else if (name == "key") {
             std::string key;
             event.kind = ScriptEvent::Kind::Key;

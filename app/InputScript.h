@@ -13,13 +13,15 @@ namespace app {
 
 // One line of a scripted input file: "<seconds> <event> [arguments]".
 struct ScriptEvent {
-    enum class Kind { Swipe, Tap, Key };
+    enum class Kind { Swipe, Tap, DoubleTap, Drag, Key };
     enum class Direction { Up, Down, Left, Right };
 
     double time = 0.0;
     Kind kind = Kind::Tap;
     Direction direction = Direction::Up;
-    glm::vec2 point{0.0f};  // pixels, origin at the bottom left
+    glm::vec2 point{0.0f};  // pixels, origin at the bottom left; where a drag starts
+    glm::vec2 to{0.0f};     // where a drag ends
+    double seconds = 0.0;   // how long a drag takes
     engine::Key key = engine::Key::Escape;
     int line = 0;
 };

@@ -15,7 +15,11 @@ const char* const kUsage =
     "  --data-dir DIR        folder of the saved progress (default: the user's data folder)\n"
     "  --input FILE          scripted input: one '<seconds> <event> [arguments]' a line\n"
     "  --report FILE         write a JSON report of the run\n"
-    "  --set-int KEY=VALUE   store a preference before the game starts (also --set-float, --set-string)\n";
+    "  --set-int KEY=VALUE   store a preference before the game starts (also --set-float, --set-string)\n"
+    "  --screenshot S FILE   save a PNG picture of the window S seconds in (repeatable); the run ends\n"
+    "                        after the last one\n"
+    "  --size WxH            size of the window in pixels (default 540x960)\n"
+    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n";
 
 namespace {
 
@@ -32,6 +36,15 @@ bool ParseDouble(const std::string& text, double& out) {
 bool ParseSeed(const std::string& text, std::uint64_t& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH" with both sides positive whole numbers.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const char* last = text.data() + text.size();
+    const auto [x, ec] = std::from_chars(text.data(), last, width);
+    if (ec != std::errc() || x == last || (*x != 'x' && *x != 'X')) return false;
+    const auto [end, ec2] = std::from_chars(x + 1, last, height);
+    return ec2 == std::errc() && end == last && width > 0 && height > 0;
 }
 
 }  // namespace
@@ -100,6 +113,29 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 }
             }
             options.presets.push_back(std::move(preset));
+        } else if (arg == "--screenshot") {
+            Options::Screenshot shot{0.0, ""};
+            if (!value(text) || !value(shot.file)) {
+                error = "--screenshot needs SECONDS and FILE.png";
+                return std::nullopt;
+            }
+            if (!ParseDouble(text, shot.seconds) || shot.seconds < 0.0) {
+                error = "--screenshot needs a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.screenshots.push_back(std::move(shot));
+        } else if (arg == "--size") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseSize(text, options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--bench-render") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0) {
+                error = "--bench-render needs a positive number of frames, not '" + text + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

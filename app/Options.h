@@ -26,6 +26,16 @@ struct Options {
     std::string reportFile;
     std::vector<PresetPreference> presets;
     bool help = false;
+
+    // Windowed runs.
+    struct Screenshot {
+        double seconds;
+        std::string file;
+    };
+    std::vector<Screenshot> screenshots;  // in the order given
+    std::uint64_t benchRenderFrames = 0;  // 0: play instead of measuring
+    int width = 540;                      // of the window
+    int height = 960;
 };
 
 // Parses the command line; on a mistake returns nothing and sets error to one clear line.

@@ -147,22 +147,25 @@ public:
             auto ghost = std::make_unique<btPairCachingGhostObject>();
             ghost->setCollisionShape(Shape(piece.size));
             ghost->setWorldTransform(btTransform(btQuaternion::getIdentity(), Vector(piece.center)));
-            ghost->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            ghost->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
             world_.addCollisionObject(ghost.get(), btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
             if (piece.trigger) triggers_.push_back(ghost.get());
             touching_.emplace_back();
             ghosts_.push_back(std::move(ghost));
         }
         std::sort(triggers_.begin(), triggers_.end());
-        // Settle the still objects into the fixed tree and keep that tree as built.
+        // Unmoved objects pass into the fixed tree after two updates; rebuild that tree balanced
+        // (it was grown one object at a time along z) and leave it alone from then on.
+        for (int i = 0; i < 2; ++i) broadphase_.calculateOverlappingPairs(&dispatcher_);
         broadphase_.optimize();
-        for (int i = 0; i < 4; ++i) broadphase_.calculateOverlappingPairs(&dispatcher_);
-        broadphase_.m_fupdates = 0;
+        broadphase_.m_fixedleft = 0;
     }
     void Step() {
         runners_.Advance();
         for (std::size_t i = 0; i < ghosts_.size(); ++i) {
-            ghosts_[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), Vector(runners_.pieces()[i].center)));
+            const btVector3 at = Vector(runners_.pieces()[i].center);
+            ghosts_[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
             world_.updateSingleAabb(ghosts_[i].get());
         }
         broadphase_.calculateOverlappingPairs(&dispatcher_);

@@ -1,11 +1,15 @@
 #include <string>
 
 #include "content/models/Characters.h"
+#include "content/models/Ground.h"
+#include "content/screens/HudScreen.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Synth.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "game/behaviours/GroundLoop.h"
+#include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -13,8 +17,11 @@
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/GameStats.h"
+#include "game/runner/CameraFollowScript.h"
+#include "game/runner/KeyboardControls.h"
 #include "game/runner/PlayerAnimationController.h"
 #include "game/runner/PlayerScript.h"
+#include "game/runner/SwipeControl.h"
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/track/PowerUpGenerator.h"
@@ -75,7 +82,7 @@ GameManager& BuildGameManager(engine::Engine& e) {
     return manager;
 }
 
-void BuildRunner(engine::Engine& e, GameManager& manager) {
+engine::Transform& BuildRunner(engine::Engine& e, GameManager& manager) {
     GameObject& player = Make(e, "Player", "Player");
     auto& controller = player.AddComponent<engine::CharacterController>();
     controller.SetCenter({0.0f, 1.0f, 0.0f});
@@ -103,6 +110,7 @@ void BuildRunner(engine::Engine& e, GameManager& manager) {
     for (int i = 0; i < kCharacterCount; ++i) {
         GameObject& rider = Make(e, "Rider", nullptr, &*saddle);
         BuildRiderModel(rider, i);
+        rider.transform().SetLocalPosition({0.0f, -0.9f, 0.0f});  // hips on the saddle
         runner.unicornGirls.emplace_back(rider);
         GameObject& peacockRider = Make(e, "PeacockRider", nullptr, &models);
         BuildRiderModel(peacockRider, i);
@@ -118,6 +126,22 @@ void BuildRunner(engine::Engine& e, GameManager& manager) {
     auto& gameplayManager = gameplay.AddComponent<GamePlayManager>();
     gameplayManager.unicornGirls = runner.unicornGirls;
     gameplayManager.peaCockGirls = runner.peaCockGirls;
+    return player.transform();
+}
+
+// An endless floor of a few looping pieces until the streaming track takes over.
+void BuildTrackPreview(engine::Engine& e) {
+    constexpr int kPieces = 5;
+    constexpr float kLength = 100.0f;
+    GameObject& ground = Make(e, "Ground");
+    for (int i = 0; i < kPieces; ++i) {
+        GameObject& piece = Make(e, "GroundPiece", nullptr, &ground);
+        BuildGroundPiece(piece, kLength, kLaneSpacing);
+        piece.transform().SetLocalPosition({0.0f, 0.0f, kLength * (static_cast<float>(i) + 0.3f)});
+        auto& loop = piece.AddComponent<GroundLoop>();
+        loop.stride = kLength * kPieces;
+        loop.length = kLength;
+    }
 }
 
 }  // namespace
@@ -127,14 +151,26 @@ void BuildGameScene(engine::Engine& e) {
     GameObject& camera = Make(e, "Main Camera", "MainCamera");
     camera.AddComponent<engine::Camera>().farClipPlane = 220.0f;
     camera.transform().SetPosition({0.0f, 9.0f, -14.0f});
-    Make(e, "Ground");
+    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(18.0f, 0.0f, 0.0f))));
+    BuildTrackPreview(e);
     GameManager& manager = BuildGameManager(e);
     Make(e, "Canvas", "Canvas").SetLayer(5);
-    Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
+    auto& menus = Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HUDController, false, HudScreen()));
     BuildSoundManager(e);
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
     Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>();
-    BuildRunner(e, manager);
+    engine::Transform& runner = BuildRunner(e, manager);
+    camera.AddComponent<CameraFollowScript>().target = runner;
+
+    GameObject& controls = Make(e, "Controls");
+    controls.AddComponent<SwipeControl>();
+    controls.AddComponent<KeyboardControls>();
+}
+
+void PlayAtOnce() {
+    GameManager::Instance()->initialState = ScreenState::HUDController;
+    Game::gameState = Game::GameState::Playing;
 }
 
 void RegisterScenes(engine::Engine& engine) {

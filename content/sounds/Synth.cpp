@@ -1,74 +1,329 @@
 #include "content/sounds/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 
 namespace content {
 namespace {
 
-// A short attack and an exponential tail keep every effect free of clicks.
-float Envelope(float t, float duration) {
-    const float attack = std::min(0.01f, duration * 0.2f);
-    if (t < attack) return t / attack;
-    return std::exp(-4.0f * (t - attack) / std::max(duration - attack, 1e-3f));
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+// One period of a waveform, read with linear interpolation: far cheaper than a sine call
+// per overtone per sample, which keeps start-up synthesis fast.
+class Wavetable {
+public:
+    static constexpr std::size_t kSize = 2048;
+
+    // Amplitudes of the 1st, 2nd, 3rd... harmonics; the result peaks at 1.
+    Wavetable(std::initializer_list<float> harmonics) {
+        float peak = 0.0f;
+        for (std::size_t i = 0; i < kSize; ++i) {
+            float value = 0.0f;
+            float harmonic = 1.0f;
+            for (float amplitude : harmonics) {
+                value += amplitude * std::sin(kTwoPi * harmonic * static_cast<float>(i) / kSize);
+                harmonic += 1.0f;
+            }
+            samples_.at(i) = value;
+            peak = std::max(peak, std::abs(value));
+        }
+        for (float& s : samples_) s /= peak;
+        samples_.at(kSize) = samples_.at(0);  // so interpolation past the last entry wraps
+    }
+
+    // phase in [0, 1)
+    float At(float phase) const {
+        const float x = phase * static_cast<float>(kSize);
+        const int i = std::min(static_cast<int>(x), static_cast<int>(kSize) - 1);
+        const float fraction = x - static_cast<float>(i);
+        const auto at = static_cast<std::size_t>(i);
+        return samples_[at] + fraction * (samples_[at + 1] - samples_[at]);
+    }
+
+private:
+    std::array<float, kSize + 1> samples_{};
+};
+
+const Wavetable* TableOf(Timbre timbre) {
+    static const Wavetable pure{1.0f};
+    static const Wavetable soft{1.0f, 0.18f, 0.08f};
+    static const Wavetable bright{1.0f, 0.4f, 0.18f, 0.08f, 0.04f};
+    static const Wavetable brass{1.0f, 0.6f, 0.45f, 0.32f, 0.22f, 0.15f, 0.1f, 0.06f};
+    switch (timbre) {
+        case Timbre::Pure: return &pure;
+        case Timbre::Soft: return &soft;
+        case Timbre::Bright: return &bright;
+        case Timbre::Brass: return &brass;
+        case Timbre::Hiss:
+        case Timbre::Tick: return nullptr;
+    }
+    return nullptr;
 }
 
-// Triangle-ish timbre: a sine with a little third harmonic, softer than a square.
-float Voice(float phase) { return std::sin(phase) + 0.15f * std::sin(3.0f * phase); }
+// Filtered white noise; the cut-off follows the tone's gliding pitch.
+class Noise {
+public:
+    Noise(Timbre timbre, std::uint32_t seed) : timbre_(timbre), state_(seed) {}
 
-float MidiHz(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
+    // cycles: the cut-off in cycles per sample
+    float Next(float cycles) {
+        state_ = state_ * 1664525u + 1013904223u;
+        const float white = static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+        // Both filters take the small-angle forms of their coefficients: a few percent off in
+        // cut-off, which no ear tells apart in noise, and no exp or sin per sample.
+        const float w = kTwoPi * std::min(cycles, 1.0f / 6.0f);  // where the band-pass stays stable
+        if (timbre_ == Timbre::Tick) {
+            // What a one-pole low-pass takes away is the high end.
+            low_ += w / (1.0f + w) * (white - low_);
+            return white - low_;
+        }
+        // A state-variable band-pass.
+        low_ += w * band_;
+        const float high = white - low_ - kDamping * band_;
+        band_ += w * high;
+        return band_;
+    }
 
-std::vector<Tone> Melody(const std::vector<int>& notes, float beat, float volume, int transpose = 0) {
+private:
+    static constexpr float kDamping = 0.8f;
+    Timbre timbre_;
+    std::uint32_t state_;
+    float low_ = 0.0f;
+    float band_ = 0.0f;
+};
+
+std::size_t SamplesOf(float seconds, int sampleRate) {
+    return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * static_cast<float>(sampleRate)));
+}
+
+// Writes one tone into the clip; `wave` gives the next raw sample at a pitch in cycles per
+// sample. A template, so each kind of wave gets a loop of its own without a branch inside.
+template <class Wave>
+void RenderWave(const Tone& tone, int sampleRate, bool wrap, std::vector<float>& out, Wave&& wave) {
+    const std::size_t first = SamplesOf(tone.start, sampleRate);
+    const std::size_t count = SamplesOf(tone.duration, sampleRate);
+    if (count < 2 || out.empty()) return;
+    const auto rate = static_cast<float>(sampleRate);
+    const auto attack = static_cast<float>(std::max<std::size_t>(SamplesOf(tone.attack, sampleRate), 1));
+    const float perAttack = 1.0f / attack;
+    const float perRelease =
+        1.0f / static_cast<float>(std::clamp<std::size_t>(SamplesOf(tone.release, sampleRate), 1, count));
+    const float decay = tone.decay > 0.0f ? std::exp(-1.0f / (tone.decay * rate)) : 1.0f;
+    // Exponential glide: equal musical steps per unit of time.
+    const float glide = std::pow(tone.toHz / tone.fromHz, 1.0f / static_cast<float>(count));
+
+    float cycles = tone.fromHz / rate;
+    float level = tone.volume;
+    float from = 0.0f;                          // samples since the start
+    auto left = static_cast<float>(count - 1);  // samples to the end
+    std::size_t at = wrap ? first % out.size() : first;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float envelope = level * std::min(1.0f, from * perAttack) * std::min(1.0f, left * perRelease);
+        out.at(at) += wave(cycles) * envelope;
+        if (++at == out.size() && wrap) at = 0;
+        if (from >= attack) level *= decay;
+        cycles *= glide;
+        from += 1.0f;
+        left -= 1.0f;
+    }
+}
+
+void Render(const Tone& tone, std::uint32_t seed, int sampleRate, bool wrap, std::vector<float>& out) {
+    if (const Wavetable* table = TableOf(tone.timbre)) {
+        float phase = 0.0f;
+        RenderWave(tone, sampleRate, wrap, out, [table, &phase](float cycles) {
+            const float value = table->At(phase);
+            phase += cycles;
+            if (phase >= 1.0f) phase -= 1.0f;
+            return value;
+        });
+    } else {
+        Noise noise(tone.timbre, seed);
+        RenderWave(tone, sampleRate, wrap, out, [&noise](float cycles) { return noise.Next(cycles); });
+    }
+}
+
+// --- writing music -----------------------------------------------------------------------
+
+float MidiHz(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
+
+// The voice (timbre, loudness, envelope) at one pitch and time.
+Tone At(Tone voice, float start, float duration, int note) {
+    voice.start = start;
+    voice.duration = duration;
+    voice.fromHz = voice.toHz = MidiHz(note);
+    return voice;
+}
+
+struct Step {
+    int note;  // MIDI number; negative rests
+    int eighths;
+};
+
+// A line of notes in one voice; each rings on `ring` seconds past its written length.
+void AddLine(std::vector<Tone>& tones, const Tone& voice, const std::vector<Step>& steps, float eighth, float ring) {
+    float time = 0.0f;
+    for (const Step& step : steps) {
+        const float length = static_cast<float>(step.eighths) * eighth;
+        if (step.note >= 0) tones.push_back(At(voice, time, length + ring, step.note));
+        time += length;
+    }
+}
+
+// One bar of harmony: the bass root and three close pad notes.
+struct Chord {
+    int root;
+    std::array<int, 3> pad;
+};
+
+void AddPads(std::vector<Tone>& tones, const std::vector<Chord>& bars, float bar) {
+    const Tone pad{.volume = 0.032f, .timbre = Timbre::Soft, .attack = 0.15f, .release = 0.25f};
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        for (int note : bars[b].pad) tones.push_back(At(pad, static_cast<float>(b) * bar, bar + 0.2f, note));
+    }
+}
+
+// The same rhythm in every bar, its notes given as intervals above the bar's root.
+void AddBass(std::vector<Tone>& tones, const std::vector<Chord>& bars, const std::vector<Step>& rhythm, float eighth,
+             const Tone& voice) {
+    std::vector<Step> steps;
+    for (const Chord& chord : bars) {
+        for (const Step& step : rhythm) steps.push_back({chord.root + step.note, step.eighths});
+    }
+    AddLine(tones, voice, steps, eighth, 0.0f);
+}
+
+// Gameplay: brisk, C major, I-V-vi-IV over four bars, with a light beat.
+std::vector<Tone> GameplayTune(float& loopSeconds) {
+    const float eighth = 60.0f / 128.0f / 2.0f;
+    const float bar = 8.0f * eighth;
+    const std::vector<Chord> bars = {{48, {60, 64, 67}}, {43, {59, 62, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}}};
+    loopSeconds = bar * static_cast<float>(bars.size());
+
     std::vector<Tone> tones;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (notes[i] < 0) continue;  // rest
-        const float hz = MidiHz(notes[i] + transpose);
-        tones.push_back({static_cast<float>(i) * beat, beat * 0.95f, hz, hz, volume, false});
+    AddPads(tones, bars, bar);
+    AddBass(tones, bars, {{0, 1}, {12, 1}, {0, 1}, {12, 1}, {0, 1}, {12, 1}, {7, 1}, {12, 1}}, eighth,
+            {.volume = 0.13f, .timbre = Timbre::Soft, .attack = 0.004f, .decay = 0.12f, .release = 0.02f});
+    AddLine(tones, {.volume = 0.09f, .timbre = Timbre::Bright, .attack = 0.004f, .decay = 0.22f, .release = 0.04f},
+            {{76, 1}, {79, 1}, {84, 2}, {83, 1}, {79, 1}, {76, 2},
+             {74, 1}, {79, 1}, {83, 2}, {81, 1}, {79, 1}, {74, 2},
+             {72, 1}, {76, 1}, {81, 2}, {79, 1}, {76, 1}, {72, 2},
+             {77, 1}, {76, 1}, {74, 1}, {72, 1}, {74, 2}, {-1, 2}},
+            eighth, 0.12f);
+    const Tone kick{.duration = 0.16f, .fromHz = 150.0f, .toHz = 48.0f, .volume = 0.22f, .timbre = Timbre::Pure,
+                    .attack = 0.002f, .decay = 0.07f, .release = 0.03f};
+    const Tone snare{.duration = 0.12f, .fromHz = 1800.0f, .toHz = 1400.0f, .volume = 0.1f, .timbre = Timbre::Hiss,
+                     .attack = 0.002f, .decay = 0.04f, .release = 0.03f};
+    const Tone hat{.duration = 0.035f, .fromHz = 7000.0f, .toHz = 7000.0f, .volume = 0.05f, .timbre = Timbre::Tick,
+                   .attack = 0.001f, .decay = 0.012f, .release = 0.01f};
+    for (int beat = 0; beat < 4 * static_cast<int>(bars.size()); ++beat) {
+        Tone drum = beat % 2 == 0 ? kick : snare;
+        drum.start = static_cast<float>(beat) * 2.0f * eighth;
+        tones.push_back(drum);
+        Tone offbeat = hat;
+        offbeat.start = drum.start + eighth;
+        tones.push_back(offbeat);
     }
     return tones;
 }
 
-std::vector<Tone> Concat(std::vector<Tone> a, const std::vector<Tone>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+// Main menu: calm, C major, I-vi-IV-V over four bars, a plucked arpeggio under a slow tune.
+std::vector<Tone> MenuTune(float& loopSeconds) {
+    const float eighth = 60.0f / 96.0f / 2.0f;
+    const float bar = 8.0f * eighth;
+    const std::vector<Chord> bars = {{48, {60, 64, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}}, {43, {59, 62, 67}}};
+    loopSeconds = bar * static_cast<float>(bars.size());
+
+    std::vector<Tone> tones;
+    AddPads(tones, bars, bar);
+    AddBass(tones, bars, {{0, 4}, {7, 4}}, eighth,
+            {.volume = 0.14f, .timbre = Timbre::Soft, .attack = 0.01f, .decay = 0.5f, .release = 0.08f});
+    std::vector<Step> arpeggio;
+    for (const Chord& chord : bars) {
+        const auto& [a, b, c] = chord.pad;
+        for (int note : {a, b, c, a + 12, c + 12, a + 12, c, b}) arpeggio.push_back({note + 12, 1});
+    }
+    AddLine(tones, {.volume = 0.045f, .timbre = Timbre::Bright, .attack = 0.003f, .decay = 0.18f, .release = 0.05f},
+            arpeggio, eighth, 0.15f);
+    AddLine(tones, {.volume = 0.08f, .timbre = Timbre::Bright, .attack = 0.01f, .decay = 0.45f, .release = 0.1f},
+            {{72, 2}, {76, 2}, {79, 3}, {77, 1},
+             {76, 4}, {72, 4},
+             {74, 2}, {77, 2}, {81, 3}, {79, 1},
+             {79, 4}, {74, 2}, {71, 2}},
+            eighth, 0.25f);
+    return tones;
+}
+
+// Music sits under the effects, so a coin or a jump always reads over it.
+constexpr float kMusicLevel = 0.8f;
+
+engine::AudioClipPtr Music(const std::string& name, std::vector<Tone> (*tune)(float&)) {
+    float loopSeconds = 0.0f;
+    std::vector<Tone> tones = tune(loopSeconds);
+    for (Tone& t : tones) t.volume *= kMusicLevel;
+    return Synthesize(name, tones, loopSeconds);
+}
+
+// --- effects -------------------------------------------------------------------------------
+
+// A struck chime at one pitch.
+Tone Chime(float start, int note, float volume, float ring) {
+    return At({.volume = volume, .timbre = Timbre::Bright, .attack = 0.002f, .decay = ring * 0.4f, .release = 0.04f},
+              start, ring, note);
+}
+
+// Notes struck one after another, `gap` seconds apart.
+std::vector<Tone> Arpeggio(std::initializer_list<int> notes, float gap, float volume, float ring, float start = 0.0f) {
+    std::vector<Tone> tones;
+    for (int note : notes) {
+        tones.push_back(Chime(start, note, volume, ring));
+        start += gap;
+    }
+    return tones;
+}
+
+std::vector<Tone> Join(std::initializer_list<std::vector<Tone>> parts) {
+    std::vector<Tone> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The coin's two notes, a fourth apart, from the given note up.
+std::vector<Tone> CoinChime(float start, int note, float volume) {
+    return {Chime(start, note, volume * 0.85f, 0.09f), Chime(start + 0.07f, note + 5, volume, 0.32f)};
+}
+
+std::vector<Tone> Fanfare() {
+    const Tone horn{.volume = 0.14f, .timbre = Timbre::Brass, .attack = 0.02f, .decay = 0.9f, .release = 0.2f};
+    Tone call = horn;  // the rising call stands alone, so it plays louder than each chord note
+    call.volume = 0.24f;
+    std::vector<Tone> tones = {At(call, 0.0f, 0.13f, 67), At(call, 0.12f, 0.13f, 72), At(call, 0.24f, 0.13f, 76)};
+    for (int note : {72, 76, 79, 84}) tones.push_back(At(horn, 0.36f, 0.9f, note));
+    return Join({tones, Arpeggio({91, 96, 100, 103}, 0.05f, 0.06f, 0.3f, 0.4f)});
 }
 
 }  // namespace
 
-engine::AudioClipPtr Synthesize(const std::string& name, const std::vector<Tone>& tones, int sampleRate) {
+engine::AudioClipPtr Synthesize(const std::string& name, const std::vector<Tone>& tones, float loopSeconds,
+                                int sampleRate) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->sampleRate = sampleRate;
-    float length = 0.0f;
-    for (const Tone& t : tones) length = std::max(length, t.start + t.duration);
-    clip->samples.assign(static_cast<std::size_t>(length * static_cast<float>(sampleRate)) + 1, 0.0f);
-    std::uint32_t noiseState = 0x9E3779B9u;
-    for (const Tone& t : tones) {
-        const auto first = static_cast<std::size_t>(t.start * static_cast<float>(sampleRate));
-        const auto count = static_cast<std::size_t>(t.duration * static_cast<float>(sampleRate));
-        float phase = 0.0f;
-        float smoothed = 0.0f;
-        for (std::size_t i = 0; i < count && first + i < clip->samples.size(); ++i) {
-            const float local = static_cast<float>(i) / static_cast<float>(sampleRate);
-            const float hz = t.fromHz + (t.toHz - t.fromHz) * (local / t.duration);
-            phase += 2.0f * std::numbers::pi_v<float> * hz / static_cast<float>(sampleRate);
-            float value;
-            if (t.noise) {
-                noiseState = noiseState * 1664525u + 1013904223u;
-                const float white = static_cast<float>(noiseState >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
-                // A one-pole low-pass whose cut-off follows the glide makes the whoosh.
-                const float k = std::clamp(hz / static_cast<float>(sampleRate) * 6.0f, 0.01f, 1.0f);
-                smoothed += k * (white - smoothed);
-                value = smoothed;
-            } else {
-                value = Voice(phase);
-            }
-            clip->samples[first + i] += value * t.volume * Envelope(local, t.duration);
+    const bool wrap = loopSeconds > 0.0f;
+    std::size_t length = SamplesOf(loopSeconds, sampleRate);
+    if (!wrap) {
+        for (const Tone& t : tones) {
+            length = std::max(length, SamplesOf(t.start, sampleRate) + SamplesOf(t.duration, sampleRate));
         }
     }
+    clip->samples.assign(length, 0.0f);
+    std::uint32_t seed = 0x9E3779B9u;
+    for (const Tone& t : tones) Render(t, seed++, sampleRate, wrap, clip->samples);
     for (float& s : clip->samples) s = std::clamp(s, -1.0f, 1.0f);
     return clip;
 }
@@ -76,24 +331,37 @@ engine::AudioClipPtr Synthesize(const std::string& name, const std::vector<Tone>
 const GameSounds& Sounds() {
     static const GameSounds sounds = [] {
         GameSounds s;
-        // C major, a few bars each; the gameplay loop is brisker than the menu's.
-        const std::vector<int> lead = {72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, 71};
-        const std::vector<int> bass = {48, -1, 55, -1, 50, -1, 57, -1, 48, -1, 55, -1, 43, -1, 50, -1};
-        s.gameplayMusic = Synthesize("bgm", Concat(Melody(lead, 0.18f, 0.18f), Melody(bass, 0.18f, 0.22f)));
-        const std::vector<int> calm = {60, 64, 67, 72, 69, 65, 67, 64, 62, 65, 69, 67, 64, 60, 62, 59};
-        s.menuMusic = Synthesize("mainMenuBG", Concat(Melody(calm, 0.3f, 0.16f), Melody(bass, 0.3f, 0.18f, -12)));
-        s.jump = Synthesize("_jumpSound", {{0.0f, 0.16f, 420.0f, 900.0f, 0.45f, false}});
-        s.coin = Synthesize("_coinsPickUp", {{0.0f, 0.07f, MidiHz(88), MidiHz(88), 0.35f, false},
-                                             {0.06f, 0.18f, MidiHz(93), MidiHz(93), 0.35f, false}});
-        s.slide = Synthesize("_Slide", {{0.0f, 0.28f, 1800.0f, 300.0f, 0.5f, true}});
-        s.powerUp = Synthesize("unicornPowerUpSound", Melody({84, 88, 91, 96, 100}, 0.05f, 0.3f));
-        s.highScore = Synthesize("_highScoreSound", Concat(Melody({72, 76, 79}, 0.12f, 0.35f),
-                                                           {{0.36f, 0.6f, MidiHz(84), MidiHz(84), 0.4f, false}}));
-        s.buttonClick = Synthesize("_buttonClickSound", {{0.0f, 0.05f, 1200.0f, 900.0f, 0.35f, false}});
-        s.popup = Synthesize("popupsSound", {{0.0f, 0.12f, 500.0f, 760.0f, 0.35f, false}});
-        s.coinsReward = Synthesize("coinsReward", Melody({79, 84, 88, 91, 96, 91, 96}, 0.06f, 0.3f));
-        s.doubleCoins = Synthesize("coins2X", Melody({88, 93, 88, 93}, 0.05f, 0.3f));
-        s.letter = Synthesize("alphabetSound", Melody({76, 81, 88}, 0.07f, 0.35f));
+        s.gameplayMusic = Music("bgm", GameplayTune);
+        s.menuMusic = Music("mainMenuBG", MenuTune);
+        s.jump = Synthesize("_jumpSound", {{.duration = 0.17f, .fromHz = 330.0f, .toHz = 880.0f, .volume = 0.42f,
+                                            .timbre = Timbre::Soft, .attack = 0.004f, .decay = 0.1f, .release = 0.04f},
+                                           {.duration = 0.12f, .fromHz = 660.0f, .toHz = 1760.0f, .volume = 0.1f,
+                                            .timbre = Timbre::Bright, .attack = 0.004f, .decay = 0.06f, .release = 0.03f}});
+        s.coin = Synthesize("_coinsPickUp", CoinChime(0.0f, 91, 0.34f));
+        // The whoosh of a roll or a lane change: noise swelling and sweeping upwards.
+        s.slide = Synthesize("_Slide", {{.duration = 0.3f, .fromHz = 450.0f, .toHz = 2600.0f, .volume = 1.1f,
+                                         .timbre = Timbre::Hiss, .attack = 0.1f, .decay = 0.12f, .release = 0.1f},
+                                        {.duration = 0.26f, .fromHz = 250.0f, .toHz = 700.0f, .volume = 0.6f,
+                                         .timbre = Timbre::Hiss, .attack = 0.08f, .decay = 0.1f, .release = 0.1f}});
+        s.powerUp = Synthesize(
+            "unicornPowerUpSound",
+            Join({Arpeggio({84, 88, 91, 96, 100, 103}, 0.05f, 0.16f, 0.28f),
+                  {{.duration = 0.55f, .fromHz = 523.0f, .toHz = 1047.0f, .volume = 0.08f, .timbre = Timbre::Soft,
+                    .attack = 0.05f, .decay = 0.3f, .release = 0.15f}}}));
+        s.highScore = Synthesize("_highScoreSound", Fanfare());
+        s.buttonClick = Synthesize("_buttonClickSound", {{.duration = 0.045f, .fromHz = 1400.0f, .toHz = 900.0f,
+                                                          .volume = 0.3f, .timbre = Timbre::Soft, .attack = 0.001f,
+                                                          .decay = 0.012f, .release = 0.01f}});
+        s.popup = Synthesize("popupsSound", {{.duration = 0.14f, .fromHz = 420.0f, .toHz = 840.0f, .volume = 0.32f,
+                                              .timbre = Timbre::Soft, .attack = 0.005f, .decay = 0.06f, .release = 0.03f},
+                                             {.start = 0.05f, .duration = 0.14f, .fromHz = 840.0f, .toHz = 1260.0f,
+                                              .volume = 0.12f, .timbre = Timbre::Bright, .attack = 0.003f,
+                                              .decay = 0.05f, .release = 0.03f}});
+        s.coinsReward = Synthesize("coinsReward", Join({Arpeggio({84, 88, 91, 96, 100, 103}, 0.06f, 0.15f, 0.25f),
+                                                        CoinChime(0.36f, 96, 0.28f)}));
+        s.doubleCoins = Synthesize("coins2X", Join({CoinChime(0.0f, 91, 0.3f), CoinChime(0.16f, 96, 0.3f)}));
+        s.letter = Synthesize("alphabetSound", Join({Arpeggio({91, 96, 100}, 0.07f, 0.22f, 0.3f),
+                                                     Arpeggio({79, 84, 88}, 0.07f, 0.08f, 0.3f)}));
         return s;
     }();
     return sounds;

@@ -23,6 +23,7 @@ public:
     bool isPlaying() const;
 
 protected:
+    bool NeedsFrameCallbacks() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
 

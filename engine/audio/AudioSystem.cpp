@@ -1,33 +1,62 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 
 namespace engine {
+namespace {
+
+Mixer::Level LevelOf(const AudioSource& source) { return {source.volume, source.mute}; }
+
+}  // namespace
+
+void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
+    device_ = std::move(device);
+    if (device_) device_->SetPaused(paused());
+}
 
 void AudioSystem::Start(const AudioSource& source, AudioClipPtr clip, bool loop, float volumeScale, bool oneShot) {
     played_.push_back({source.name(), clip->name, oneShot});
-    voices_.push_back({&source, std::move(clip), 0.0, volumeScale, loop, oneShot});
+    const Mixer::SourceId id = source.serial();
+    if (std::none_of(speakers_.begin(), speakers_.end(), [id](const Speaker& s) { return s.id == id; })) {
+        speakers_.push_back({Ref<const AudioSource>(source), id});
+    }
+    mixer_.Start(id, std::move(clip), LevelOf(source), volumeScale, loop, oneShot);
 }
 
-void AudioSystem::StopAll(const AudioSource& source) {
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == &source; });
+void AudioSystem::StopAll(const AudioSource& source) { mixer_.StopAll(source.serial()); }
+
+void AudioSystem::StopMain(const AudioSource& source) { mixer_.StopMain(source.serial()); }
+
+bool AudioSystem::IsPlaying(const AudioSource& source) const { return mixer_.IsPlaying(source.serial()); }
+
+void AudioSystem::SetPaused(bool paused) {
+    mixer_.SetPaused(paused);
+    if (device_) device_->SetPaused(paused);
 }
 
-void AudioSystem::StopMain(const AudioSource& source) {
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == &source && !v.oneShot; });
-}
-
-bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == &source; });
+void AudioSystem::CopyLevels() {
+    std::erase_if(speakers_, [this](const Speaker& s) {
+        const AudioSource* source = s.source.get();
+        if (!source) {
+            mixer_.StopAll(s.id);  // destroyed before it could stop its voices
+            return true;
+        }
+        if (!mixer_.IsPlaying(s.id)) return true;
+        mixer_.SetLevel(s.id, LevelOf(*source));
+        return false;
+    });
 }
 
 void AudioSystem::BeginFrame() {
-    if (paused_) return;
-    const double dt = Engine::current().time().unscaledDeltaTime;
-    for (Voice& v : voices_) v.position += dt;
-    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.clip->length(); });
+    CopyLevels();
+    if (device_) return;
+    framesOwed_ += Engine::current().time().unscaledDeltaTime * mixer_.sampleRate();
+    const double whole = std::floor(framesOwed_);
+    framesOwed_ -= whole;
+    mixer_.Advance(static_cast<std::size_t>(whole));
 }
 
 }  // namespace engine

@@ -1,19 +1,23 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class AudioSource;
 
-// The voices of every audio source and a record of what was started, in order.
-// Without a device the voices simply run out in real time, which keeps isPlaying honest
-// in headless runs and tests.
+// The voices of every audio source, mixed by the mixer, and a record of what was started,
+// in order. With a device attached the voices move on as the device plays them. Without
+// one (headless runs, tests, a machine with no sound) nothing is heard and the voices run
+// out in real time, which keeps isPlaying honest; that is the null back-end.
 class AudioSystem : public EngineSystem {
 public:
     struct Played {
@@ -22,32 +26,39 @@ public:
         bool oneShot;
     };
 
+    // The mixer must outlive the device, so the device is handed over to this system.
+    void UseDevice(std::unique_ptr<AudioDevice> device);
+    bool hasDevice() const { return device_ != nullptr; }
+    Mixer& mixer() { return mixer_; }
+
     void Start(const AudioSource& source, AudioClipPtr clip, bool loop, float volumeScale, bool oneShot);
     void StopAll(const AudioSource& source);
     void StopMain(const AudioSource& source);  // the clip started by Play, not its one-shots
     bool IsPlaying(const AudioSource& source) const;
 
-    // Paused while the application is in the background.
-    void SetPaused(bool paused) { paused_ = paused; }
-    bool paused() const { return paused_; }
+    // Paused while the application is in the background: silent, and every voice stands still.
+    void SetPaused(bool paused);
+    bool paused() const { return mixer_.paused(); }
 
     const std::vector<Played>& played() const { return played_; }
 
     void BeginFrame() override;
 
 private:
-    struct Voice {
-        const AudioSource* source;
-        AudioClipPtr clip;
-        double position;  // seconds into the clip
-        float volumeScale;
-        bool loop;
-        bool oneShot;
+    struct Speaker {
+        Ref<const AudioSource> source;
+        Mixer::SourceId id;
     };
 
-    std::vector<Voice> voices_;
+    // The mixer never reads an engine object: each frame it gets copies of the volume and
+    // mute of every source that is sounding.
+    void CopyLevels();
+
+    Mixer mixer_;
+    std::unique_ptr<AudioDevice> device_;  // declared after the mixer: it stops first
+    std::vector<Speaker> speakers_;
     std::vector<Played> played_;
-    bool paused_ = false;
+    double framesOwed_ = 0.0;  // fraction of an output frame not yet run out without a device
 };
 
 }  // namespace engine

@@ -13,7 +13,11 @@ const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
-void Component::ListenToTransform() { listensToTransform_ = true; }
+void Component::ListenToTransform() {
+    if (listensToTransform_) return;
+    listensToTransform_ = true;
+    if (gameObject_) gameObject_->transform().listeners_.push_back(this);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -39,6 +39,7 @@ public:
 protected:
     Component() = default;
     // Transforms notify components that asked to hear about moves (colliders, renderers).
+    // Reported when a clean transform turns dirty: read the world placement to hear the next.
     virtual void OnTransformChanged() {}
     void ListenToTransform();
 
@@ -94,6 +95,11 @@ public:
     void StopAllCoroutines();
 
 protected:
+    // Engine components that only react to enable, disable and destroy say false, so the frame
+    // loop never walks them (a track holds thousands of colliders). They get no Start,
+    // FixedUpdate, Update or LateUpdate.
+    virtual bool NeedsFrameCallbacks() const { return true; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -162,6 +162,10 @@ void Engine::DeactivateComponents(GameObject& object) {
 
 void Engine::Enable(Behaviour& behaviour) {
     behaviour.live_ = true;
+    if (!behaviour.NeedsFrameCallbacks()) {
+        Guarded(behaviour, "OnEnable", [&behaviour] { behaviour.OnEnable(); });
+        return;
+    }
     const int order = ExecutionOrderOf(behaviour);
     auto at = std::upper_bound(live_.begin(), live_.end(), &behaviour, [this, order](const Behaviour* b, const Behaviour* other) {
         const int otherOrder = ExecutionOrderOf(*other);
@@ -177,7 +181,7 @@ void Engine::Enable(Behaviour& behaviour) {
 
 void Engine::Disable(Behaviour& behaviour) {
     behaviour.live_ = false;
-    live_.erase(std::remove(live_.begin(), live_.end(), &behaviour), live_.end());
+    if (behaviour.NeedsFrameCallbacks()) std::erase(live_, &behaviour);
     Guarded(behaviour, "OnDisable", [&behaviour] { behaviour.OnDisable(); });
 }
 
@@ -337,9 +341,12 @@ void Engine::DestroyNow(Component& component) {
 void Engine::ReleaseComponent(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         scheduler_.Forget(*behaviour);
-        pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), behaviour), pendingStarts_.end());
-        live_.erase(std::remove(live_.begin(), live_.end(), behaviour), live_.end());
+        if (behaviour->NeedsFrameCallbacks()) {
+            std::erase(pendingStarts_, behaviour);
+            std::erase(live_, behaviour);
+        }
     }
+    if (component.listensToTransform_) std::erase(component.gameObject_->transform_->listeners_, &component);
     component.MarkDestroyed();
 }
 

@@ -49,6 +49,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (destroying_) throw std::logic_error("AddComponent on destroyed object " + name_);
     Component& added = *component;
     added.gameObject_ = this;
+    if (added.listensToTransform_) transform_->listeners_.push_back(&added);
     components_.push_back(std::move(component));
     engine_->OnAttached(*this, added);
 }

@@ -124,9 +124,7 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 void Transform::MarkMoved() {
     if (worldDirty_) return;
     worldDirty_ = true;
-    for (const auto& c : gameObject().components_) {
-        if (c->listensToTransform_) c->OnTransformChanged();
-    }
+    for (Component* listener : listeners_) listener->OnTransformChanged();
     for (Transform* child : children_) child->MarkMoved();
 }
 

@@ -51,6 +51,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Component;
 
     void MarkMoved();
     void Detach();
@@ -60,6 +61,9 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;  // kept in step with every child's parent_
+    // Components of this object that hear every move. A move is reported when a clean
+    // transform turns dirty, so a listener must read the world placement to hear the next.
+    std::vector<Component*> listeners_;
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;  // invariant: a dirty transform has only dirty descendants
 };

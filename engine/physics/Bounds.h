@@ -10,7 +10,12 @@ public:
     Bounds() = default;
     // A negative size counts as its absolute value.
     Bounds(const glm::vec3& center, const glm::vec3& size);
-    static Bounds FromMinMax(const glm::vec3& min, const glm::vec3& max);
+    static Bounds FromMinMax(const glm::vec3& min, const glm::vec3& max) {
+        Bounds bounds;
+        bounds.min_ = min;
+        bounds.max_ = max;
+        return bounds;
+    }
 
     glm::vec3 center() const { return (min_ + max_) * 0.5f; }
     glm::vec3 size() const { return max_ - min_; }
@@ -19,8 +24,11 @@ public:
     const glm::vec3& max() const { return max_; }
 
     // Boxes that only share a face do not intersect.
-    bool Intersects(const Bounds& other) const;
-    glm::vec3 ClosestPoint(const glm::vec3& point) const;
+    bool Intersects(const Bounds& other) const {
+        return min_.x < other.max_.x && other.min_.x < max_.x && min_.y < other.max_.y && other.min_.y < max_.y &&
+               min_.z < other.max_.z && other.min_.z < max_.z;
+    }
+    glm::vec3 ClosestPoint(const glm::vec3& point) const { return glm::clamp(point, min_, max_); }
     Bounds Encapsulating(const Bounds& other) const;
     Bounds Expanded(float margin) const;
 

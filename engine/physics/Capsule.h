@@ -16,7 +16,6 @@ public:
     Capsule(const glm::vec3& center, float height, float radius);
 
     const glm::vec3& center() const { return center_; }
-    float radius() const { return radius_; }
     float bottom() const { return center_.y - halfSegment_ - radius_; }
     Bounds bounds() const;
     Capsule Moved(const glm::vec3& delta) const;

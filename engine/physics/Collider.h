@@ -20,6 +20,7 @@ public:
 
 protected:
     Collider();
+    bool NeedsFrameCallbacks() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/physics/CharacterController.h"
@@ -10,9 +11,10 @@
 namespace engine {
 namespace {
 
-// A NaN would break the sorted ends; such a box is parked where nothing overlaps it.
+// A NaN end would break the arrays sorted along z; such a box is parked where nothing
+// overlaps it. NaN on the other axes only fails every overlap test, which is right.
 Bounds Sanitized(const Bounds& box) {
-    if (!glm::any(glm::isnan(box.min())) && !glm::any(glm::isnan(box.max()))) return box;
+    if (!std::isnan(box.min().z) && !std::isnan(box.max().z)) return box;
     const glm::vec3 nowhere(std::numeric_limits<float>::infinity());
     return Bounds::FromMinMax(nowhere, nowhere);
 }
@@ -35,6 +37,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (free_.empty()) {
         id = static_cast<Id>(proxies_.size());
         proxies_.emplace_back();
+        shapes_.emplace_back();
     } else {
         id = free_.back();
         free_.pop_back();
@@ -42,9 +45,9 @@ void PhysicsWorld::Add(Collider& collider) {
     Proxy& proxy = proxies_[id];
     proxy.collider = &collider;
     proxy.controller = dynamic_cast<const CharacterController*>(&collider);
-    ReadRoles(proxy);
-    proxy.box = Reshape(proxy);
-    proxy.body = FindBody(proxy);
+    ReadRoles(id);
+    shapes_[id].box = Reshape(id);
+    shapes_[id].body = FindBody(id);
     Place(id);
     collider.world_ = this;
     collider.proxy_ = id;
@@ -53,10 +56,10 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     const Id id = collider.proxy_;
     Unplace(id);
-    Proxy& proxy = proxies_[id];
-    const std::uint32_t generation = proxy.generation + 1;
-    proxy = Proxy{};
-    proxy.generation = generation;
+    const std::uint32_t generation = proxies_[id].generation + 1;
+    proxies_[id] = Proxy{};
+    proxies_[id].generation = generation;
+    shapes_[id] = Shape{};
     free_.push_back(id);
     collider.world_ = nullptr;
 }
@@ -69,7 +72,7 @@ void PhysicsWorld::MarkMoved(Id id) {
 }
 
 void PhysicsWorld::Reassess(Id id) {
-    ReadRoles(proxies_[id]);
+    ReadRoles(id);
     DropPairs(id);
 }
 
@@ -88,19 +91,24 @@ void PhysicsWorld::BodiesChanged(GameObject& root) {
     }
 }
 
-void PhysicsWorld::ReadRoles(Proxy& proxy) const {
-    proxy.trigger = proxy.collider->isTrigger();
-    proxy.solid = !proxy.controller && !proxy.trigger;
-    proxy.contacts = !proxy.controller || proxy.controller->detectCollisions();
+void PhysicsWorld::ReadRoles(Id id) {
+    const Proxy& proxy = proxies_[id];
+    Shape& shape = shapes_[id];
+    shape.trigger = proxy.collider->isTrigger();
+    shape.solid = !proxy.controller && !shape.trigger;
+    shape.contacts = !proxy.controller || proxy.controller->detectCollisions();
+    shape.capsule = proxy.controller != nullptr;
 }
 
-Bounds PhysicsWorld::Reshape(Proxy& proxy) const {
+Bounds PhysicsWorld::Reshape(Id id) {
+    Proxy& proxy = proxies_[id];
     if (!proxy.controller) return Sanitized(proxy.collider->bounds());
     proxy.capsule = proxy.controller->capsule();
     return Sanitized(proxy.capsule->bounds());
 }
 
-const Behaviour* PhysicsWorld::FindBody(Proxy& proxy) const {
+const Behaviour* PhysicsWorld::FindBody(Id id) {
+    Proxy& proxy = proxies_[id];
     proxy.reattach = false;
     proxy.ancestors.clear();
     const Transform* at = &proxy.collider->transform();
@@ -115,18 +123,19 @@ const Behaviour* PhysicsWorld::FindBody(Proxy& proxy) const {
 
 // A collider that gains or loses a body changes sides in the broad phase.
 void PhysicsWorld::Reattach(Id id) {
-    Proxy& proxy = proxies_[id];
-    const Behaviour* body = FindBody(proxy);
-    if ((body == nullptr) == (proxy.body == nullptr)) {
-        proxy.body = body;
+    const Behaviour* body = FindBody(id);
+    Shape& shape = shapes_[id];
+    if ((body == nullptr) == (shape.body == nullptr)) {
+        shape.body = body;
         return;
     }
     Unplace(id);
-    proxy.body = body;
+    shape.body = body;
     Place(id);
 }
 
-bool PhysicsWorld::SameAncestors(const Proxy& proxy) const {
+bool PhysicsWorld::SameAncestors(Id id) const {
+    const Proxy& proxy = proxies_[id];
     const Transform* at = &proxy.collider->transform();
     for (const Ref<Transform>& expected : proxy.ancestors) {
         const Transform* parent = at->parent().get();
@@ -134,39 +143,38 @@ bool PhysicsWorld::SameAncestors(const Proxy& proxy) const {
         at = parent;
     }
     // The walk stopped at the body, or at the root when there was none.
-    return proxy.body || !at->parent();
+    return shapes_[id].body || !at->parent();
 }
 
 void PhysicsWorld::Place(Id id) {
-    Proxy& proxy = proxies_[id];
-    if (proxy.body) {
-        proxy.sweeper = sweep_.AddSweeper(proxy.box.min().z, proxy.box.max().z);
+    Shape& shape = shapes_[id];
+    if (shape.body) {
+        shape.sweeper = sweep_.AddSweeper(shape.box.min().z, shape.box.max().z);
         bodies_.push_back(id);
     } else {
-        sweep_.InsertStill(id, proxy.box.min().z, proxy.box.max().z);
+        sweep_.InsertStill(id, shape.box.min().z, shape.box.max().z);
     }
 }
 
 void PhysicsWorld::Unplace(Id id) {
-    Proxy& proxy = proxies_[id];
-    if (proxy.body) {
-        sweep_.RemoveSweeper(proxy.sweeper);
+    const Shape& shape = shapes_[id];
+    if (shape.body) {
+        sweep_.RemoveSweeper(shape.sweeper);
         std::erase(bodies_, id);
         std::erase_if(bodyPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
     } else {
-        sweep_.RemoveStill(id, proxy.box.min().z, proxy.box.max().z);
+        sweep_.RemoveStill(id, shape.box.min().z, shape.box.max().z);
     }
 }
 
 void PhysicsWorld::DropPairs(Id id) {
-    const Proxy& proxy = proxies_[id];
-    if (proxy.body) {
-        for (auto& candidate : sweep_.candidates(proxy.sweeper)) candidate.touching = false;
+    if (shapes_[id].body) {
+        for (auto& candidate : sweep_.candidates(shapes_[id].sweeper)) candidate.touching = false;
         std::erase_if(bodyPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
         return;
     }
     for (Id body : bodies_) {
-        for (auto& candidate : sweep_.candidates(proxies_[body].sweeper)) {
+        for (auto& candidate : sweep_.candidates(shapes_[body].sweeper)) {
             if (candidate.still == id) candidate.touching = false;
         }
     }
@@ -184,25 +192,27 @@ void PhysicsWorld::Refresh(Id id) {
     Proxy& proxy = proxies_[id];
     if (!proxy.collider || !proxy.dirty) return;
     proxy.dirty = false;
-    if (proxy.reattach || !SameAncestors(proxy)) Reattach(id);
-    const Bounds box = Reshape(proxy);
-    if (box == proxy.box) return;
-    if (!proxy.body) sweep_.MoveStill(id, proxy.box.min().z, proxy.box.max().z, box.min().z, box.max().z);
-    proxy.box = box;
+    if (proxy.reattach || !SameAncestors(id)) Reattach(id);
+    const Bounds box = Reshape(id);
+    Shape& shape = shapes_[id];
+    if (box == shape.box) return;
+    if (!shape.body) sweep_.MoveStill(id, shape.box.min().z, shape.box.max().z, box.min().z, box.max().z);
+    shape.box = box;
 }
 
 std::span<const Bounds> PhysicsWorld::SolidsAround(const CharacterController& controller, const Bounds& area) {
     Flush();
-    const Proxy& self = proxies_[controller.proxy_];
-    sweep_.Sweep(self.sweeper, area.min().z, area.max().z);
+    const Id self = controller.proxy_;
+    const SweepAndPrune::SweeperId sweeper = shapes_[self].sweeper;
+    sweep_.Sweep(sweeper, area.min().z, area.max().z);
     solids_.clear();
-    for (const auto& candidate : sweep_.candidates(self.sweeper)) {
-        const Proxy& still = proxies_[candidate.still];
+    for (const auto& candidate : sweep_.candidates(sweeper)) {
+        const Shape& still = shapes_[candidate.still];
         if (still.solid && still.box.Intersects(area)) solids_.push_back(still.box);
     }
     for (Id id : bodies_) {
-        const Proxy& other = proxies_[id];
-        if (other.solid && other.body != self.body && other.box.Intersects(area)) solids_.push_back(other.box);
+        const Shape& other = shapes_[id];
+        if (other.solid && other.body != shapes_[self].body && other.box.Intersects(area)) solids_.push_back(other.box);
     }
     return solids_;
 }
@@ -218,22 +228,24 @@ void PhysicsWorld::PhysicsStep(float) {
     Dispatch();
 }
 
-bool PhysicsWorld::CanTouch(const Proxy& a, const Proxy& b) {
+bool PhysicsWorld::CanTouch(const Shape& a, const Shape& b) {
     return a.contacts && b.contacts && (a.trigger || b.trigger) && a.body != b.body;
 }
 
-bool PhysicsWorld::Touching(const Proxy& a, const Proxy& b) {
-    if (!a.box.Intersects(b.box)) return false;
-    if (a.capsule && !b.capsule) return a.capsule->Overlaps(b.box);
-    if (b.capsule && !a.capsule) return b.capsule->Overlaps(a.box);
+bool PhysicsWorld::Touching(Id a, Id b) const {
+    const Shape& first = shapes_[a];
+    const Shape& second = shapes_[b];
+    if (!first.box.Intersects(second.box)) return false;
+    if (first.capsule && !second.capsule) return proxies_[a].capsule->Overlaps(second.box);
+    if (second.capsule && !first.capsule) return proxies_[b].capsule->Overlaps(first.box);
     return true;
 }
 
 void PhysicsWorld::TouchStills(Id id) {
-    const Proxy& body = proxies_[id];
+    const Shape& body = shapes_[id];
     sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z);
     for (auto& candidate : sweep_.candidates(body.sweeper)) {
-        const bool now = CanTouch(body, proxies_[candidate.still]) && Touching(body, proxies_[candidate.still]);
+        const bool now = CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
         if (now && !candidate.touching) entered_.push_back({HandleOf(id), HandleOf(candidate.still)});
         candidate.touching = now;
     }
@@ -243,9 +255,9 @@ void PhysicsWorld::SortBodies() {
     // Bodies move a little each step, so the order from the last step is nearly right.
     for (std::size_t i = 1; i < bodies_.size(); ++i) {
         const Id moving = bodies_[i];
-        const float low = proxies_[moving].box.min().z;
+        const float low = shapes_[moving].box.min().z;
         std::size_t j = i;
-        for (; j > 0 && proxies_[bodies_[j - 1]].box.min().z > low; --j) bodies_[j] = bodies_[j - 1];
+        for (; j > 0 && shapes_[bodies_[j - 1]].box.min().z > low; --j) bodies_[j] = bodies_[j - 1];
         bodies_[j] = moving;
     }
 }
@@ -253,24 +265,28 @@ void PhysicsWorld::SortBodies() {
 void PhysicsWorld::TouchBodies() {
     bodyPairsNow_.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        const Proxy& a = proxies_[bodies_[i]];
-        for (std::size_t j = i + 1; j < bodies_.size() && proxies_[bodies_[j]].box.min().z < a.box.max().z; ++j) {
-            const Proxy& b = proxies_[bodies_[j]];
-            if (CanTouch(a, b) && Touching(a, b)) bodyPairsNow_.push_back(std::minmax(bodies_[i], bodies_[j]));
+        const Shape& a = shapes_[bodies_[i]];
+        for (std::size_t j = i + 1; j < bodies_.size() && shapes_[bodies_[j]].box.min().z < a.box.max().z; ++j) {
+            if (CanTouch(a, shapes_[bodies_[j]]) && Touching(bodies_[i], bodies_[j])) {
+                bodyPairsNow_.push_back(std::minmax(bodies_[i], bodies_[j]));
+            }
         }
     }
     std::sort(bodyPairsNow_.begin(), bodyPairsNow_.end());
     auto before = bodyPairs_.begin();
     for (const auto& pair : bodyPairsNow_) {
         while (before != bodyPairs_.end() && *before < pair) ++before;
-        if (before == bodyPairs_.end() || *before != pair) entered_.push_back({HandleOf(pair.first), HandleOf(pair.second)});
+        if (before == bodyPairs_.end() || *before != pair) {
+            entered_.push_back({HandleOf(pair.first), HandleOf(pair.second)});
+        }
     }
     std::swap(bodyPairs_, bodyPairsNow_);
 }
 
 Collider* PhysicsWorld::Live(Handle handle) const {
-    const Proxy& proxy = proxies_[handle.id];
-    return proxy.generation == handle.generation && proxy.contacts ? proxy.collider : nullptr;
+    return proxies_[handle.id].generation == handle.generation && shapes_[handle.id].contacts
+               ? proxies_[handle.id].collider
+               : nullptr;
 }
 
 void PhysicsWorld::Dispatch() {

@@ -24,7 +24,8 @@ class Collider;
 // least one on a body (an enabled Rigidbody or CharacterController on its object or a
 // parent). Colliders of the same body never touch each other. When a pair starts to
 // touch, every behaviour of each object hears OnTriggerEnter with the other's collider;
-// it hears again only after the pair separated or one side left the world.
+// it hears again only after the pair separated or one side left the world (disabled,
+// deactivated, destroyed, or gained or lost its body).
 class PhysicsWorld final : public EngineSystem {
 public:
     void PhysicsStep(float fixedDeltaTime) override;
@@ -39,18 +40,22 @@ private:
 
     using Id = SweepAndPrune::Id;
 
-    struct Proxy {
-        Collider* collider = nullptr;  // null while the slot is free
-        const CharacterController* controller = nullptr;
-        const Behaviour* body = nullptr;  // the nearest enabled Rigidbody or CharacterController
-        std::vector<Ref<Transform>> ancestors;  // walked when `body` was found, up to the body
+    // What the contact tests read, kept apart from the rest so the tests stay in cache.
+    struct Shape {
         Bounds box;
-        std::optional<Capsule> capsule;  // controllers only
-        SweepAndPrune::SweeperId sweeper = 0;
-        std::uint32_t generation = 0;  // grows each time the slot is freed
+        const Behaviour* body = nullptr;  // the nearest enabled Rigidbody or CharacterController
+        SweepAndPrune::SweeperId sweeper = 0;  // bodies only
         bool trigger = false;
         bool solid = false;
         bool contacts = false;
+        bool capsule = false;
+    };
+    struct Proxy {
+        Collider* collider = nullptr;  // null while the slot is free
+        const CharacterController* controller = nullptr;
+        std::optional<Capsule> capsule;  // controllers only
+        std::vector<Ref<Transform>> ancestors;  // walked when the body was found, up to it
+        std::uint32_t generation = 0;  // grows each time the slot is freed
         bool dirty = false;
         bool reattach = false;
     };
@@ -74,11 +79,11 @@ private:
 
     void Flush();
     void Refresh(Id id);
-    const Behaviour* FindBody(Proxy& proxy) const;
+    const Behaviour* FindBody(Id id);
     void Reattach(Id id);
-    bool SameAncestors(const Proxy& proxy) const;
-    void ReadRoles(Proxy& proxy) const;
-    Bounds Reshape(Proxy& proxy) const;
+    bool SameAncestors(Id id) const;
+    void ReadRoles(Id id);
+    Bounds Reshape(Id id);
     void Place(Id id);
     void Unplace(Id id);
     void DropPairs(Id id);
@@ -87,13 +92,14 @@ private:
     void SortBodies();
     void TouchBodies();
     void Dispatch();
-    static bool CanTouch(const Proxy& a, const Proxy& b);
-    static bool Touching(const Proxy& a, const Proxy& b);
+    static bool CanTouch(const Shape& a, const Shape& b);
+    bool Touching(Id a, Id b) const;
     Handle HandleOf(Id id) const { return {id, proxies_[id].generation}; }
     // The collider behind the handle, while it still takes part in contacts.
     Collider* Live(Handle handle) const;
 
-    std::vector<Proxy> proxies_;
+    std::vector<Shape> shapes_;    // by id
+    std::vector<Proxy> proxies_;   // by id
     std::vector<Id> free_;
     std::vector<Id> dirty_;
     std::vector<Id> flushing_;

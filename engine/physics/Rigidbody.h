@@ -13,6 +13,7 @@ public:
     void SetKinematic(bool kinematic);
 
 protected:
+    bool NeedsFrameCallbacks() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -11,10 +11,11 @@ namespace engine {
 // Still colliders sit in two arrays, one sorted by their low ends and one by their high ends;
 // a collider that does not move keeps its place, one that moves slides to its new place.
 // Every moving body owns a sweeper: a span on z and two cursors, the number of low ends at or
-// below the span's top and the number of high ends below its bottom. Between those cursors lie
-// exactly the still colliders that overlap the span, the sweeper's candidates. When the span
-// moves, only the ends its cursors cross are looked at, so a step costs what the bodies
-// crossed, not what the track holds, and still colliders are never paired with each other.
+// below the span's top and the number of high ends below its bottom. The still colliders
+// counted by the first cursor and not by the second overlap the span: the sweeper's
+// candidates. When the span moves, only the ends its cursors cross are looked at, so a step
+// costs what the bodies crossed, not what the track holds, and still colliders are never
+// paired with each other.
 class SweepAndPrune {
 public:
     using Id = std::uint32_t;
@@ -34,10 +35,10 @@ public:
 
     SweeperId AddSweeper(float low, float high);
     void RemoveSweeper(SweeperId sweeper);
-    // Moves the sweeper's span; afterwards its candidates are the still colliders overlapping it.
-    // In between, candidates are only ever added: a still collider and a body that both moved
-    // may part for a moment while the two are updated one after the other, and their pair
-    // state must survive that.
+    // Moves the sweeper's span; afterwards its candidates are exactly the still colliders
+    // overlapping it. Between sweeps a still collider that moves away is not dropped: when a
+    // body and a still collider both moved, they may part for a moment while one is updated
+    // before the other, and their pair state must survive that.
     void Sweep(SweeperId sweeper, float low, float high);
     std::vector<Candidate>& candidates(SweeperId sweeper);
 
@@ -57,7 +58,7 @@ private:
     };
 
     Sweeper& checked(SweeperId sweeper);
-    // Adds the span, or updates it, when it overlaps the sweeper.
+    // Updates the span of a candidate, or adds the span when it overlaps the sweeper.
     static void Admit(Sweeper& sweeper, const Span& span);
     static void Drop(Sweeper& sweeper, Id id);
     // Keeps every sweeper's cursors and candidates right after one still collider changed from

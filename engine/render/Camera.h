@@ -16,6 +16,9 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // one bit per layer
 
     static Ref<Camera> main();
+
+protected:
+    bool NeedsFrameCallbacks() const override { return false; }
 };
 
 }  // namespace engine

@@ -4,19 +4,39 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-// A coloured interface picture that can be shown partly filled (a power bar).
-class Image : public Behaviour {
+// A picture cut from a texture. When sliced, the border (texture pixels: left, bottom,
+// right, top) keeps its size and only the middle stretches, so one rounded panel texture
+// serves every panel size.
+struct Sprite {
+    TexturePtr texture;
+    UvRect uv;
+    glm::vec4 border{0.0f};
+};
+
+enum class ImageType { Simple, Sliced };
+// Horizontal fills from the left, vertical from the bottom.
+enum class FillMethod { Horizontal, Vertical };
+
+// A sprite or a plain colour that can be shown partly filled (a power bar).
+class Image : public Graphic {
 public:
-    glm::vec4 color{1.0f};
+    Sprite sprite;  // no texture: plain colour
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+    void BuildQuads(const UiRect& rect, const GraphicContext& context, std::vector<LocalQuad>& out) override;
+
 private:
+    void BuildSliced(const UiRect& rect, std::vector<LocalQuad>& out) const;
+    UiRect FilledPart(const UiRect& rect) const;
+
     float fillAmount_ = 1.0f;
 };
 

@@ -78,15 +78,14 @@ TEST_F(HeadlessRun, ScriptedSwipesMoveTheRunnerAcrossAndOverTheTrack) {
                              "# two lane changes to the right, then a jump\n"
                              "0.5 swipe right\n"
                              "0.8 swipe right   # already in the right lane: refused\n"
-                             "1.2 swipe up\n"
-                             "2.5 key Escape    # the back key on the main menu\n");
+                             "1.2 swipe up\n");
     auto args = Common("report.json");
     args.insert(args.end(), {"--play", "--seconds", "3", "--input", input.string()});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");
 
     EXPECT_EQ(report["scene"], "Game");
-    EXPECT_EQ(report["screen"], "MainMenu");
+    EXPECT_EQ(report["screen"], "HUDController");
     EXPECT_EQ(report["phase"], "Playing");
     EXPECT_EQ(report["frames"], 180);
     EXPECT_EQ(report["runner"]["lane"], 2);
@@ -95,15 +94,31 @@ TEST_F(HeadlessRun, ScriptedSwipesMoveTheRunnerAcrossAndOverTheTrack) {
     EXPECT_FLOAT_EQ(report["runner"]["position"][1].get<float>(), 0.0f);
     EXPECT_GT(report["runner"]["position"][2].get<float>(), 140.0f);
     EXPECT_EQ(Count(report["sounds"], "_jumpSound"), 2);  // the refused swipe is silent
-    EXPECT_EQ(Count(report["sounds"], "popupsSound"), 1);
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+}
+
+TEST_F(HeadlessRun, FingerDragsGoThroughTheSwipeRecogniser) {
+    const auto input = Write("drags.txt",
+                             "0.5 drag 540 900 840 900 0.1   # right\n"
+                             "1.0 drag 540 900 540 1300 0.1  # up\n");
+    auto args = Common("report.json");
+    args.insert(args.end(), {"--play", "--seconds", "2.5", "--input", input.string()});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto report = Report(dir / "report.json");
+    EXPECT_EQ(report["runner"]["lane"], 2);
+    EXPECT_EQ(Count(report["sounds"], "_jumpSound"), 2);
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
 TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
+    const auto input = Write("back.txt", "0.2 key Escape   # the back key on the main menu\n");
     auto first = Common("first.json");
-    first.insert(first.end(), {"--seconds", "0.5", "--set-int", "coins=77", "--set-string", "issoundon=False",
-                               "--set-float", "magnetValue=0.5"});
+    first.insert(first.end(), {"--seconds", "0.5", "--input", input.string(), "--set-int", "coins=77",
+                               "--set-string", "issoundon=False", "--set-float", "magnetValue=0.5"});
     ASSERT_EQ(Run(first), 0) << errors;
+    const auto firstReport = Report(dir / "first.json");
+    EXPECT_EQ(firstReport["screen"], "MainMenu");
+    EXPECT_EQ(Count(firstReport["sounds"], "popupsSound"), 1);
     ASSERT_EQ(Run(Common("second.json")), 0) << errors;
     const auto prefs = Report(dir / "second.json")["prefs"];
     EXPECT_EQ(prefs["coins"], 77);
@@ -148,6 +163,7 @@ TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {
         {{"--headless", "--set-int", "coins=many"}, "coins"},
         {{"--headless", "--bogus"}, "--bogus"},
         {{"--headless", "--input", Write("bad.txt", "0.5 swipe up\n1.0 swipe sideways\n").string()}, "line 2"},
+        {{"--headless", "--input", Write("short.txt", "0.5 drag 1 2 3\n").string()}, "line 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

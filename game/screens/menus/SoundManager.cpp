@@ -41,3 +41,7 @@ void SoundManager::PlayCoins2XSound() { oneshot->PlayOneShot(coins2X); }
 void SoundManager::PlayPopupSound() { oneshot->PlayOneShot(popupsSound); }
 void SoundManager::AlphabetsSound() { oneshot->PlayOneShot(alphabetSound); }
 void SoundManager::PowerUpSound() { oneshot->PlayOneShot(unicornPowerUpSound); }
+
+void SoundManager::ApplySoundSetting(bool soundOn) {
+    for (const engine::Ref<engine::AudioSource>& source : {oneshot, otherLoop, BGM}) source->mute = !soundOn;
+}

@@ -29,6 +29,9 @@ public:
     void PlayPopupSound();
     void AlphabetsSound();
     void PowerUpSound();
+    // The player's sound setting silences menu music and effects; the gameplay music on
+    // mainMenu is left as it is. The main menu applies it when it starts.
+    void ApplySoundSetting(bool soundOn);
 
 private:
     static engine::Ref<SoundManager> instance;

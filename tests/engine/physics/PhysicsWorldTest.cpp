@@ -116,11 +116,14 @@ TEST_F(PhysicsWorld, LeavingAndComingBackWhileOverlappingFiresAgain) {
         bool leavesTheWorld;
     };
     const std::vector<Case> cases = {
-        {"coin collider", [](GameObject&, GameObject& coin, bool on) { coin.GetComponent<engine::Collider>()->SetEnabled(on); }, true},
+        {"coin collider",
+         [](GameObject&, GameObject& coin, bool on) { coin.GetComponent<engine::Collider>()->SetEnabled(on); }, true},
         {"coin object", [](GameObject&, GameObject& coin, bool on) { coin.SetActive(on); }, true},
-        {"body collider", [](GameObject& body, GameObject&, bool on) { body.GetComponent<engine::Collider>()->SetEnabled(on); }, true},
+        {"body collider",
+         [](GameObject& body, GameObject&, bool on) { body.GetComponent<engine::Collider>()->SetEnabled(on); }, true},
         {"body object", [](GameObject& body, GameObject&, bool on) { body.SetActive(on); }, true},
-        {"rigidbody", [](GameObject& body, GameObject&, bool on) { body.GetComponent<engine::Rigidbody>()->SetEnabled(on); }, false},
+        {"rigidbody",
+         [](GameObject& body, GameObject&, bool on) { body.GetComponent<engine::Rigidbody>()->SetEnabled(on); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +160,10 @@ TEST_F(PhysicsWorld, ContactNeedsATriggerAndABodyOnEitherSide) {
              AddBox(magnet, glm::vec3(1.0f), true);
              AddBox(Place("wall", {0.5f, 0, 0}, &scene), glm::vec3(1.0f), false);
          }, true},
-        {"two triggers without bodies", [&](Transform& scene) { Coin({0, 0, 0}, &scene); Coin({0.5f, 0, 0}, &scene); }, false},
+        {"two triggers without bodies", [&](Transform& scene) {
+             Coin({0, 0, 0}, &scene);
+             Coin({0.5f, 0, 0}, &scene);
+         }, false},
         {"two solid bodies", [&](Transform& scene) { Body({0, 0, 0}, &scene); Body({0.5f, 0, 0}, &scene); }, false},
         {"body on a parent", [&](Transform& scene) {
              GameObject& rider = Place("rider", {0, 0, 0}, &scene);
@@ -338,7 +344,9 @@ TEST_F(PhysicsWorld, ColliderParentedUnderABodyBecomesPartOfIt) {
 TEST_F(PhysicsWorld, TrackMatchesTestingEveryPair) {
     Track track(engine);
     std::mt19937 random(7);
-    const auto uniform = [&random](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    const auto uniform = [&random](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
     const auto chance = [&](float p) { return uniform(0, 1) < p; };
     const auto lane = [&] { return -2.0f + 2.0f * static_cast<float>(random() % 3); };
 

@@ -1,0 +1,485 @@
+#include "engine/render/GlesRenderBackend.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+namespace {
+
+constexpr const char* kSceneVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec2 uBend;
+uniform vec2 uTextureScale;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vTint;
+out float vDistance;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 seen = uView * (model * vec4(aPosition, 1.0));
+    // The world curves away with the square of the depth, like the horizon of a small planet.
+    seen.xy += uBend * (seen.z * seen.z);
+    // Dividing by the squared axis scales turns the model's rotation-and-scale into its
+    // inverse transpose, which keeps normals of stretched shapes upright.
+    vec3 squaredScale = max(vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
+                                 dot(model[2].xyz, model[2].xyz)), vec3(1e-8));
+    vNormal = mat3(model) * (aNormal / squaredScale);
+    vUv = aUv * uTextureScale;
+    vTint = aTint;
+    vDistance = length(seen.xyz);
+    gl_Position = uProjection * seen;
+}
+)";
+
+constexpr const char* kSceneFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vTint;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform bool uFog;
+uniform vec2 uFogRange;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vTint;
+    vec3 rgb = base.rgb;
+    if (uLit) {
+        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        rgb *= uAmbient + uLightColor * diffuse;
+    }
+    if (uFog) {
+        float clear = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        rgb = mix(uFogColor, rgb, clear);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+constexpr const char* kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kQuadFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kTint = 7 };
+
+// Uploads not drawn for this many frames are let go.
+constexpr std::uint64_t kIdleFrames = 600;
+
+GLuint Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        std::array<char, 2048> log{};
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("shader does not compile: ") + log.data());
+    }
+    return shader;
+}
+
+class Program {
+public:
+    Program(const char* vertex, const char* fragment) : id_(glCreateProgram()) {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+        glAttachShader(id_, vs);
+        glAttachShader(id_, fs);
+        glLinkProgram(id_);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = GL_FALSE;
+        glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+        if (ok != GL_TRUE) {
+            std::array<char, 2048> log{};
+            glGetProgramInfoLog(id_, static_cast<GLsizei>(log.size()), nullptr, log.data());
+            glDeleteProgram(id_);
+            throw std::runtime_error(std::string("shaders do not link: ") + log.data());
+        }
+    }
+    ~Program() { glDeleteProgram(id_); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    GLuint id() const { return id_; }
+    GLint operator[](const char* uniform) const { return glGetUniformLocation(id_, uniform); }
+
+private:
+    GLuint id_;
+};
+
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+    std::uint64_t lastDrawn = 0;
+};
+
+struct GpuTexture {
+    GLuint name = 0;
+    std::uint64_t version = 0;
+    std::uint64_t lastDrawn = 0;
+};
+
+struct QuadVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+template <class Cache, class Release>
+void ForgetIdle(Cache& cache, std::uint64_t frame, Release release) {
+    std::erase_if(cache, [&](auto& entry) {
+        if (frame - entry.second.lastDrawn < kIdleFrames) return false;
+        release(entry.second);
+        return true;
+    });
+}
+
+}  // namespace
+
+struct GlesRenderBackend::State {
+    Program scene{kSceneVertex, kSceneFragment};
+    Program quads{kQuadVertex, kQuadFragment};
+    struct {
+        GLint view, projection, bend, textureScale, texture, color, lit, lightDirection, lightColor, ambient, fog,
+            fogRange, fogColor;
+    } at{};
+    GLint quadScreen = -1;
+    GLint quadTexture = -1;
+    GLuint instanceBuffer = 0;
+    GLuint tintBuffer = 0;
+    GLuint quadVao = 0;
+    GLuint quadBuffer = 0;
+    GLuint white = 0;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    std::unordered_map<std::uint64_t, GpuTexture> textures;
+    std::vector<QuadVertex> quadVertices;
+    FrameSetup frame;
+    std::uint64_t frameNumber = 0;
+    int drawCalls = 0;
+    int finishedDrawCalls = 0;
+
+    State() {
+        at = {scene["uView"], scene["uProjection"], scene["uBend"], scene["uTextureScale"], scene["uTexture"],
+              scene["uColor"], scene["uLit"], scene["uLightDirection"], scene["uLightColor"], scene["uAmbient"],
+              scene["uFog"], scene["uFogRange"], scene["uFogColor"]};
+        quadScreen = quads["uScreen"];
+        quadTexture = quads["uTexture"];
+        glGenBuffers(1, &instanceBuffer);
+        glGenBuffers(1, &tintBuffer);
+        glGenBuffers(1, &quadBuffer);
+        glGenVertexArrays(1, &quadVao);
+        glBindVertexArray(quadVao);
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+        glBindVertexArray(0);
+
+        const std::uint8_t pixel[4] = {255, 255, 255, 255};
+        glGenTextures(1, &white);
+        glBindTexture(GL_TEXTURE_2D, white);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+
+    ~State() {
+        for (auto& [id, mesh] : meshes) Release(mesh);
+        for (auto& [id, texture] : textures) Release(texture);
+        glDeleteTextures(1, &white);
+        glDeleteVertexArrays(1, &quadVao);
+        const GLuint buffers[] = {instanceBuffer, tintBuffer, quadBuffer};
+        glDeleteBuffers(3, buffers);
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    static void Release(const GpuMesh& mesh) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        const GLuint buffers[] = {mesh.vertices, mesh.indices};
+        glDeleteBuffers(2, buffers);
+    }
+    static void Release(const GpuTexture& texture) { glDeleteTextures(1, &texture.name); }
+
+    GpuMesh& Upload(const Mesh& mesh) {
+        auto [it, added] = meshes.try_emplace(mesh.id.value());
+        GpuMesh& gpu = it->second;
+        gpu.lastDrawn = frameNumber;
+        if (!added) return gpu;
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vertices);
+        glGenBuffers(1, &gpu.indices);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(kPosition);
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(kNormal);
+        glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(kUv);
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        // One model matrix per instance, as four columns.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(kModel + column);
+            glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                                  reinterpret_cast<void*>(sizeof(glm::vec4) * column));
+            glVertexAttribDivisor(kModel + column, 1);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, tintBuffer);
+        glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+        glVertexAttribDivisor(kTint, 1);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        glBindVertexArray(0);
+        return gpu;
+    }
+
+    // The texture to sample: white for none or for one whose pixels do not fit its size.
+    GLuint Bind(const Texture* texture) {
+        const auto expected = texture ? static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4 : 0;
+        if (!texture || texture->width <= 0 || texture->height <= 0 || texture->pixels.size() != expected) return white;
+        auto [it, added] = textures.try_emplace(texture->id.value());
+        GpuTexture& gpu = it->second;
+        gpu.lastDrawn = frameNumber;
+        if (added) glGenTextures(1, &gpu.name);
+        glBindTexture(GL_TEXTURE_2D, gpu.name);
+        if (gpu.version != texture->version) {
+            gpu.version = texture->version;
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture->pixels.data());
+            const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            if (texture->smooth) {
+                glGenerateMipmap(GL_TEXTURE_2D);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            } else {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            }
+        }
+        return gpu.name;
+    }
+
+    void FlushQuads(const Texture* texture) {
+        if (quadVertices.empty()) return;
+        glBindTexture(GL_TEXTURE_2D, Bind(texture));
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices.size() * sizeof(QuadVertex)),
+                     quadVertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadVertices.size()));
+        ++drawCalls;
+        quadVertices.clear();
+    }
+};
+
+GlesRenderBackend::GlesRenderBackend() : state_(std::make_unique<State>()) {}
+
+GlesRenderBackend::~GlesRenderBackend() = default;
+
+void GlesRenderBackend::BeginFrame(const FrameSetup& setup) {
+    State& s = *state_;
+    s.frame = setup;
+    s.drawCalls = 0;
+    ++s.frameNumber;
+    if (s.frameNumber % kIdleFrames == 0) {
+        ForgetIdle(s.meshes, s.frameNumber, [](const GpuMesh& m) { State::Release(m); });
+        ForgetIdle(s.textures, s.frameNumber, [](const GpuTexture& t) { State::Release(t); });
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const int surfaceWidth = setup.surfaceWidth > 0 ? setup.surfaceWidth : setup.width;
+    const int surfaceHeight = setup.surfaceHeight > 0 ? setup.surfaceHeight : setup.height;
+    if (surfaceWidth != setup.width || surfaceHeight != setup.height) {
+        glViewport(0, 0, surfaceWidth, surfaceHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(setup.x, setup.y, setup.width, setup.height);
+    glScissor(setup.x, setup.y, setup.width, setup.height);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(setup.clearColor.r, setup.clearColor.g, setup.clearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+
+    glUseProgram(s.scene.id());
+    glUniformMatrix4fv(s.at.view, 1, GL_FALSE, glm::value_ptr(setup.view));
+    glUniformMatrix4fv(s.at.projection, 1, GL_FALSE, glm::value_ptr(setup.projection));
+    glUniform3fv(s.at.lightDirection, 1, glm::value_ptr(glm::normalize(setup.lightDirection)));
+    glUniform3fv(s.at.lightColor, 1, glm::value_ptr(setup.lightColor));
+    glUniform3fv(s.at.ambient, 1, glm::value_ptr(setup.ambientColor));
+    glUniform1i(s.at.fog, setup.fog ? 1 : 0);
+    glUniform2f(s.at.fogRange, setup.fogStart, setup.fogEnd);
+    glUniform3fv(s.at.fogColor, 1, glm::value_ptr(setup.fogColor));
+    glUniform1i(s.at.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material, std::span<const glm::mat4> models,
+                                      std::span<const glm::vec4> colors) {
+    if (models.empty() || mesh.indices.empty()) return;
+    State& s = *state_;
+    GpuMesh& gpu = s.Upload(mesh);
+    glUseProgram(s.scene.id());
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size_bytes()), models.data(), GL_STREAM_DRAW);
+    if (colors.size() == models.size()) {
+        glBindBuffer(GL_ARRAY_BUFFER, s.tintBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors.size_bytes()), colors.data(), GL_STREAM_DRAW);
+        glEnableVertexAttribArray(kTint);
+    } else {
+        glDisableVertexAttribArray(kTint);
+        glVertexAttrib4f(kTint, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    glBindTexture(GL_TEXTURE_2D, s.Bind(material.mainTexture.get()));
+    glUniform4fv(s.at.color, 1, glm::value_ptr(material.color));
+    glUniform2fv(s.at.textureScale, 1, glm::value_ptr(material.textureScale));
+    glUniform1i(s.at.lit, material.lit ? 1 : 0);
+    const glm::vec2 bend(material.GetVector("_QOffset"));
+    glUniform2fv(s.at.bend, 1, glm::value_ptr(bend));
+    if (material.transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(models.size()));
+    ++s.drawCalls;
+    glBindVertexArray(0);
+}
+
+void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
+    if (quads.empty()) return;
+    State& s = *state_;
+    glUseProgram(s.quads.id());
+    glUniform2f(s.quadScreen, static_cast<float>(s.frame.width), static_cast<float>(s.frame.height));
+    glUniform1i(s.quadTexture, 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(s.quadVao);
+    // Neighbours with the same texture go out in one draw.
+    const Texture* texture = quads.front().texture.get();
+    for (const ScreenQuad& q : quads) {
+        if (q.texture.get() != texture) {
+            s.FlushQuads(texture);
+            texture = q.texture.get();
+        }
+        const QuadVertex topLeft{q.min, q.uvMin, q.color};
+        const QuadVertex topRight{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color};
+        const QuadVertex bottomRight{q.max, q.uvMax, q.color};
+        const QuadVertex bottomLeft{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color};
+        s.quadVertices.insert(s.quadVertices.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
+    }
+    s.FlushQuads(texture);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void GlesRenderBackend::EndFrame() {
+    state_->finishedDrawCalls = state_->drawCalls;
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlesRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    const FrameSetup& frame = state_->frame;
+    width = frame.width;
+    height = frame.height;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height));
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(frame.x, frame.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    rgba.resize(bottomUp.size());
+    for (int y = 0; y < height; ++y) {
+        const auto from = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y));
+        std::copy(from, from + static_cast<std::ptrdiff_t>(row), rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    }
+    return true;
+}
+
+void GlesRenderBackend::Finish() { glFinish(); }
+
+int GlesRenderBackend::drawCalls() const { return state_->finishedDrawCalls; }
+
+std::string GlesRenderBackend::rendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+namespace {
+
+bool LayerShown(const Camera& camera, const GameObject& object) {
+    return (camera.cullingMask >> static_cast<unsigned>(object.layer())) & 1u;
+}
+
+// The camera's view volume in its own space, for testing bounding spheres.
+class ViewVolume {
+public:
+    ViewVolume(const Camera& camera, float aspect)
+        : near_(camera.nearClipPlane), far_(camera.farClipPlane) {
+        const float tanY = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        const float tanX = tanY * aspect;
+        // Unit normals of the four side planes, pointing out of the volume.
+        side_[0] = glm::normalize(glm::vec3(1, 0, -tanX));
+        side_[1] = glm::normalize(glm::vec3(-1, 0, -tanX));
+        side_[2] = glm::normalize(glm::vec3(0, 1, -tanY));
+        side_[3] = glm::normalize(glm::vec3(0, -1, -tanY));
+    }
+
+    bool Touches(const glm::vec3& centre, float radius) const {
+        if (centre.z + radius < near_ || centre.z - radius > far_) return false;
+        return std::none_of(side_, side_ + 4, [&](const glm::vec3& n) { return glm::dot(n, centre) > radius; });
+    }
+
+private:
+    float near_;
+    float far_;
+    glm::vec3 side_[4];
+};
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) throw std::invalid_argument("RenderSystem needs a back-end");
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetScreenSize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+void RenderSystem::SetSurface(int surfaceWidth, int surfaceHeight, int x, int y) {
+    surfaceWidth_ = surfaceWidth;
+    surfaceHeight_ = surfaceHeight;
+    x_ = x;
+    y_ = y;
+}
+
+void RenderSystem::AddOverlay(ScreenOverlay& overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), &overlay) == overlays_.end()) overlays_.push_back(&overlay);
+}
+
+void RenderSystem::RemoveOverlay(ScreenOverlay& overlay) { std::erase(overlays_, &overlay); }
+
+// Both lists swap the last entry into a removed one's slot, so removal is constant time.
+template <class T>
+void RenderSystem::AddToSlots(std::vector<T*>& list, T& item) {
+    if (item.slot_ < list.size() && list[item.slot_] == &item) return;
+    item.slot_ = list.size();
+    list.push_back(&item);
+}
+
+template <class T>
+void RenderSystem::RemoveFromSlots(std::vector<T*>& list, T& item) {
+    if (item.slot_ >= list.size() || list[item.slot_] != &item) return;
+    list[item.slot_] = list.back();
+    list[item.slot_]->slot_ = item.slot_;
+    list.pop_back();
+}
+
+void RenderSystem::Add(MeshRenderer& renderer) { AddToSlots(renderers_, renderer); }
+void RenderSystem::Remove(MeshRenderer& renderer) { RemoveFromSlots(renderers_, renderer); }
+void RenderSystem::Add(ParticleSystem& particles) { AddToSlots(particleSystems_, particles); }
+void RenderSystem::Remove(ParticleSystem& particles) { RemoveFromSlots(particleSystems_, particles); }
+
+glm::mat4 RenderSystem::ViewMatrix(const Camera& camera) {
+    const Transform& t = camera.transform();
+    return glm::mat4_cast(glm::conjugate(t.rotation())) * glm::translate(glm::mat4(1.0f), -t.position());
+}
+
+glm::mat4 RenderSystem::ProjectionMatrix(const Camera& camera, float aspect) {
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane, camera.farClipPlane);
+}
+
+FrameSetup RenderSystem::MakeFrameSetup(const Camera* camera) const {
+    const RenderSettings& settings = RenderSettings::current();
+    FrameSetup frame;
+    frame.width = width_;
+    frame.height = height_;
+    frame.x = x_;
+    frame.y = y_;
+    frame.surfaceWidth = surfaceWidth_;
+    frame.surfaceHeight = surfaceHeight_;
+    frame.clearColor = settings.skyColor;
+    frame.fog = settings.fog;
+    frame.fogStart = settings.fogStartDistance;
+    frame.fogEnd = settings.fogEndDistance;
+    frame.fogColor = settings.fogColor;
+    frame.lightDirection = glm::normalize(settings.lightDirection);
+    frame.lightColor = settings.lightColor;
+    frame.ambientColor = settings.ambientLight;
+    if (camera) {
+        frame.view = ViewMatrix(*camera);
+        frame.projection = ProjectionMatrix(*camera, static_cast<float>(width_) / static_cast<float>(height_));
+        frame.cameraPosition = camera->transform().position();
+    }
+    return frame;
+}
+
+void RenderSystem::Render() {
+    const Ref<Camera> camera = Camera::main();
+    const FrameSetup frame = MakeFrameSetup(camera.get());
+    backend_->BeginFrame(frame);
+    batchCount_ = 0;
+    batchIndex_.clear();
+    if (camera) {
+        CullAndBatch(*camera, frame);
+        DrawBatches(false);
+        DrawBatches(true);
+        DrawParticles(*camera);
+    } else {
+        for (MeshRenderer* renderer : renderers_) renderer->visible_ = false;
+    }
+    DrawOverlays();
+    backend_->EndFrame();
+}
+
+void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
+    const ViewVolume volume(camera, static_cast<float>(width_) / static_cast<float>(height_));
+    for (MeshRenderer* renderer : renderers_) {
+        renderer->visible_ = false;
+        if (!renderer->mesh || !renderer->material || !LayerShown(camera, renderer->gameObject())) continue;
+        const Mesh& mesh = *renderer->mesh;
+        const glm::mat4& model = renderer->transform().localToWorldMatrix();
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
+        glm::vec3 centre = frame.view * (model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+        // The vertex shader bends the world by depth; move the sphere with it and grow it
+        // by how much more its far side bends than its centre.
+        const glm::vec2 bend(renderer->material->GetVector("_QOffset"));
+        const float depth = centre.z;
+        centre += glm::vec3(bend * depth * depth, 0.0f);
+        radius += glm::length(bend) * (2.0f * std::abs(depth) * radius + radius * radius);
+        if (!volume.Touches(centre, radius)) continue;
+        renderer->visible_ = true;
+        BatchFor(mesh, *renderer->material).models.push_back(model);
+    }
+}
+
+std::size_t RenderSystem::BatchKeyHash::operator()(const BatchKey& key) const {
+    const std::hash<const void*> hash;
+    return hash(key.first) ^ (hash(key.second) * 31u);
+}
+
+RenderSystem::Batch& RenderSystem::BatchFor(const Mesh& mesh, const Material& material) {
+    const auto [it, added] = batchIndex_.try_emplace(BatchKey(&mesh, &material), batchCount_);
+    if (!added) return batches_[it->second];
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.mesh = &mesh;
+    batch.material = &material;
+    batch.models.clear();
+    return batch;
+}
+
+void RenderSystem::DrawBatches(bool transparent) {
+    for (std::size_t i = 0; i < batchCount_; ++i) {
+        const Batch& batch = batches_[i];
+        if (batch.material->transparent == transparent) backend_->DrawInstanced(*batch.mesh, *batch.material, batch.models);
+    }
+}
+
+void RenderSystem::DrawParticles(const Camera& camera) {
+    const glm::mat4 facing = glm::mat4_cast(camera.transform().rotation());
+    for (ParticleSystem* system : particleSystems_) {
+        if (system->particles_.empty() || !system->material || !LayerShown(camera, system->gameObject())) continue;
+        particleModels_.clear();
+        particleColors_.clear();
+        for (const ParticleSystem::Particle& p : system->particles_) {
+            particleModels_.push_back(glm::scale(glm::translate(glm::mat4(1.0f), p.position) * facing, glm::vec3(p.size)));
+            particleColors_.push_back(p.color);
+        }
+        backend_->DrawInstanced(*Meshes::Quad(), *system->material, particleModels_, particleColors_);
+    }
+}
+
+void RenderSystem::DrawOverlays() {
+    quads_.clear();
+    for (ScreenOverlay* overlay : overlays_) overlay->CollectQuads(width_, height_, quads_);
+    if (!quads_.empty()) backend_->DrawScreenQuads(quads_);
+}
+
+}  // namespace engine

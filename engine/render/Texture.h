@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/ResourceId.h"
+
+namespace engine {
+
+// RGBA8 pixels, top row first. Change `pixels` and bump `version` to have the back-end
+// upload it again.
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // width * height * 4
+    std::uint64_t version = 1;
+    bool repeat = true;   // wrap (tiles) or clamp
+    bool smooth = true;   // linear or nearest filtering
+    ResourceId id;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace engine {
+
+// Turns text into a texture with DejaVu Sans (SDL2_ttf). Needs no window, so headless
+// runs and tests rasterise the same pictures as the game.
+class FontRasterizer {
+public:
+    FontRasterizer();
+    ~FontRasterizer();
+    FontRasterizer(const FontRasterizer&) = delete;
+    FontRasterizer& operator=(const FontRasterizer&) = delete;
+
+    // White glyphs whose alpha is their coverage, so a colour or a fade tints the quad and
+    // needs no new picture. Lines break at '\n' and line up as the anchor's column says.
+    // Null for empty text, or when the font cannot be opened (logged once).
+    TexturePtr Render(const std::string& text, int pixelSize, bool bold, TextAnchor alignment);
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace engine

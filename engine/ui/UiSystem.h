@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/ui/FontRasterizer.h"
+#include "engine/ui/LocalQuad.h"
+#include "engine/ui/PointerDispatch.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+class Canvas;
+
+// The interface's turn in the frame. Add it after the InputSystem, so BeginFrame sees this
+// frame's pointer, and before any canvas is built; hand it to the renderer as a
+// ScreenOverlay. Canvases are drawn camera mode first, then by sorting order, then in the
+// order they were made.
+class UiSystem : public EngineSystem, public ScreenOverlay {
+public:
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    // Lays out at the input's screen size and hands pointer presses to the widgets.
+    void BeginFrame() override;
+    // Every active canvas's widgets, children over parents.
+    void CollectQuads(int width, int height, std::vector<ScreenQuad>& out) override;
+
+    // Lays out every canvas for a window of this size, as pointer presses see it;
+    // RectTransform::rect() then reads it.
+    void Layout(glm::vec2 screen) { Arrange(screen, LayoutFor::Pointer); }
+
+    // Presses the topmost live, active, interactable button on an object of this name, as
+    // a finished tap would (scripted runs); false when there is none.
+    bool PressByName(std::string_view name);
+
+    // Canvases sign up when they wake.
+    void Register(Canvas& canvas);
+
+private:
+    const std::vector<UiNode>& Arrange(glm::vec2 screen, LayoutFor purpose);
+    std::vector<Canvas*> CanvasesInOrder();
+    glm::vec2 InputScreen() const;
+
+    Engine& engine_;
+    std::vector<Ref<Canvas>> canvases_;
+    UiLayout layout_;
+    PointerDispatch pointer_;
+    FontRasterizer fonts_;
+    std::vector<LocalQuad> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Lane Dash";
+    int width = 540;  // in screen points; a HiDPI screen gives more pixels
+    int height = 960;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+// The game's window with its OpenGL ES 3.0 context, through SDL. The picture is kept at
+// 9:16 portrait whatever the window's shape, centred with black bars; pointer positions
+// are reported within the picture. The window outlives the engine that draws into it.
+class SdlWindow {
+public:
+    // Null, with the reason in `error`, when there is no display or no OpenGL ES 3.0.
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Hands the waiting events to the engine: pointer, touch, keys and gamepad to its
+    // InputSystem, the picture size to its InputSystem and RenderSystem, focus changes to
+    // its AudioSystem and behaviours. False once the window was closed; by then the
+    // engine has sent OnApplicationQuit.
+    bool PumpEvents(Engine& engine);
+    // Real seconds since the previous call (the first call counts from the opening).
+    double TakeFrameTime();
+    // Shows the frame just drawn.
+    void Present();
+    void ToggleFullscreen();
+
+    // The picture inside the drawable surface, in pixels from the bottom left.
+    struct Picture {
+        int surfaceWidth, surfaceHeight;
+        int x, y, width, height;
+    };
+    const Picture& picture() const { return picture_; }
+    // Portrait 9:16, as large as fits the surface.
+    static Picture FitPicture(int surfaceWidth, int surfaceHeight);
+
+private:
+    struct Native;
+    explicit SdlWindow(std::unique_ptr<Native> native);
+
+    void UpdatePicture(Engine& engine);
+    void UpdatePause(Engine& engine);
+    // A window position in points to a picture position in pixels, y up.
+    glm::vec2 ToPicture(float windowX, float windowY) const;
+    glm::vec2 NormalisedToPicture(float x, float y) const;
+    int FingerSlot(std::int64_t sdlFinger, bool allocate);
+    void Stick(InputSystem& input, float value, Key negative, Key positive, int axis);
+
+    std::unique_ptr<Native> native_;
+    Picture picture_{1, 1, 0, 0, 1, 1};
+    bool pictureSent_ = false;
+    bool focused_ = true;
+    bool minimised_ = false;
+    bool paused_ = false;
+    std::uint64_t lastTick_ = 0;
+    std::vector<std::int64_t> fingers_;  // SDL finger of each of our finger ids; -1 for a free id
+    int stickHeld_[2] = {0, 0};          // -1, 0 or +1 for the left stick's x and y
+};
+
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "engine/render/GlesRenderBackend.h"
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/SdlWindow.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::MaterialPtr;
+
+MaterialPtr Flat(glm::vec4 color, bool lit = false) {
+    auto material = std::make_shared<engine::Material>();
+    material->color = color;
+    material->lit = lit;
+    return material;
+}
+
+// Real frames through Mesa's software GL in an offscreen SDL window: no X server needed.
+// A machine without any GL fails these tests; it cannot run the game either.
+class GlesRenderBackendTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 180;
+    static constexpr int kHeight = 320;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        window = engine::SdlWindow::Open({"render test", kWidth, kHeight, false, false}, error);
+        ASSERT_NE(window, nullptr) << "no window with OpenGL ES 3.0: " << error;
+        engine = std::make_unique<engine::Engine>();
+        engine->AddSystem(std::make_unique<engine::InputSystem>());
+        auto backend = std::make_unique<engine::GlesRenderBackend>();
+        gles = backend.get();
+        renderer = &engine->AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        GameObject& eye = engine->CreateObject("Camera");
+        eye.SetTag("MainCamera");
+        camera = &eye.AddComponent<engine::Camera>();
+        camera->farClipPlane = 200.0f;
+        engine::RenderSettings::current().skyColor = kSky;
+        ASSERT_TRUE(window->PumpEvents(*engine));
+    }
+
+    GameObject& Piece(const glm::vec3& position, const glm::vec3& scale, MaterialPtr material,
+                      engine::MeshPtr mesh = engine::Meshes::Box()) {
+        GameObject& object = engine->CreateObject("Piece");
+        object.transform().SetPosition(position);
+        object.transform().SetLocalScale(scale);
+        auto& piece = object.AddComponent<engine::MeshRenderer>();
+        piece.mesh = std::move(mesh);
+        piece.material = std::move(material);
+        return object;
+    }
+
+    void Draw() {
+        engine->RunFrame(1.0 / 60.0);
+        ASSERT_TRUE(gles->ReadPixels(pixels, width, height));
+        window->Present();
+        ASSERT_EQ(width, kWidth);
+        ASSERT_EQ(height, kHeight);
+    }
+
+    glm::ivec3 At(int x, int yFromTop) const {
+        if (x < 0 || x >= width || yFromTop < 0 || yFromTop >= height) {
+            ADD_FAILURE() << "pixel " << x << "," << yFromTop << " is outside the picture";
+            return glm::ivec3(-1);
+        }
+        const std::size_t i = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        return {pixels.at(i), pixels.at(i + 1), pixels.at(i + 2)};
+    }
+    // Where a world point lands in the picture, from the top left.
+    glm::ivec2 ScreenOf(const glm::vec3& world) const {
+        const glm::vec4 clip = engine::RenderSystem::ProjectionMatrix(*camera, static_cast<float>(kWidth) / kHeight) *
+                               engine::RenderSystem::ViewMatrix(*camera) * glm::vec4(world, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return {static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth), static_cast<int>((0.5f - ndc.y * 0.5f) * kHeight)};
+    }
+    glm::ivec3 AtWorld(const glm::vec3& world) const {
+        const glm::ivec2 p = ScreenOf(world);
+        return At(p.x, p.y);
+    }
+    static bool Near(glm::ivec3 a, glm::ivec3 b, int tolerance = 3) {
+        const glm::ivec3 d = glm::abs(a - b);
+        return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
+    }
+    static glm::ivec3 Bytes(glm::vec4 c) { return glm::ivec3(glm::round(glm::vec3(c) * 255.0f)); }
+
+    static constexpr glm::vec4 kSky{0.5f, 0.7f, 0.9f, 1.0f};
+    std::unique_ptr<engine::SdlWindow> window;  // outlives the engine: its GL objects go first
+    std::unique_ptr<engine::Engine> engine;
+    engine::GlesRenderBackend* gles = nullptr;
+    engine::RenderSystem* renderer = nullptr;
+    engine::Camera* camera = nullptr;
+    std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+TEST_F(GlesRenderBackendTest, DrawsALitFoggedSceneThatIsNotBlank) {
+    camera->transform().SetPositionAndRotation({0, 4, -8}, glm::angleAxis(glm::radians(15.0f), glm::vec3(1, 0, 0)));
+    auto& settings = engine::RenderSettings::current();
+    settings.fog = true;
+    settings.fogStartDistance = 20.0f;
+    settings.fogEndDistance = 120.0f;
+    settings.fogColor = kSky;
+    Piece({0, -0.5f, 50}, {18, 1, 120}, Flat({0.2f, 0.7f, 0.25f, 1}, true));
+    Piece({0, 1, 2}, {1, 2, 1}, Flat({0.9f, 0.15f, 0.1f, 1}, true));
+    Draw();
+    Draw();
+
+    EXPECT_TRUE(Near(At(kWidth / 2, 0), Bytes(kSky))) << "sky at the top";
+    const glm::ivec3 runner = AtWorld({0, 1, 2});
+    EXPECT_GT(runner.r, 2 * runner.g) << "red runner";
+    const glm::ivec3 ground = AtWorld({-2, 0, 8});
+    EXPECT_GT(ground.g, ground.r + 40) << "green ground";
+    // Far ground fades towards the fog colour, so it is bluer than the near ground.
+    const glm::ivec3 farGround = AtWorld({-2, 0, 90});
+    EXPECT_GT(farGround.b, ground.b + 60);
+    std::set<int> colours;
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+    EXPECT_GT(colours.size(), 20u);
+}
+
+TEST_F(GlesRenderBackendTest, LightsTheSideFacingTheSunMore) {
+    camera->transform().SetPositionAndRotation({0, 4, -6}, glm::angleAxis(glm::radians(25.0f), glm::vec3(1, 0, 0)));
+    auto& settings = engine::RenderSettings::current();
+    settings.lightDirection = {0, -1, 0};
+    Piece({0, 0, 4}, glm::vec3(2), Flat({0.8f, 0.8f, 0.8f, 1}, true));
+    Draw();
+    const glm::ivec3 top = AtWorld({0, 1, 4});
+    const glm::ivec3 front = AtWorld({0, 0, 3});
+    EXPECT_GT(top.r, front.r + 40);
+    EXPECT_TRUE(Near(front, Bytes(glm::vec4(0.8f) * settings.ambientLight), 4));
+}
+
+TEST_F(GlesRenderBackendTest, ChangingASharedMaterialRecoloursEveryUserAndKeepsPlusXOnTheRight) {
+    const MaterialPtr shared = Flat({1, 0, 0, 1});
+    Piece({-2, 0, 10}, glm::vec3(1), shared);
+    Piece({2, 0, 10}, glm::vec3(1), shared);
+    Piece({0, 2, 10}, glm::vec3(1), Flat({0, 1, 0, 1}));
+    Draw();
+    EXPECT_EQ(renderer->drawCalls(), 2);
+    EXPECT_LT(ScreenOf({-2, 0, 10}).x, kWidth / 2);
+    EXPECT_EQ(AtWorld({-2, 0, 10}), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(AtWorld({2, 0, 10}), glm::ivec3(255, 0, 0));
+    EXPECT_LT(ScreenOf({0, 2, 10}).y, kHeight / 2);
+    EXPECT_EQ(AtWorld({0, 2, 10}), glm::ivec3(0, 255, 0));
+
+    shared->color = {0, 0, 1, 1};
+    Draw();
+    EXPECT_EQ(AtWorld({-2, 0, 10}), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(AtWorld({2, 0, 10}), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(GlesRenderBackendTest, DrawsHundredsOfInstancesInOneCall) {
+    const MaterialPtr gold = Flat({1, 0.8f, 0, 1});
+    std::vector<glm::vec3> spots;
+    for (int x = -2; x <= 2; ++x) {
+        for (int z = 0; z < 60; ++z) spots.push_back({static_cast<float>(x), -3.0f, 10.0f + static_cast<float>(z) * 1.5f});
+    }
+    for (const glm::vec3& p : spots) Piece(p, glm::vec3(0.5f), gold);
+    Draw();
+    EXPECT_EQ(renderer->drawCalls(), 1);
+    for (const glm::vec3& p : {spots.front(), spots[spots.size() / 2], spots.back()}) {
+        EXPECT_EQ(AtWorld(p), glm::ivec3(255, 204, 0)) << p.x << "," << p.z;
+    }
+}
+
+TEST_F(GlesRenderBackendTest, FogIsLinearBetweenItsStartAndEnd) {
+    auto& settings = engine::RenderSettings::current();
+    settings.fog = true;
+    settings.fogStartDistance = 10.0f;
+    settings.fogEndDistance = 50.0f;
+    settings.fogColor = {0, 0, 0, 1};
+    const MaterialPtr white = Flat(glm::vec4(1));
+    // Each face nearest the camera sits at the distance given.
+    Piece({0, -1, 5.5f}, glm::vec3(1), white);  // before the fog starts
+    Piece({0, 0, 30.5f}, glm::vec3(1), white);  // half way
+    Piece({0, 2, 60.5f}, glm::vec3(1), white);  // beyond the end
+    Draw();
+    EXPECT_EQ(AtWorld({0, -1, 5}), glm::ivec3(255));
+    EXPECT_TRUE(Near(AtWorld({0, 0, 30}), glm::ivec3(128), 8));
+    EXPECT_EQ(AtWorld({0, 2, 60}), glm::ivec3(0));
+}
+
+TEST_F(GlesRenderBackendTest, TheWorldBendMovesFarThingsByTheSquareOfTheirDepth) {
+    const MaterialPtr bent = Flat({1, 1, 1, 1});
+    Piece({0, 0, 40}, glm::vec3(2), bent);
+    Draw();
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2), glm::ivec3(255));
+
+    bent->SetVector("_QOffset", {0, -0.005f, 0, 0});  // 39 units deep: down by about 7.6
+    Draw();
+    EXPECT_TRUE(Near(At(kWidth / 2, kHeight / 2), Bytes(kSky)));
+    EXPECT_EQ(AtWorld({0, -39 * 39 * 0.005f, 39}), glm::ivec3(255));
+}
+
+TEST_F(GlesRenderBackendTest, TexturesFollowTheirVersion) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 1;
+    texture->smooth = false;
+    texture->pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    painted->mainTexture = texture;
+    Piece({0, 0, 3}, glm::vec3(2), painted, engine::Meshes::Quad());
+    Draw();
+    EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(AtWorld({0.5f, 0, 3}), glm::ivec3(0, 0, 255));
+
+    texture->pixels = {0, 255, 0, 255, 0, 255, 0, 255};
+    Draw();
+    EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(255, 0, 0)) << "same version: not uploaded again";
+    ++texture->version;
+    Draw();
+    EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(0, 255, 0));
+}
+
+class Panel : public engine::ScreenOverlay {
+public:
+    void CollectQuads(int, int, std::vector<engine::ScreenQuad>& out) override {
+        out.push_back({{0, 0}, {40, 20}, {0, 0}, {1, 1}, {1, 0, 0, 1}, nullptr});
+        out.push_back({{0, 0}, {40, 20}, {0, 0}, {1, 1}, {0, 0, 1, 0.5f}, nullptr});  // half over the red
+        out.push_back({{100, 300}, {180, 320}, {0, 0}, {1, 1}, {1, 1, 1, 1}, stripes});
+    }
+    engine::TexturePtr stripes;
+};
+
+TEST_F(GlesRenderBackendTest, ScreenQuadsBlendFromTheTopLeft) {
+    Panel panel;
+    panel.stripes = std::make_shared<engine::Texture>();
+    panel.stripes->width = 1;
+    panel.stripes->height = 2;
+    panel.stripes->smooth = false;
+    panel.stripes->pixels = {0, 255, 0, 255, 255, 255, 0, 255};  // green over yellow
+    renderer->AddOverlay(panel);
+    Draw();
+    renderer->RemoveOverlay(panel);
+    EXPECT_TRUE(Near(At(10, 10), {128, 0, 128}));
+    EXPECT_TRUE(Near(At(10, 30), Bytes(kSky)));
+    EXPECT_EQ(At(140, 302), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(At(140, 318), glm::ivec3(255, 255, 0));
+    EXPECT_EQ(renderer->drawCalls(), 2) << "the two plain quads share a draw";
+}
+
+}  // namespace

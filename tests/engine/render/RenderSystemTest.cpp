@@ -1,0 +1,282 @@
+#include "engine/render/RenderSystem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::MaterialPtr;
+using engine::MeshPtr;
+using engine::MeshRenderer;
+using engine::NullRenderBackend;
+
+MaterialPtr NewMaterial(const char* name, bool transparent = false) {
+    auto material = std::make_shared<engine::Material>();
+    material->name = name;
+    material->transparent = transparent;
+    return material;
+}
+
+// A camera at the origin looking down +z, seeing up to 100 units, and a null back-end.
+class RenderSystemTest : public ::testing::Test {
+protected:
+    RenderSystemTest() {
+        auto backend = std::make_unique<NullRenderBackend>();
+        null = backend.get();
+        renderer = &engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        renderer->SetScreenSize(540, 960);
+        GameObject& eye = engine.CreateObject("Camera");
+        eye.SetTag("MainCamera");
+        camera = &eye.AddComponent<engine::Camera>();
+        camera->farClipPlane = 100.0f;
+    }
+
+    MeshRenderer& Piece(const glm::vec3& position, MeshPtr mesh = engine::Meshes::Box(), MaterialPtr material = nullptr) {
+        GameObject& object = engine.CreateObject("Piece");
+        object.transform().SetPosition(position);
+        auto& piece = object.AddComponent<MeshRenderer>();
+        piece.mesh = std::move(mesh);
+        piece.material = material ? std::move(material) : plain;
+        return piece;
+    }
+
+    void Frame() { engine.RunFrame(1.0 / 60.0); }
+
+    engine::Engine engine;
+    NullRenderBackend* null = nullptr;
+    engine::RenderSystem* renderer = nullptr;
+    engine::Camera* camera = nullptr;
+    MaterialPtr plain = NewMaterial("Plain");
+};
+
+struct CullCase {
+    const char* name;
+    glm::vec3 position;
+    int layer;
+    glm::vec2 bend;
+    bool visible;
+};
+
+class RenderSystemCulling : public RenderSystemTest, public ::testing::WithParamInterface<CullCase> {};
+
+TEST_P(RenderSystemCulling, SetsIsVisibleFromTheCameraView) {
+    const CullCase& c = GetParam();
+    camera->cullingMask = ~(1u << 3);
+    auto material = NewMaterial("Bent");
+    material->SetVector("_QOffset", glm::vec4(c.bend, 0.0f, 0.0f));
+    MeshRenderer& piece = Piece(c.position, engine::Meshes::Box(), material);
+    piece.gameObject().SetLayer(c.layer);
+    Frame();
+    EXPECT_EQ(piece.isVisible(), c.visible);
+    EXPECT_EQ(null->draws().size(), c.visible ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderSystemCulling,
+    ::testing::Values(CullCase{"InFront", {0, 0, 10}, 0, {}, true}, CullCase{"Behind", {0, 0, -10}, 0, {}, false},
+                      CullCase{"JustInsideFarClip", {0, 0, 99}, 0, {}, true},
+                      CullCase{"BeyondFarClip", {0, 0, 102}, 0, {}, false},
+                      CullCase{"OffToTheSide", {40, 0, 10}, 0, {}, false},
+                      CullCase{"StraddlingTheCamera", {0, 0, 0}, 0, {}, true},
+                      CullCase{"MaskedLayer", {0, 0, 10}, 3, {}, false},
+                      CullCase{"ShownLayer", {0, 0, 10}, 4, {}, true},
+                      CullCase{"BentBelowTheView", {0, 0, 90}, 0, {0, -0.01f}, false},
+                      CullCase{"AboveTheViewButBentIntoIt", {0, 81, 90}, 0, {0, -0.01f}, true}),
+    [](const ::testing::TestParamInfo<CullCase>& param) { return std::string(param.param.name); });
+
+TEST_F(RenderSystemTest, DisabledOrInactiveRenderersAreNeitherDrawnNorVisible) {
+    MeshRenderer& disabled = Piece({0, 0, 10});
+    MeshRenderer& inactive = Piece({0, 0, 12});
+    Frame();
+    ASSERT_TRUE(disabled.isVisible());
+    disabled.SetEnabled(false);
+    inactive.gameObject().SetActive(false);
+    Frame();
+    EXPECT_FALSE(disabled.isVisible());
+    EXPECT_FALSE(inactive.isVisible());
+    EXPECT_TRUE(null->draws().empty());
+    EXPECT_EQ(renderer->rendererCount(), 0u);
+
+    inactive.gameObject().SetActive(true);
+    Frame();
+    EXPECT_TRUE(inactive.isVisible());
+}
+
+TEST_F(RenderSystemTest, WithoutAMainCameraNothingIsVisible) {
+    MeshRenderer& piece = Piece({0, 0, 10});
+    Frame();
+    ASSERT_TRUE(piece.isVisible());
+    camera->gameObject().SetTag("Untagged");
+    Frame();
+    EXPECT_FALSE(piece.isVisible());
+    EXPECT_TRUE(null->draws().empty());
+}
+
+TEST_F(RenderSystemTest, ShowsPlusXOnTheRightWhereverTheCameraLooks) {
+    auto screenX = [&](const glm::vec3& point) {
+        const glm::vec4 clip = engine::RenderSystem::ProjectionMatrix(*camera, 9.0f / 16.0f) *
+                               engine::RenderSystem::ViewMatrix(*camera) * glm::vec4(point, 1.0f);
+        return clip.x / clip.w;
+    };
+    EXPECT_GT(screenX({5, 0, 10}), 0.1f);
+    EXPECT_LT(screenX({-5, 0, 10}), -0.1f);
+    // Turned to look down +x, its right is -z.
+    camera->transform().SetPositionAndRotation({0, 0, 0}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_NEAR(screenX({10, 0, 0}), 0.0f, 1e-5f);
+    EXPECT_GT(screenX({10, 0, -5}), 0.1f);
+}
+
+TEST_F(RenderSystemTest, DrawsEachMeshAndMaterialPairOnceWithAllItsInstances) {
+    const MaterialPtr red = NewMaterial("Red");
+    const MaterialPtr glass = NewMaterial("Glass", true);
+    const MeshPtr box = engine::Meshes::Box();
+    const MeshPtr ball = engine::Meshes::Sphere();
+    Piece({0, 0, 5}, box, glass);  // made first, drawn last: blending needs the solids below it
+    for (int i = 0; i < 3; ++i) Piece({0, 0, 10.0f + static_cast<float>(i)}, box, red);
+    for (int i = 0; i < 2; ++i) Piece({1, 0, 10.0f + static_cast<float>(i)}, box, plain);
+    Piece({0, 1, 20}, ball, red);
+    Piece({0, 0, -20}, ball, plain);  // behind: no draw for this pair
+    Frame();
+
+    struct Seen {
+        const engine::Mesh* mesh;
+        const engine::Material* material;
+        std::size_t instances;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    for (const auto& d : null->draws()) seen.push_back({d.mesh, d.material, d.instances});
+    EXPECT_EQ(seen, (std::vector<Seen>{{box.get(), red.get(), 3}, {box.get(), plain.get(), 2}, {ball.get(), red.get(), 1},
+                                       {box.get(), glass.get(), 1}}));
+    EXPECT_EQ(renderer->drawCalls(), 4);
+}
+
+TEST_F(RenderSystemTest, RenderSettingsReachTheBackEnd) {
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    EXPECT_EQ(&settings, &engine::RenderSettings::current());
+    settings.fog = true;
+    settings.fogStartDistance = 30.0f;
+    settings.fogEndDistance = 180.0f;
+    settings.fogColor = {0.1f, 0.2f, 0.3f, 1.0f};
+    settings.skyColor = {0.4f, 0.5f, 0.6f, 1.0f};
+    Frame();
+    const engine::FrameSetup& frame = null->setup();
+    EXPECT_TRUE(frame.fog);
+    EXPECT_EQ(frame.fogStart, 30.0f);
+    EXPECT_EQ(frame.fogEnd, 180.0f);
+    EXPECT_EQ(frame.fogColor, settings.fogColor);
+    EXPECT_EQ(frame.clearColor, settings.skyColor);
+    EXPECT_EQ(frame.width, 540);
+    EXPECT_EQ(frame.height, 960);
+}
+
+TEST(RenderSettings, AreThereWithoutARenderer) {
+    engine::Engine engine;
+    engine::RenderSettings::current().fog = true;
+    EXPECT_TRUE(engine.Service<engine::RenderSettings>().fog);
+}
+
+class CountingOverlay : public engine::ScreenOverlay {
+public:
+    void CollectQuads(int width, int height, std::vector<engine::ScreenQuad>& out) override {
+        seenSize = {width, height};
+        out.push_back({});
+        out.push_back({});
+    }
+    glm::ivec2 seenSize{0};
+};
+
+TEST_F(RenderSystemTest, OverlaysGoOutInOneScreenPassUntilRemoved) {
+    CountingOverlay first, second;
+    renderer->AddOverlay(first);
+    renderer->AddOverlay(second);
+    renderer->AddOverlay(first);  // once is enough
+    Piece({0, 0, 10});
+    Frame();
+    EXPECT_EQ(null->screenQuads(), 4u);
+    EXPECT_EQ(null->drawCalls(), 2);
+    EXPECT_EQ(first.seenSize, glm::ivec2(540, 960));
+
+    renderer->RemoveOverlay(first);
+    renderer->RemoveOverlay(second);
+    Frame();
+    EXPECT_EQ(null->screenQuads(), 0u);
+    EXPECT_EQ(null->drawCalls(), 1);
+}
+
+class ParticleSystemTest : public RenderSystemTest {
+protected:
+    ParticleSystemTest() {
+        GameObject& holder = engine.CreateObject("Sparks");
+        holder.transform().SetPosition({0, 1, 10});
+        sparks = &holder.AddComponent<engine::ParticleSystem>();
+        sparks->burstCount = 12;
+        sparks->minLifetime = 0.4f;
+        sparks->maxLifetime = 0.5f;
+        sparks->startColor = {1, 0.8f, 0.2f, 1};
+        sparks->endColor = {1, 0.8f, 0.2f, 0};
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
+    }
+    engine::ParticleSystem* sparks = nullptr;
+};
+
+TEST_F(ParticleSystemTest, ABurstFliesFadesAndDies) {
+    Frame();
+    EXPECT_TRUE(null->draws().empty());
+    sparks->Play();
+    ASSERT_EQ(sparks->particles().size(), 12u);
+    const std::vector<engine::ParticleSystem::Particle> start = sparks->particles();
+    Seconds(0.2);
+    ASSERT_EQ(sparks->particles().size(), 12u);
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        EXPECT_GT(glm::length(sparks->particles()[i].position - start[i].position), 0.1f);
+        EXPECT_LT(sparks->particles()[i].color.a, 0.7f);
+        EXPECT_GT(sparks->particles()[i].color.a, 0.3f);
+    }
+    ASSERT_EQ(null->draws().size(), 1u);
+    EXPECT_EQ(null->draws()[0].instances, 12u);
+    EXPECT_EQ(null->draws()[0].mesh, engine::Meshes::Quad().get());
+
+    Seconds(0.35);
+    EXPECT_FALSE(sparks->isPlaying());
+    EXPECT_TRUE(null->draws().empty());
+}
+
+TEST_F(ParticleSystemTest, StopAndSwitchingOffClearTheBurst) {
+    sparks->Play();
+    sparks->Play();
+    EXPECT_EQ(sparks->particles().size(), 24u);
+    sparks->Stop();
+    EXPECT_FALSE(sparks->isPlaying());
+
+    sparks->Play();
+    sparks->gameObject().SetActive(false);
+    EXPECT_FALSE(sparks->isPlaying());
+    Frame();
+    EXPECT_TRUE(null->draws().empty());
+}
+
+TEST_F(ParticleSystemTest, PlayOnEnableBurstsEachTimeTheObjectComesOn) {
+    sparks->playOnEnable = true;
+    sparks->gameObject().SetActive(false);
+    sparks->gameObject().SetActive(true);
+    EXPECT_EQ(sparks->particles().size(), 12u);
+    Frame();
+    EXPECT_EQ(null->draws().size(), 1u);
+}
+
+}  // namespace
