@@ -6,31 +6,14 @@
 #include <iostream>
 #include <memory>
 
+#include "app/GameSetup.h"
 #include "app/InputScript.h"
 #include "app/Report.h"
 #include "app/ScriptPlayer.h"
 #include "content/scenes/Scenes.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PreferencesStore.h"
 
 namespace app {
-namespace {
-
-void ApplyPresets(engine::PreferencesStore& store, const std::vector<PresetPreference>& presets) {
-    for (const PresetPreference& p : presets) {
-        switch (p.type) {
-            case PresetPreference::Type::Int: store.SetInt(p.key, std::stoi(p.value)); break;
-            case PresetPreference::Type::Float: store.SetFloat(p.key, std::stof(p.value)); break;
-            case PresetPreference::Type::String: store.SetString(p.key, p.value); break;
-        }
-    }
-}
-
-}  // namespace
 
 int RunHeadless(const Options& options) {
     std::vector<ScriptEvent> script;
@@ -51,21 +34,12 @@ int RunHeadless(const Options& options) {
 
     engine::LogCapture log;
     engine::Log::SetEcho(engine::LogLevel::Warning);
-    const auto folder = options.dataDir.empty() ? engine::DefaultDataFolder("lanedash")
-                                                : std::filesystem::path(options.dataDir);
     std::uint64_t frames = 0;
     nlohmann::json report;
     {
-        std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenFolder(folder);
-        ApplyPresets(*store, options.presets);
-
+        const std::unique_ptr<engine::PreferencesStore> store = OpenProgress(options);
         engine::Engine engine;
-        engine.random().Seed(options.seed);
-        engine.Provide(*store);
-        engine.AddSystem(std::make_unique<engine::InputSystem>());
-        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(std::make_unique<engine::AudioSystem>());
-        content::RegisterScenes(engine);
+        AddGameSystems(engine, *store, options);
 
         {
             engine::GameObject& driver = engine.CreateObject("ScriptPlayer");

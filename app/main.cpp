@@ -4,6 +4,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/WindowedRun.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -16,9 +17,5 @@ int main(int argc, char** argv) {
         std::cout << app::kUsage;
         return 0;
     }
-    if (!options->headless) {
-        std::cerr << "lanedash: this build has no window yet; run it headless: lanedash --headless --play --seconds 10\n";
-        return 1;
-    }
-    return app::RunHeadless(*options);
+    return options->headless ? app::RunHeadless(*options) : app::RunWindowed(*options);
 }

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
 #include "game/behaviours/GroundLoop.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
@@ -150,11 +152,19 @@ void BuildGameScene(engine::Engine& e) {
     Make(e, "ScriptDontDestory", "ObjectDontDestory").AddComponent<ScriptDontDestory>();
     GameObject& camera = Make(e, "Main Camera", "MainCamera");
     camera.AddComponent<engine::Camera>().farClipPlane = 220.0f;
-    camera.transform().SetPosition({0.0f, 9.0f, -14.0f});
-    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(18.0f, 0.0f, 0.0f))));
+    camera.transform().SetPosition({0.0f, 7.5f, -11.0f});
+    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(17.0f, 0.0f, 0.0f))));
+    // The far end of the track fades into the sky before the clip plane cuts it off.
+    auto& look = engine::RenderSettings::current();
+    look.fog = true;
+    look.fogStartDistance = 70.0f;
+    look.fogEndDistance = 210.0f;
+    look.fogColor = look.skyColor;
     BuildTrackPreview(e);
     GameManager& manager = BuildGameManager(e);
-    Make(e, "Canvas", "Canvas").SetLayer(5);
+    GameObject& canvas = Make(e, "Canvas", "Canvas");
+    canvas.SetLayer(5);
+    canvas.AddComponent<engine::Canvas>();
     auto& menus = Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HUDController, false, HudScreen()));
     BuildSoundManager(e);

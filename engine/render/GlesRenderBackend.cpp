@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -14,7 +15,10 @@
 namespace engine {
 namespace {
 
-constexpr const char* kSceneVertex = R"(#version 300 es
+// The scene shader comes in variants (lit or flat, fogged or clear, textured or plain),
+// chosen by defines, so software GL never pays for a feature a draw does not use.
+// Light is worked out per vertex: our shapes are faceted, so that costs nothing in looks.
+constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -26,60 +30,70 @@ layout(location = 7) in vec4 aTint;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec2 uBend;
+uniform vec4 uColor;
+#ifdef LIT
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#endif
+#ifdef TEXTURED
 uniform vec2 uTextureScale;
-out vec3 vNormal;
 out vec2 vUv;
-out vec4 vTint;
+#endif
+#ifdef FOG
 out float vDistance;
+#endif
+out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 seen = uView * (model * vec4(aPosition, 1.0));
     // The world curves away with the square of the depth, like the horizon of a small planet.
     seen.xy += uBend * (seen.z * seen.z);
+    vColor = uColor * aTint;
+#ifdef LIT
     // Dividing by the squared axis scales turns the model's rotation-and-scale into its
     // inverse transpose, which keeps normals of stretched shapes upright.
     vec3 squaredScale = max(vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
                                  dot(model[2].xyz, model[2].xyz)), vec3(1e-8));
-    vNormal = mat3(model) * (aNormal / squaredScale);
+    vec3 normal = normalize(mat3(model) * (aNormal / squaredScale));
+    vColor.rgb *= uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+#endif
+#ifdef TEXTURED
     vUv = aUv * uTextureScale;
-    vTint = aTint;
+#endif
+#ifdef FOG
     vDistance = length(seen.xyz);
+#endif
     gl_Position = uProjection * seen;
 }
 )";
 
-constexpr const char* kSceneFragment = R"(#version 300 es
+constexpr const char* kSceneFragment = R"(
 precision highp float;
-in vec3 vNormal;
+in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vTint;
-in float vDistance;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform bool uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform bool uFog;
+#endif
+#ifdef FOG
+in float vDistance;
 uniform vec2 uFogRange;
 uniform vec3 uFogColor;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vTint;
-    vec3 rgb = base.rgb;
-    if (uLit) {
-        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-        rgb *= uAmbient + uLightColor * diffuse;
-    }
-    if (uFog) {
-        float clear = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        rgb = mix(uFogColor, rgb, clear);
-    }
-    fragColor = vec4(rgb, base.a);
+    fragColor = vColor;
+#ifdef TEXTURED
+    fragColor *= texture(uTexture, vUv);
+#endif
+#ifdef FOG
+    float clear = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    fragColor.rgb = mix(uFogColor, fragColor.rgb, clear);
+#endif
 }
 )";
 
-constexpr const char* kQuadVertex = R"(#version 300 es
+constexpr const char* kQuadVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -93,7 +107,7 @@ void main() {
 }
 )";
 
-constexpr const char* kQuadFragment = R"(#version 300 es
+constexpr const char* kQuadFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -107,9 +121,10 @@ enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kTint
 // Uploads not drawn for this many frames are let go.
 constexpr std::uint64_t kIdleFrames = 600;
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const std::string& defines, const char* body) {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {"#version 300 es\n", defines.c_str(), body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -124,9 +139,9 @@ GLuint Compile(GLenum type, const char* source) {
 
 class Program {
 public:
-    Program(const char* vertex, const char* fragment) : id_(glCreateProgram()) {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    Program(const char* vertex, const char* fragment, const std::string& defines = "") : id_(glCreateProgram()) {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragment);
         glAttachShader(id_, vs);
         glAttachShader(id_, fs);
         glLinkProgram(id_);
@@ -150,6 +165,52 @@ public:
 
 private:
     GLuint id_;
+};
+
+// One variant of the scene shader with the places of its uniforms (-1 where a variant
+// has no such uniform, which GL ignores).
+class SceneProgram {
+public:
+    enum Feature : unsigned { kLit = 1, kFog = 2, kTextured = 4, kVariants = 8 };
+
+    explicit SceneProgram(unsigned features)
+        : program_(kSceneVertex, kSceneFragment, Defines(features)),
+          view(program_["uView"]), projection(program_["uProjection"]), bend(program_["uBend"]),
+          color(program_["uColor"]), lightDirection(program_["uLightDirection"]),
+          lightColor(program_["uLightColor"]), ambient(program_["uAmbient"]),
+          textureScale(program_["uTextureScale"]), texture(program_["uTexture"]),
+          fogRange(program_["uFogRange"]), fogColor(program_["uFogColor"]) {}
+
+    // Makes it current; the frame's uniforms go in on its first use in each frame.
+    void Use(const FrameSetup& frame, std::uint64_t frameNumber) {
+        glUseProgram(program_.id());
+        if (frameSet_ == frameNumber) return;
+        frameSet_ = frameNumber;
+        glUniformMatrix4fv(view, 1, GL_FALSE, glm::value_ptr(frame.view));
+        glUniformMatrix4fv(projection, 1, GL_FALSE, glm::value_ptr(frame.projection));
+        glUniform3fv(lightDirection, 1, glm::value_ptr(glm::normalize(frame.lightDirection)));
+        glUniform3fv(lightColor, 1, glm::value_ptr(frame.lightColor));
+        glUniform3fv(ambient, 1, glm::value_ptr(frame.ambientColor));
+        glUniform2f(fogRange, frame.fogStart, frame.fogEnd);
+        glUniform3fv(fogColor, 1, glm::value_ptr(frame.fogColor));
+        glUniform1i(texture, 0);
+    }
+
+private:
+    static std::string Defines(unsigned features) {
+        std::string defines;
+        if (features & kLit) defines += "#define LIT\n";
+        if (features & kFog) defines += "#define FOG\n";
+        if (features & kTextured) defines += "#define TEXTURED\n";
+        return defines;
+    }
+
+    Program program_;
+    std::uint64_t frameSet_ = 0;
+
+public:
+    const GLint view, projection, bend, color, lightDirection, lightColor, ambient, textureScale, texture, fogRange,
+        fogColor;
 };
 
 struct GpuMesh {
@@ -184,12 +245,8 @@ void ForgetIdle(Cache& cache, std::uint64_t frame, Release release) {
 }  // namespace
 
 struct GlesRenderBackend::State {
-    Program scene{kSceneVertex, kSceneFragment};
+    std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> scenePrograms;
     Program quads{kQuadVertex, kQuadFragment};
-    struct {
-        GLint view, projection, bend, textureScale, texture, color, lit, lightDirection, lightColor, ambient, fog,
-            fogRange, fogColor;
-    } at{};
     GLint quadScreen = -1;
     GLint quadTexture = -1;
     GLuint instanceBuffer = 0;
@@ -206,9 +263,6 @@ struct GlesRenderBackend::State {
     int finishedDrawCalls = 0;
 
     State() {
-        at = {scene["uView"], scene["uProjection"], scene["uBend"], scene["uTextureScale"], scene["uTexture"],
-              scene["uColor"], scene["uLit"], scene["uLightDirection"], scene["uLightColor"], scene["uAmbient"],
-              scene["uFog"], scene["uFogRange"], scene["uFogColor"]};
         quadScreen = quads["uScreen"];
         quadTexture = quads["uTexture"];
         glGenBuffers(1, &instanceBuffer);
@@ -291,7 +345,7 @@ struct GlesRenderBackend::State {
     }
 
     // The texture to sample: white for none or for one whose pixels do not fit its size.
-    GLuint Bind(const Texture* texture) {
+    GLuint Upload(const Texture* texture) {
         const auto expected = texture ? static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4 : 0;
         if (!texture || texture->width <= 0 || texture->height <= 0 || texture->pixels.size() != expected) return white;
         auto [it, added] = textures.try_emplace(texture->id.value());
@@ -319,9 +373,15 @@ struct GlesRenderBackend::State {
         return gpu.name;
     }
 
+    SceneProgram& ProgramFor(unsigned features) {
+        auto& program = scenePrograms.at(features);
+        if (!program) program = std::make_unique<SceneProgram>(features);
+        return *program;
+    }
+
     void FlushQuads(const Texture* texture) {
         if (quadVertices.empty()) return;
-        glBindTexture(GL_TEXTURE_2D, Bind(texture));
+        glBindTexture(GL_TEXTURE_2D, Upload(texture));
         glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices.size() * sizeof(QuadVertex)),
                      quadVertices.data(), GL_STREAM_DRAW);
@@ -368,16 +428,6 @@ void GlesRenderBackend::BeginFrame(const FrameSetup& setup) {
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
 
-    glUseProgram(s.scene.id());
-    glUniformMatrix4fv(s.at.view, 1, GL_FALSE, glm::value_ptr(setup.view));
-    glUniformMatrix4fv(s.at.projection, 1, GL_FALSE, glm::value_ptr(setup.projection));
-    glUniform3fv(s.at.lightDirection, 1, glm::value_ptr(glm::normalize(setup.lightDirection)));
-    glUniform3fv(s.at.lightColor, 1, glm::value_ptr(setup.lightColor));
-    glUniform3fv(s.at.ambient, 1, glm::value_ptr(setup.ambientColor));
-    glUniform1i(s.at.fog, setup.fog ? 1 : 0);
-    glUniform2f(s.at.fogRange, setup.fogStart, setup.fogEnd);
-    glUniform3fv(s.at.fogColor, 1, glm::value_ptr(setup.fogColor));
-    glUniform1i(s.at.texture, 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -386,7 +436,11 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
     if (models.empty() || mesh.indices.empty()) return;
     State& s = *state_;
     GpuMesh& gpu = s.Upload(mesh);
-    glUseProgram(s.scene.id());
+    const GLuint texture = s.Upload(material.mainTexture.get());
+    const unsigned features = (material.lit ? SceneProgram::kLit : 0u) | (s.frame.fog ? SceneProgram::kFog : 0u) |
+                              (texture != s.white ? SceneProgram::kTextured : 0u);
+    SceneProgram& program = s.ProgramFor(features);
+    program.Use(s.frame, s.frameNumber);
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size_bytes()), models.data(), GL_STREAM_DRAW);
@@ -398,12 +452,11 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
         glDisableVertexAttribArray(kTint);
         glVertexAttrib4f(kTint, 1.0f, 1.0f, 1.0f, 1.0f);
     }
-    glBindTexture(GL_TEXTURE_2D, s.Bind(material.mainTexture.get()));
-    glUniform4fv(s.at.color, 1, glm::value_ptr(material.color));
-    glUniform2fv(s.at.textureScale, 1, glm::value_ptr(material.textureScale));
-    glUniform1i(s.at.lit, material.lit ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform4fv(program.color, 1, glm::value_ptr(material.color));
+    glUniform2fv(program.textureScale, 1, glm::value_ptr(material.textureScale));
     const glm::vec2 bend(material.GetVector("_QOffset"));
-    glUniform2fv(s.at.bend, 1, glm::value_ptr(bend));
+    glUniform2fv(program.bend, 1, glm::value_ptr(bend));
     if (material.transparent) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The session bus library holds a buffer until dbus_shutdown, which SDL calls only when
+// its video shuts down, and ours stays up (see StartVideo).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 namespace engine {
 namespace {
@@ -57,6 +64,13 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
 bool StartVideo(std::string& error) {
     static bool started = false;
     if (started) return true;
+    // Left to itself SDL falls back to its invisible offscreen driver when there is no
+    // display, and a game nobody can see would run on. Offscreen is taken only by name
+    // (SDL_VIDEODRIVER=offscreen, as the tests do); Wayland only when it names a display,
+    // since its library complains on stderr otherwise.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    }
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         error = SDL_GetError();
         return false;

@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,49 +8,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "tests/e2e/LanedashProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder per test for data folders, input files and reports.
-class HeadlessRun : public ::testing::Test {
+class HeadlessRun : public e2e::LanedashProcess {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("lanedash-e2e-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-        return dir / name;
-    }
-
-    // Runs lanedash with the arguments; returns its exit code, keeps stderr in `errors`.
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), LANEDASH_EXECUTABLE);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string errPath = (dir / "stderr.txt").string();
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        std::ifstream err(errPath);
-        errors.assign(std::istreambuf_iterator<char>(err), {});
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     nlohmann::json Report(const fs::path& path) {
         std::ifstream in(path);
         return nlohmann::json::parse(in);
@@ -64,9 +24,6 @@ protected:
     std::vector<std::string> Common(const std::string& report) {
         return {"--headless", "--data-dir", (dir / "data").string(), "--report", (dir / report).string()};
     }
-
-    fs::path dir;
-    std::string errors;
 };
 
 int Count(const nlohmann::json& list, const std::string& what) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PreferencesStore.h"
+
+namespace app {
+
+// The saved progress of the folder the options name, with their preset preferences stored.
+std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options);
+
+// The game's systems (input, interface, physics, audio without a device) and scenes on a fresh engine.
+void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, const Options& options);
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "app/RenderBench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "game/flow/GameManager.h"
+
+namespace app {
+namespace {
+
+engine::MaterialPtr Lit(const char* name, glm::vec4 color) {
+    auto material = std::make_shared<engine::Material>();
+    material->name = name;
+    material->color = color;
+    return material;
+}
+
+void Place(engine::Engine& engine, engine::GameObject& parent, const engine::MeshPtr& mesh,
+           const engine::MaterialPtr& material, const glm::vec3& position, const glm::vec3& scale,
+           const glm::quat& rotation = glm::quat(1, 0, 0, 0)) {
+    engine::GameObject& object = engine.CreateObject("BenchPiece", &parent.transform());
+    object.transform().SetLocalPosition(position);
+    object.transform().SetLocalRotation(rotation);
+    object.transform().SetLocalScale(scale);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.material = material;
+}
+
+// Two rows of coins above each lane and three columns of blocks on either side, for the
+// first 200 units of the track: 2,400 coins and 1,200 blocks, almost all in view.
+void AddBusyTrack(engine::Engine& engine) {
+    engine::GameObject& root = engine.CreateObject("BusyTrack");
+    const auto coin = engine::Meshes::Cylinder(16);
+    const auto gold = Lit("BenchCoin", {1.0f, 0.78f, 0.1f, 1.0f});
+    const glm::quat upright = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    const auto manager = engine.FindObjectOfType<GameManager>();
+    for (float lane : manager->lanePositions) {
+        for (int i = 0; i < 400; ++i) {
+            const float z = 8.0f + static_cast<float>(i) * 0.5f;
+            Place(engine, root, coin, gold, {lane, 1.0f, z}, {1.0f, 0.15f, 1.0f}, upright);
+            Place(engine, root, coin, gold, {lane, 3.0f, z}, {1.0f, 0.15f, 1.0f}, upright);
+        }
+    }
+    const auto block = engine::Meshes::Box();
+    const engine::MaterialPtr walls[] = {Lit("BenchWallA", {0.85f, 0.35f, 0.3f, 1.0f}),
+                                         Lit("BenchWallB", {0.35f, 0.55f, 0.85f, 1.0f}),
+                                         Lit("BenchWallC", {0.9f, 0.9f, 0.85f, 1.0f})};
+    for (int column = 0; column < 3; ++column) {
+        for (int i = 0; i < 200; ++i) {
+            const float height = 1.0f + static_cast<float>((i * 7 + column * 3) % 6);
+            const float z = static_cast<float>(i);
+            for (float side : {-1.0f, 1.0f}) {
+                Place(engine, root, block, walls[(i + column) % 3], {side * (11.0f + 3.0f * column), height * 0.5f, z},
+                      {2.5f, height, 0.9f});
+            }
+        }
+    }
+    auto& settings = engine::RenderSettings::current();
+    settings.fog = true;
+    settings.fogStartDistance = 40.0f;
+    settings.fogEndDistance = 200.0f;
+    settings.fogColor = settings.skyColor;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+    return values.at(std::min(index, values.size() - 1));
+}
+
+}  // namespace
+
+int RunRenderBench(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& backend,
+                   std::uint64_t frames) {
+    engine.LoadSceneNow("Game");
+    AddBusyTrack(engine);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(frames);
+    using Clock = std::chrono::steady_clock;
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        const auto start = Clock::now();
+        if (!window.PumpEvents(engine)) break;
+        engine.RunFrame(1.0 / 60.0);
+        window.Present();
+        // Waiting for the GPU makes the figure the frame's whole cost, not just its queueing.
+        backend.Finish();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    if (milliseconds.empty()) return 1;
+    std::fprintf(stderr, "lanedash: %zu frames at %dx%d on %s\n", milliseconds.size(),
+                 engine.Service<engine::RenderSystem>().screenWidth(), engine.Service<engine::RenderSystem>().screenHeight(),
+                 backend.rendererName().c_str());
+    std::printf("frame_ms median=%.2f p99=%.2f draw_calls=%d\n", Percentile(milliseconds, 0.5),
+                Percentile(milliseconds, 0.99), backend.drawCalls());
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace app

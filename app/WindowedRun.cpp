@@ -1,0 +1,103 @@
+#include "app/WindowedRun.h"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/RenderBench.h"
+#include "content/scenes/Scenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/render/GlesRenderBackend.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/SdlWindow.h"
+
+namespace app {
+namespace {
+
+// Pictures due at given times of the run, taken from the frame just drawn.
+class Screenshots {
+public:
+    explicit Screenshots(std::vector<Options::Screenshot> due) : due_(std::move(due)) {
+        std::stable_sort(due_.begin(), due_.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+    }
+    bool asked() const { return !due_.empty(); }
+    bool done() const { return next_ == due_.size(); }
+    // False when a picture could not be saved.
+    bool TakeDue(double now, engine::RenderBackend& backend) {
+        for (; next_ < due_.size() && due_[next_].seconds <= now; ++next_) {
+            std::vector<std::uint8_t> rgba;
+            int width = 0, height = 0;
+            std::string error = "the renderer has no pixels";
+            if (!backend.ReadPixels(rgba, width, height) || !engine::WritePng(due_[next_].file, rgba, width, height, error)) {
+                std::cerr << "lanedash: screenshot " << due_[next_].file << ": " << error << "\n";
+                return false;
+            }
+            std::cerr << "lanedash: saved " << due_[next_].file << " at " << now << " s\n";
+        }
+        return true;
+    }
+
+private:
+    std::vector<Options::Screenshot> due_;
+    std::size_t next_ = 0;
+};
+
+int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& options) {
+    auto& audio = engine.Service<engine::AudioSystem>();
+    audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
+    engine.LoadSceneNow("Game");
+    // No menu leads into a run yet, so the window starts one for the player.
+    content::PlayAtOnce();
+
+    Screenshots screenshots(options.screenshots);
+    window.TakeFrameTime();
+    bool open = true;
+    while ((open = window.PumpEvents(engine)) && !(screenshots.asked() && screenshots.done())) {
+        engine.RunFrame(window.TakeFrameTime());
+        if (!screenshots.TakeDue(engine.time().unscaledTime, engine.Service<engine::RenderSystem>().backend())) return 1;
+        window.Present();
+    }
+    if (open) engine.SendApplicationQuit();
+    return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+    engine::WindowOptions look;
+    look.width = options.width;
+    look.height = options.height;
+    look.vsync = options.benchRenderFrames == 0;
+    std::string error;
+    const std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(look, error);
+    if (!window) {
+        std::cerr << "lanedash: no display to open a window on (" << error
+                  << "); run it headless: lanedash --headless --play --seconds 10\n";
+        return 1;
+    }
+    engine::Log::SetEcho(engine::LogLevel::Warning);
+    try {
+        const std::unique_ptr<engine::PreferencesStore> store = OpenProgress(options);
+        engine::Engine engine;  // after the window: its GL objects go while the context lives
+        AddGameSystems(engine, *store, options);
+        auto backend = std::make_unique<engine::GlesRenderBackend>();
+        engine::GlesRenderBackend& gles = *backend;
+        auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        render.AddOverlay(engine.Service<engine::UiSystem>());
+        if (options.benchRenderFrames > 0) return RunRenderBench(engine, *window, gles, options.benchRenderFrames);
+        return Play(engine, *window, options);
+    } catch (const std::exception& e) {
+        std::cerr << "lanedash: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+// Runs the game as a separate process, each test in a scratch folder of its own for data
+// folders, input files, reports and pictures.
+class LanedashProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("lanedash-e2e-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+
+    // Runs lanedash with the arguments; returns its exit code, keeps stderr in `errors` and
+    // stdout in `output`.
+    int Run(const std::vector<std::string>& args) { return Spawn({LANEDASH_EXECUTABLE}, args, environ); }
+
+    // The same on a virtual X display of its own, with audio going nowhere.
+    int RunOnVirtualDisplay(const std::vector<std::string>& args) {
+        std::vector<std::string> env = Environment({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
+        env.push_back("SDL_AUDIODRIVER=dummy");
+        return Spawn({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", LANEDASH_EXECUTABLE}, args, Pointers(env).data());
+    }
+
+    // The same with no display at all to open a window on.
+    int RunWithoutDisplay(const std::vector<std::string>& args) {
+        std::vector<std::string> env = Environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        return Spawn({LANEDASH_EXECUTABLE}, args, Pointers(env).data());
+    }
+
+    fs::path dir;
+    std::string errors;
+    std::string output;
+
+private:
+    // This process's environment without the named variables.
+    static std::vector<std::string> Environment(const std::vector<std::string>& without) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (std::find(without.begin(), without.end(), name) == without.end()) env.push_back(entry);
+        }
+        return env;
+    }
+    static std::vector<char*> Pointers(std::vector<std::string>& strings) {
+        std::vector<char*> pointers;
+        for (auto& s : strings) pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    int Spawn(std::vector<std::string> command, const std::vector<std::string>& args, char* const* env) {
+        command.insert(command.end(), args.begin(), args.end());
+        const std::vector<char*> argv = Pointers(command);
+        const std::string errPath = (dir / "stderr.txt").string();
+        const std::string outPath = (dir / "stdout.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            errors = "cannot start " + command.front();
+            return -1;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        errors = Slurp(errPath);
+        output = Slurp(outPath);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+}  // namespace e2e

@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/render/Png.h"
+#include "tests/e2e/LanedashProcess.h"
+
+namespace {
+
+using WindowRun = e2e::LanedashProcess;
+
+struct Picture {
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+
+    glm::ivec3 At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        return {rgba.at(i), rgba.at(i + 1), rgba.at(i + 2)};
+    }
+    // Distinct colours in a band of rows, from the top.
+    std::size_t Colours(int fromRow, int toRow) const {
+        std::set<int> colours;
+        for (int y = fromRow; y < toRow; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const glm::ivec3 c = At(x, y);
+                colours.insert(c.r << 16 | c.g << 8 | c.b);
+            }
+        }
+        return colours.size();
+    }
+};
+
+TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
+    const auto shot = dir / "run.png";
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--screenshot", "2", shot.string()}), 0)
+        << errors;
+    Picture picture;
+    std::string error;
+    ASSERT_TRUE(engine::ReadPng(shot, picture.rgba, picture.width, picture.height, error)) << error;
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+
+    const glm::ivec3 sky = picture.At(picture.width / 2, 10);
+    EXPECT_GT(sky.b, sky.r + 40) << "a blue sky at the top";
+    // The lower half holds the track with its lane markings, the runner and the scenery:
+    // a blank or one-colour frame fails here.
+    EXPECT_GT(picture.Colours(picture.height / 2, picture.height), 100u);
+    EXPECT_NE(picture.At(picture.width / 2, picture.height * 3 / 4), sky);
+}
+
+TEST_F(WindowRun, TheRenderBenchEndsWithItsFigures) {
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--bench-render", "20", "--size", "270x480"}), 0)
+        << errors;
+    const std::string last = output.substr(output.rfind("frame_ms"));
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_match(last, figures, std::regex(R"(frame_ms median=([0-9.]+) p99=([0-9.]+) draw_calls=(\d+)\n)")))
+        << output;
+    EXPECT_LE(std::stod(figures[1]), std::stod(figures[2]));
+    EXPECT_GT(std::stoi(figures[3]), 0);
+}
+
+TEST_F(WindowRun, WithoutADisplayItSaysHowToRunHeadless) {
+    EXPECT_NE(RunWithoutDisplay({"--data-dir", (dir / "data").string()}), 0);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
+}
+
+}  // namespace
