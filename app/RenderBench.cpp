@@ -36,32 +36,38 @@ void Place(engine::Engine& engine, engine::GameObject& parent, const engine::Mes
     renderer.material = material;
 }
 
-// Two rows of coins above each lane and three columns of blocks on either side, for the
-// first 200 units of the track: 2,400 coins and 1,200 blocks, almost all in view.
+// The densest stretch the track could hold, all of it in view up to the far clip plane:
+// a coin every 3 units in all three lanes, trains in the outer lanes and three rows of
+// buildings on either side.
 void AddBusyTrack(engine::Engine& engine) {
+    constexpr float kLength = 200.0f;
     engine::GameObject& root = engine.CreateObject("BusyTrack");
     const auto coin = engine::Meshes::Cylinder(16);
     const auto gold = Lit("BenchCoin", {1.0f, 0.78f, 0.1f, 1.0f});
     const glm::quat upright = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
     const auto manager = engine.FindObjectOfType<GameManager>();
     for (float lane : manager->lanePositions) {
-        for (int i = 0; i < 400; ++i) {
-            const float z = 8.0f + static_cast<float>(i) * 0.5f;
-            Place(engine, root, coin, gold, {lane, 1.0f, z}, {1.0f, 0.15f, 1.0f}, upright);
-            Place(engine, root, coin, gold, {lane, 3.0f, z}, {1.0f, 0.15f, 1.0f}, upright);
-        }
+        for (float z = 8.0f; z < kLength; z += 3.0f) Place(engine, root, coin, gold, {lane, 1.0f, z}, {1.0f, 0.15f, 1.0f}, upright);
     }
     const auto block = engine::Meshes::Box();
+    const auto red = Lit("BenchTrain", {0.8f, 0.2f, 0.15f, 1.0f});
+    const auto roof = Lit("BenchRoof", {0.3f, 0.3f, 0.35f, 1.0f});
+    for (float lane : {manager->lanePositions.front(), manager->lanePositions.back()}) {
+        for (float z = 20.0f; z < kLength; z += 12.0f) {
+            Place(engine, root, block, red, {lane, 2.0f, z}, {3.2f, 3.6f, 10.0f});
+            Place(engine, root, block, roof, {lane, 4.0f, z}, {3.0f, 0.4f, 9.6f});
+        }
+    }
     const engine::MaterialPtr walls[] = {Lit("BenchWallA", {0.85f, 0.35f, 0.3f, 1.0f}),
                                          Lit("BenchWallB", {0.35f, 0.55f, 0.85f, 1.0f}),
                                          Lit("BenchWallC", {0.9f, 0.9f, 0.85f, 1.0f})};
     for (int column = 0; column < 3; ++column) {
-        for (int i = 0; i < 200; ++i) {
-            const float height = 1.0f + static_cast<float>((i * 7 + column * 3) % 6);
-            const float z = static_cast<float>(i);
+        for (int i = 0; i < 50; ++i) {
+            const float height = 2.0f + static_cast<float>((i * 7 + column * 3) % 6) * 2.0f;
+            const float z = static_cast<float>(i) * 4.0f;
             for (float side : {-1.0f, 1.0f}) {
-                Place(engine, root, block, walls[(i + column) % 3], {side * (11.0f + 3.0f * column), height * 0.5f, z},
-                      {2.5f, height, 0.9f});
+                Place(engine, root, block, walls[(i + column) % 3], {side * (14.0f + 4.0f * column), height * 0.5f, z},
+                      {3.5f, height, 3.5f});
             }
         }
     }
