@@ -1,5 +1,7 @@
+#include <stdexcept>
 #include <string>
 
+#include "content/data/DataFiles.h"
 #include "content/models/Characters.h"
 #include "content/models/Ground.h"
 #include "content/screens/HudScreen.h"
@@ -33,8 +35,15 @@ namespace {
 
 using engine::GameObject;
 
-// Lanes 6 units apart: a lane change at 30 units per second takes 0.2 s.
-constexpr float kLaneSpacing = 6.0f;
+// How far apart the lanes are (6 units: a lane change at 30 units per second takes 0.2 s).
+float LaneSpacing() {
+    float spacing = 0.0f;
+    ReadData("runner.json", [&](const nlohmann::json& data) {
+        spacing = data.at("laneSpacing").get<float>();
+        if (!(spacing > 0.0f)) throw std::runtime_error("laneSpacing must be above 0");
+    });
+    return spacing;
+}
 
 GameObject& Make(engine::Engine& e, const char* name, const char* tag = nullptr, GameObject* parent = nullptr) {
     GameObject& object = e.CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -76,7 +85,8 @@ GameManager& BuildGameManager(engine::Engine& e) {
     auto& stats = holder.AddComponent<GameStats>();
     auto& manager = holder.AddComponent<GameManager>();
     manager.gameStats = stats;
-    manager.lanePositions = {-kLaneSpacing, 0.0f, kLaneSpacing};
+    const float spacing = LaneSpacing();
+    manager.lanePositions = {-spacing, 0.0f, spacing};
     manager.unicronPowerDuration = 10;
     manager.numberOfUpperCoins = 30;
     manager.platformCurveAmount = glm::vec4(0.0f, -0.002f, 0.0f, 0.0f);
@@ -132,13 +142,13 @@ engine::Transform& BuildRunner(engine::Engine& e, GameManager& manager) {
 }
 
 // An endless floor of a few looping pieces until the streaming track takes over.
-void BuildTrackPreview(engine::Engine& e) {
+void BuildTrackPreview(engine::Engine& e, float spacing) {
     constexpr int kPieces = 5;
     constexpr float kLength = 100.0f;
     GameObject& ground = Make(e, "Ground");
     for (int i = 0; i < kPieces; ++i) {
         GameObject& piece = Make(e, "GroundPiece", nullptr, &ground);
-        BuildGroundPiece(piece, kLength, kLaneSpacing);
+        BuildGroundPiece(piece, kLength, spacing);
         piece.transform().SetLocalPosition({0.0f, 0.0f, kLength * (static_cast<float>(i) + 0.3f)});
         auto& loop = piece.AddComponent<GroundLoop>();
         loop.stride = kLength * kPieces;
@@ -160,8 +170,8 @@ void BuildGameScene(engine::Engine& e) {
     look.fogStartDistance = 70.0f;
     look.fogEndDistance = 210.0f;
     look.fogColor = look.skyColor;
-    BuildTrackPreview(e);
     GameManager& manager = BuildGameManager(e);
+    BuildTrackPreview(e, manager.lanePositions[2] - manager.lanePositions[1]);
     GameObject& canvas = Make(e, "Canvas", "Canvas");
     canvas.SetLayer(5);
     canvas.AddComponent<engine::Canvas>();
