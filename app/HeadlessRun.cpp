@@ -6,9 +6,11 @@
 #include <iostream>
 #include <memory>
 
+#include "app/FrameTimes.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
 #include "app/Report.h"
+#include "app/RunRecorder.h"
 #include "app/ScriptPlayer.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
@@ -41,18 +43,24 @@ int RunHeadless(const Options& options) {
         engine::Engine engine;
         AddGameSystems(engine, *store, options);
 
-        {
-            engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
-            engine.DontDestroyOnLoad(driver);
-            driver.AddComponent<ScriptPlayer>().events = std::move(script);
-        }
+        engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
+        engine.DontDestroyOnLoad(driver);
+        driver.AddComponent<ScriptPlayer>().events = std::move(script);
+        const RunRecorder& recorder = driver.AddComponent<RunRecorder>();
         engine.LoadSceneNow("Game");
-        if (options.play) content::PlayAtOnce();
+        if (options.play) content::PlayAtOnce(engine);
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));
-        for (; frames < total; ++frames) engine.RunFrame(options.dt);
+        FrameTimes times;
+        times.Reserve(total);
+        for (; frames < total; ++frames) {
+            const auto start = FrameTimes::Clock::now();
+            engine.RunFrame(options.dt);
+            times.Add(start, FrameTimes::Clock::now());
+        }
         engine.SendApplicationQuit();
-        report = BuildReport(engine, frames, log.errors());
+        report = BuildReport(engine, recorder, frames, log.errors());
+        report["frame_ms"] = {{"median", times.median()}, {"p99", times.p99()}};
     }
 
     if (!options.reportFile.empty()) {

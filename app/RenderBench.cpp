@@ -1,13 +1,11 @@
 #include "app/RenderBench.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+
+#include "app/FrameTimes.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -78,21 +76,15 @@ void AddBusyTrack(engine::Engine& engine) {
     settings.fogColor = settings.skyColor;
 }
 
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-    return values.at(std::min(index, values.size() - 1));
-}
-
 }  // namespace
 
 int RunRenderBench(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& backend,
                    std::uint64_t frames) {
     engine.LoadSceneNow("Game");
     AddBusyTrack(engine);
-    std::vector<double> milliseconds;
-    milliseconds.reserve(frames);
-    using Clock = std::chrono::steady_clock;
+    FrameTimes times;
+    times.Reserve(frames);
+    using Clock = FrameTimes::Clock;
     for (std::uint64_t i = 0; i < frames; ++i) {
         const auto start = Clock::now();
         if (!window.PumpEvents(engine)) break;
@@ -100,14 +92,13 @@ int RunRenderBench(engine::Engine& engine, engine::SdlWindow& window, engine::Gl
         window.Present();
         // Waiting for the GPU makes the figure the frame's whole cost, not just its queueing.
         backend.Finish();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        times.Add(start, Clock::now());
     }
-    if (milliseconds.empty()) return 1;
-    std::fprintf(stderr, "lanedash: %zu frames at %dx%d on %s\n", milliseconds.size(),
+    if (times.empty()) return 1;
+    std::fprintf(stderr, "lanedash: %zu frames at %dx%d on %s\n", times.size(),
                  engine.Service<engine::RenderSystem>().screenWidth(), engine.Service<engine::RenderSystem>().screenHeight(),
                  backend.rendererName().c_str());
-    std::printf("frame_ms median=%.2f p99=%.2f draw_calls=%d\n", Percentile(milliseconds, 0.5),
-                Percentile(milliseconds, 0.99), backend.drawCalls());
+    std::printf("frame_ms median=%.2f p99=%.2f draw_calls=%d\n", times.median(), times.p99(), backend.drawCalls());
     std::fflush(stdout);
     return 0;
 }

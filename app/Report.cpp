@@ -1,11 +1,13 @@
 #include "app/Report.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/MenuManager.h"
 #include "game/runner/PlayerScript.h"
 
 namespace app {
@@ -40,17 +42,35 @@ nlohmann::json SoundsReport(const engine::Engine& engine) {
     return sounds;
 }
 
+nlohmann::json StackReport() {
+    nlohmann::json stack = nlohmann::json::array();
+    if (const engine::Ref<MenuManager> menus = MenuManager::Instance()) {
+        for (ScreenState state : menus->navigationStates()) stack.push_back(std::string(ToString(state)));
+    }
+    return stack;
+}
+
 }  // namespace
 
-nlohmann::json BuildReport(const engine::Engine& engine, std::uint64_t frames, const std::vector<std::string>& errors) {
+nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& recorder, std::uint64_t frames,
+                           const std::vector<std::string>& errors) {
     GameManager* manager = engine.FindObjectOfType<GameManager>().get();
     return {{"scene", engine.activeSceneName()},
             {"screen", manager ? nlohmann::json(std::string(ToString(manager->currentState))) : nlohmann::json(nullptr)},
+            {"stack", StackReport()},
+            {"screens", recorder.screens()},
             {"phase", std::string(ToString(Game::gameState))},
             {"frames", frames},
             {"runner", RunnerReport()},
             {"prefs", PreferencesReport(engine)},
             {"sounds", SoundsReport(engine)},
+            {"themes", recorder.themes()},
+            {"patches", recorder.patches()},
+            {"connections", recorder.connections()},
+            {"track_ahead_least", recorder.trackAheadLeast()},
+            {"objects", {{"live", engine.objectCount()},
+                         {"active", engine.activeObjectCount()},
+                         {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"errors", errors}};
 }
 

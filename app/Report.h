@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RunRecorder.h"
 #include "engine/core/Engine.h"
 
 namespace app {
 
-// The JSON report of a headless run: where the game is, the runner, the stored
-// preferences, the sounds played and every error logged.
-nlohmann::json BuildReport(const engine::Engine& engine, std::uint64_t frames, const std::vector<std::string>& errors);
+// The JSON report of a headless run: where the game is, the navigation stack and the
+// screens entered, the runner, the stored preferences, the sounds played, the objects alive
+// and every error logged.
+nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& recorder, std::uint64_t frames,
+                           const std::vector<std::string>& errors);
 
 }  // namespace app

@@ -54,8 +54,7 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& optio
     auto& audio = engine.Service<engine::AudioSystem>();
     audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
     engine.LoadSceneNow("Game");
-    // No menu leads into a run yet, so the window starts one for the player.
-    content::PlayAtOnce();
+    if (options.play) content::PlayAtOnce(engine);
 
     Screenshots screenshots(options.screenshots);
     window.TakeFrameTime();

@@ -1,10 +1,15 @@
-#include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "content/data/DataFiles.h"
+#include "content/data/Runner.h"
 #include "content/models/Characters.h"
-#include "content/models/Ground.h"
 #include "content/screens/HudScreen.h"
+#include "content/screens/Panels.h"
+#include "content/track/Blocks.h"
+#include "content/track/Hurdles.h"
+#include "content/track/Patches.h"
+#include "content/track/ThemeSky.h"
+#include "content/track/Themes.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Synth.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
-#include "game/behaviours/GroundLoop.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
@@ -28,22 +32,17 @@
 #include "game/runner/SwipeControl.h"
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
+#include "game/track/BlockManager.h"
+#include "game/track/PlatformManager.h"
 #include "game/track/PowerUpGenerator.h"
 
 namespace content {
 namespace {
 
-using engine::GameObject;
+// Set by "run again": the scene it loads starts its run at once.
+bool runOnLoad = false;
 
-// How far apart the lanes are (6 units: a lane change at 30 units per second takes 0.2 s).
-float LaneSpacing() {
-    float spacing = 0.0f;
-    ReadData("runner.json", [&](const nlohmann::json& data) {
-        spacing = data.at("laneSpacing").get<float>();
-        if (!(spacing > 0.0f)) throw std::runtime_error("laneSpacing must be above 0");
-    });
-    return spacing;
-}
+using engine::GameObject;
 
 GameObject& Make(engine::Engine& e, const char* name, const char* tag = nullptr, GameObject* parent = nullptr) {
     GameObject& object = e.CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -141,20 +140,43 @@ engine::Transform& BuildRunner(engine::Engine& e, GameManager& manager) {
     return player.transform();
 }
 
-// An endless floor of a few looping pieces until the streaming track takes over.
-void BuildTrackPreview(engine::Engine& e, float spacing) {
-    constexpr int kPieces = 5;
-    constexpr float kLength = 100.0f;
-    GameObject& ground = Make(e, "Ground");
-    for (int i = 0; i < kPieces; ++i) {
-        GameObject& piece = Make(e, "GroundPiece", nullptr, &ground);
-        BuildGroundPiece(piece, kLength, spacing);
-        piece.transform().SetLocalPosition({0.0f, 0.0f, kLength * (static_cast<float>(i) + 0.3f)});
-        auto& loop = piece.AddComponent<GroundLoop>();
-        loop.stride = kLength * kPieces;
-        loop.length = kLength;
-    }
+// The scenery the main menu shows ahead of the runner, gone when a run starts (the track
+// is placed from the origin then), and the ground behind the start that stays.
+void BuildStartScenery(engine::Engine& e, float laneSpacing) {
+    constexpr float kBehind = 100.0f;
+    constexpr float kAhead = 300.0f;
+    GameObject& behind = Make(e, "StartGround");
+    behind.transform().SetPosition({0.0f, 0.0f, -kBehind});
+    BuildScenery(behind, Theme::Fernhollow, {.length = kBehind, .laneSpacing = laneSpacing, .propsPer100 = 6.0f});
+    GameObject& ahead = Make(e, "MenuBackdrop");
+    BuildScenery(ahead, Theme::Fernhollow, {.length = kAhead, .laneSpacing = laneSpacing, .propsPer100 = 6.0f, .seed = 7});
 }
+
+void BuildTrack(engine::Engine& e, GameManager& manager) {
+    auto& platforms = Make(e, "PlatformManager").AddComponent<PlatformManager>();
+    FillPlatformManager(platforms);
+    manager.platFormManager = platforms;
+    FillBlockManager(Make(e, "BlockManager").AddComponent<BlockManager>());
+    BuildObjectPools(e);
+    BuildWeather(e, manager);
+    Make(e, "ThemeSky").AddComponent<ThemeSky>();
+}
+
+// Starts a run once every object of the scene has started, as the menu's play does.
+class RunStarter : public engine::Behaviour {
+protected:
+    void Start() override {
+        StartRun();
+        Destroy(gameObject());
+    }
+};
+
+void RunAgain() {
+    engine::SceneManager::LoadScene("Game");
+    runOnLoad = true;
+}
+
+void GoHome() { engine::SceneManager::LoadScene("Game"); }
 
 }  // namespace
 
@@ -171,26 +193,42 @@ void BuildGameScene(engine::Engine& e) {
     look.fogEndDistance = 210.0f;
     look.fogColor = look.skyColor;
     GameManager& manager = BuildGameManager(e);
-    BuildTrackPreview(e, manager.lanePositions[2] - manager.lanePositions[1]);
+    BuildStartScenery(e, manager.lanePositions[2] - manager.lanePositions[1]);
     GameObject& canvas = Make(e, "Canvas", "Canvas");
     canvas.SetLayer(5);
     canvas.AddComponent<engine::Canvas>();
     auto& menus = Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HUDController, false, HudScreen()));
+    AddScreens(menus, StartRun, RunAgain, GoHome);
     BuildSoundManager(e);
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
     Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>();
     engine::Transform& runner = BuildRunner(e, manager);
     camera.AddComponent<CameraFollowScript>().target = runner;
 
+    BuildTrack(e, manager);
+
     GameObject& controls = Make(e, "Controls");
     controls.AddComponent<SwipeControl>();
     controls.AddComponent<KeyboardControls>();
+    if (std::exchange(runOnLoad, false)) PlayAtOnce(e);
 }
 
-void PlayAtOnce() {
-    GameManager::Instance()->initialState = ScreenState::HUDController;
+void StartRun() {
+    engine::Engine& e = engine::Engine::current();
+    if (const engine::Ref<GameObject> backdrop = e.Find("MenuBackdrop")) {
+        backdrop->SetActive(false);
+        e.Destroy(*backdrop);
+    }
+    PlatformManager::instance->gameStartFunction();
+    MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+    // Until the HUD counts down, the run goes at once.
     Game::gameState = Game::GameState::Playing;
+}
+
+void PlayAtOnce(engine::Engine& engine) {
+    engine::Engine::SetExecutionOrder<RunStarter>(100);
+    Make(engine, "RunStarter").AddComponent<RunStarter>();
 }
 
 void RegisterScenes(engine::Engine& engine) {

@@ -10,8 +10,11 @@ void RegisterScenes(engine::Engine& engine);
 
 void BuildGameScene(engine::Engine& engine);
 
-// Call right after the game scene is built: the run's screen comes first and the run is
-// played at once, until the countdown that normally starts it exists.
-void PlayAtOnce();
+// What the main menu's play does: the track starts, the run's screen opens and the run goes.
+void StartRun();
+
+// Call right after the game scene is built: its run starts as soon as the scene has started,
+// as if play had been pressed on the main menu.
+void PlayAtOnce(engine::Engine& engine);
 
 }  // namespace content

@@ -420,12 +420,21 @@ void Engine::ProcessSceneLoad() {
 
 void Engine::BuildScene(const std::string& name) {
     activeScene_ = name;
-    BuildScope scope(*this);
-    try {
-        scenes_.at(name)(*this);
-    } catch (const std::exception& e) {
-        Log::Error("Building scene '" + name + "' failed: " + e.what());
+    {
+        BuildScope scope(*this);
+        try {
+            scenes_.at(name)(*this);
+        } catch (const std::exception& e) {
+            Log::Error("Building scene '" + name + "' failed: " + e.what());
+        }
     }
+    sceneLoaded.Invoke(name);
+}
+
+std::size_t Engine::activeObjectCount() const {
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& object) {
+        return object->activeInHierarchy() && !object->destroying_;
+    }));
 }
 
 }  // namespace engine

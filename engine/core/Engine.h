@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -111,6 +112,7 @@ public:
         return found;
     }
     std::size_t objectCount() const { return objects_.size(); }
+    std::size_t activeObjectCount() const;
 
     // Objects made while a scope lives wake up together when the outermost scope ends,
     // so builders can wire fields before any Awake runs.
@@ -140,6 +142,8 @@ public:
     const std::string& activeSceneName() const { return activeScene_; }
     // Builds a scene right away; used to start the game and by tests.
     void LoadSceneNow(std::string_view name);
+    // Told the scene's name once its objects are built and awake, before any of them starts.
+    Event<const std::string&> sceneLoaded;
 
     // --- frame loop -----------------------------------------------------------------
     void RunFrame(double realDeltaSeconds);

@@ -14,4 +14,13 @@ Bounds Bounds::Encapsulating(const Bounds& other) const {
 
 Bounds Bounds::Expanded(float margin) const { return FromMinMax(min_ - glm::vec3(margin), max_ + glm::vec3(margin)); }
 
+Bounds Bounds::Transformed(const glm::mat4& matrix) const {
+    const glm::vec3 half = extents();
+    // Each new extent is the sum of the half sizes projected onto that axis.
+    glm::vec3 reach(0.0f);
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(glm::vec3(matrix[axis])) * half[axis];
+    const glm::vec3 middle(matrix * glm::vec4(center(), 1.0f));
+    return FromMinMax(middle - reach, middle + reach);
+}
+
 }  // namespace engine

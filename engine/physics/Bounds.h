@@ -31,6 +31,8 @@ public:
     glm::vec3 ClosestPoint(const glm::vec3& point) const { return glm::clamp(point, min_, max_); }
     Bounds Encapsulating(const Bounds& other) const;
     Bounds Expanded(float margin) const;
+    // The box around this one once carried by the matrix; exact for turns by quarter turns.
+    Bounds Transformed(const glm::mat4& matrix) const;
 
     friend bool operator==(const Bounds&, const Bounds&) = default;
 

@@ -21,8 +21,8 @@ Capsule Capsule::Moved(const glm::vec3& delta) const {
 }
 
 glm::vec3 Capsule::GapTo(const Bounds& box) const {
-    const float low = center_.y - halfSegment_;
-    const float high = center_.y + halfSegment_;
+    const float low = segmentLow();
+    const float high = segmentHigh();
     float segmentY;
     float boxY;
     if (high < box.min().y) {
@@ -55,8 +55,8 @@ std::optional<glm::vec3> Capsule::Separation(const Bounds& box) const {
 }
 
 glm::vec3 Capsule::ShallowestExit(const Bounds& box) const {
-    const float low = center_.y - halfSegment_;
-    const float high = center_.y + halfSegment_;
+    const float low = segmentLow();
+    const float high = segmentHigh();
     const std::array<glm::vec3, 6> exits = {
         glm::vec3(box.max().x - center_.x + radius_, 0, 0), glm::vec3(box.min().x - center_.x - radius_, 0, 0),
         glm::vec3(0, box.max().y - low + radius_, 0),       glm::vec3(0, box.min().y - high - radius_, 0),

@@ -16,7 +16,11 @@ public:
     Capsule(const glm::vec3& center, float height, float radius);
 
     const glm::vec3& center() const { return center_; }
-    float bottom() const { return center_.y - halfSegment_ - radius_; }
+    float radius() const { return radius_; }
+    // The heights of the segment's ends.
+    float segmentLow() const { return center_.y - halfSegment_; }
+    float segmentHigh() const { return center_.y + halfSegment_; }
+    float bottom() const { return segmentLow() - radius_; }
     Bounds bounds() const;
     Capsule Moved(const glm::vec3& delta) const;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -30,34 +30,51 @@ CollisionFlags Classify(const glm::vec3& push) {
     return CollisionFlags::Sides;
 }
 
-CollisionFlags PushOut(Capsule& capsule, std::span<const Bounds> solids) {
+std::optional<glm::vec3> PushFrom(const Capsule& capsule, const Bounds& box) { return capsule.Separation(box); }
+
+std::optional<glm::vec3> PushFrom(const Capsule& capsule, const Wedge& ramp) {
+    const auto push = ramp.Separation(capsule);
+    if (!push || Classify(*push) != CollisionFlags::Below) return push;
+    // What a ramp holds up, it lifts straight up: a controller keeps its speed up the slope
+    // and does not slide down it. A touch too slight to lift keeps the shortest push.
+    const float lift = ramp.Lift(capsule);
+    return lift > 0.0f ? glm::vec3(0.0f, lift, 0.0f) : *push;
+}
+
+CollisionFlags PushOut(Capsule& capsule, const PhysicsWorld::Solids& solids) {
     CollisionFlags hit = CollisionFlags::None;
+    bool pushed = false;
+    const auto pushOutOf = [&capsule, &hit, &pushed](const auto& solid) {
+        if (const auto push = PushFrom(capsule, solid)) {
+            capsule = capsule.Moved(*push);
+            hit |= Classify(*push);
+            pushed = true;
+        }
+    };
     for (int pass = 0; pass < kResolvePasses; ++pass) {
-        bool pushed = false;
+        pushed = false;
         if (capsule.bottom() < kGroundHeight) {
             capsule = capsule.Moved({0.0f, kGroundHeight - capsule.bottom(), 0.0f});
             hit |= CollisionFlags::Below;
             pushed = true;
         }
-        for (const Bounds& solid : solids) {
-            if (const auto push = capsule.Separation(solid)) {
-                capsule = capsule.Moved(*push);
-                hit |= Classify(*push);
-                pushed = true;
-            }
-        }
+        // Ramps first: one lifts the capsule clear of the edge of a box it leads onto.
+        std::for_each(solids.ramps.begin(), solids.ramps.end(), pushOutOf);
+        std::for_each(solids.boxes.begin(), solids.boxes.end(), pushOutOf);
         if (!pushed) break;
     }
     return hit;
 }
 
-bool StandsOnSomething(const Capsule& capsule, std::span<const Bounds> solids) {
+bool StandsOnSomething(const Capsule& capsule, const PhysicsWorld::Solids& solids) {
     const Capsule probe = capsule.Moved({0.0f, -kSkin, 0.0f});
     if (probe.bottom() < kGroundHeight) return true;
-    return std::any_of(solids.begin(), solids.end(), [&probe](const Bounds& solid) {
-        const auto push = probe.Separation(solid);
+    const auto holdsUp = [&probe](const auto& solid) {
+        const auto push = PushFrom(probe, solid);
         return push && Classify(*push) == CollisionFlags::Below;
-    });
+    };
+    return std::any_of(solids.boxes.begin(), solids.boxes.end(), holdsUp) ||
+           std::any_of(solids.ramps.begin(), solids.ramps.end(), holdsUp);
 }
 
 }  // namespace
@@ -95,7 +112,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& delta) {
     }
     Capsule moving = capsule();
     const Bounds swept = moving.bounds().Encapsulating(moving.Moved(delta).bounds()).Expanded(kSkin);
-    const std::span<const Bounds> solids = world() ? world()->SolidsAround(*this, swept) : std::span<const Bounds>();
+    const PhysicsWorld::Solids solids = world() ? world()->SolidsAround(*this, swept) : PhysicsWorld::Solids{};
 
     const float longestStep = std::max(radius_, kSkin);
     const int steps = std::clamp(static_cast<int>(std::ceil(distance / longestStep)), 1, kMaxSubsteps);

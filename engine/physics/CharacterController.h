@@ -18,8 +18,8 @@ constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
 }
 constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
 
-// An upright capsule that moves only through Move, sliding along solid boxes and the ground
-// plane y = 0. Its center is an offset from the object's position in world axes; rotation
+// An upright capsule that moves only through Move, sliding along solid boxes, ramps and the
+// ground plane y = 0. Its center is an offset from the object's position in world axes; rotation
 // and scale do not shape it. It is a body: triggers touching its capsule, or any collider
 // below it in the hierarchy, report contacts, unless detectCollisions is off.
 class CharacterController final : public Collider {
@@ -36,7 +36,8 @@ public:
     // Moves by a world-space delta, sliding along what it meets. Triggers it passes hear
     // about it at the next physics step.
     CollisionFlags Move(const glm::vec3& delta);
-    // After the last Move: the capsule stands on the ground or on the top of a solid box.
+    // After the last Move: the capsule stands on the ground, on the top of a solid box or on
+    // a ramp.
     bool isGrounded() const { return grounded_; }
 
     Capsule capsule() const;

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RampCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -45,6 +47,7 @@ void PhysicsWorld::Add(Collider& collider) {
     Proxy& proxy = proxies_[id];
     proxy.collider = &collider;
     proxy.controller = dynamic_cast<const CharacterController*>(&collider);
+    proxy.ramp = dynamic_cast<const RampCollider*>(&collider);
     ReadRoles(id);
     shapes_[id].box = Reshape(id);
     shapes_[id].body = FindBody(id);
@@ -94,17 +97,26 @@ void PhysicsWorld::BodiesChanged(GameObject& root) {
 void PhysicsWorld::ReadRoles(Id id) {
     const Proxy& proxy = proxies_[id];
     Shape& shape = shapes_[id];
-    shape.trigger = proxy.collider->isTrigger();
+    shape.trigger = proxy.collider->isTrigger() && !proxy.ramp;
+    if (proxy.ramp && proxy.collider->isTrigger()) {
+        Log::Warning("The ramp of " + proxy.collider->name() + " stays solid: a ramp is never a trigger");
+    }
     shape.solid = !proxy.controller && !shape.trigger;
     shape.contacts = !proxy.controller || proxy.controller->detectCollisions();
-    shape.capsule = proxy.controller != nullptr;
+    shape.form = proxy.controller ? Form::Capsule : proxy.ramp ? Form::Ramp : Form::Box;
 }
 
 Bounds PhysicsWorld::Reshape(Id id) {
     Proxy& proxy = proxies_[id];
-    if (!proxy.controller) return Sanitized(proxy.collider->bounds());
-    proxy.capsule = proxy.controller->capsule();
-    return Sanitized(proxy.capsule->bounds());
+    if (proxy.controller) {
+        proxy.capsule = proxy.controller->capsule();
+        return Sanitized(proxy.capsule->bounds());
+    }
+    if (proxy.ramp) {
+        proxy.wedge = proxy.ramp->wedge();
+        return Sanitized(proxy.wedge->bounds());
+    }
+    return Sanitized(proxy.collider->bounds());
 }
 
 const Behaviour* PhysicsWorld::FindBody(Id id) {
@@ -200,21 +212,30 @@ void PhysicsWorld::Refresh(Id id) {
     shape.box = box;
 }
 
-std::span<const Bounds> PhysicsWorld::SolidsAround(const CharacterController& controller, const Bounds& area) {
+PhysicsWorld::Solids PhysicsWorld::SolidsAround(const CharacterController& controller, const Bounds& area) {
     Flush();
     const Id self = controller.proxy_;
     const SweepAndPrune::SweeperId sweeper = shapes_[self].sweeper;
     sweep_.Sweep(sweeper, area.min().z, area.max().z);
-    solids_.clear();
+    solidBoxes_.clear();
+    solidRamps_.clear();
     for (const auto& candidate : sweep_.candidates(sweeper)) {
         const Shape& still = shapes_[candidate.still];
-        if (still.solid && still.box.Intersects(area)) solids_.push_back(still.box);
+        if (still.solid && still.box.Intersects(area)) CollectSolid(candidate.still);
     }
     for (Id id : bodies_) {
         const Shape& other = shapes_[id];
-        if (other.solid && other.body != shapes_[self].body && other.box.Intersects(area)) solids_.push_back(other.box);
+        if (other.solid && other.body != shapes_[self].body && other.box.Intersects(area)) CollectSolid(id);
     }
-    return solids_;
+    return {solidBoxes_, solidRamps_};
+}
+
+void PhysicsWorld::CollectSolid(Id id) {
+    if (shapes_[id].form == Form::Ramp) {
+        solidRamps_.push_back(*proxies_[id].wedge);
+    } else {
+        solidBoxes_.push_back(shapes_[id].box);
+    }
 }
 
 // --- contacts ------------------------------------------------------------------------
@@ -233,11 +254,14 @@ bool PhysicsWorld::CanTouch(const Shape& a, const Shape& b) {
 }
 
 bool PhysicsWorld::Touching(Id a, Id b) const {
-    const Shape& first = shapes_[a];
-    const Shape& second = shapes_[b];
-    if (!first.box.Intersects(second.box)) return false;
-    if (first.capsule && !second.capsule) return proxies_[a].capsule->Overlaps(second.box);
-    if (second.capsule && !first.capsule) return proxies_[b].capsule->Overlaps(first.box);
+    if (!shapes_[a].box.Intersects(shapes_[b].box)) return false;
+    if (shapes_[a].form > shapes_[b].form) std::swap(a, b);
+    const Form plainer = shapes_[a].form;
+    const Form shaped = shapes_[b].form;
+    if (plainer == Form::Box && shaped == Form::Capsule) return proxies_[b].capsule->Overlaps(shapes_[a].box);
+    if (plainer == Form::Box && shaped == Form::Ramp) return proxies_[b].wedge->Overlaps(shapes_[a].box);
+    if (plainer == Form::Capsule && shaped == Form::Ramp) return proxies_[b].wedge->Overlaps(*proxies_[a].capsule);
+    // Two of a kind are judged by their bounds.
     return true;
 }
 

@@ -11,11 +11,13 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Capsule.h"
 #include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/Wedge.h"
 
 namespace engine {
 
 class CharacterController;
 class Collider;
+class RampCollider;
 
 // Finds trigger contacts once per physics step and answers the solids a controller meets.
 // Add it with engine.AddSystem(std::make_unique<PhysicsWorld>()) before making colliders.
@@ -25,13 +27,20 @@ class Collider;
 // parent). Colliders of the same body never touch each other. When a pair starts to
 // touch, every behaviour of each object hears OnTriggerEnter with the other's collider;
 // it hears again only after the pair separated or one side left the world (disabled,
-// deactivated, destroyed, or gained or lost its body).
+// deactivated, destroyed, or gained or lost its body). Boxes touch by their bounds,
+// controllers by their capsules and ramps by their wedges.
 class PhysicsWorld final : public EngineSystem {
 public:
     void PhysicsStep(float fixedDeltaTime) override;
 
     // Colliders taking part now.
     std::size_t colliderCount() const { return proxies_.size() - free_.size(); }
+
+    // What a character controller can run into, by shape; the ground plane aside.
+    struct Solids {
+        std::span<const Bounds> boxes;
+        std::span<const Wedge> ramps;
+    };
 
 private:
     friend class Collider;
@@ -40,6 +49,8 @@ private:
 
     using Id = SweepAndPrune::Id;
 
+    // Ordered so a pair of forms can be looked at smaller first.
+    enum class Form : std::uint8_t { Box, Capsule, Ramp };
     // What the contact tests read, kept apart from the rest so the tests stay in cache.
     struct Shape {
         Bounds box;
@@ -48,12 +59,14 @@ private:
         bool trigger = false;
         bool solid = false;
         bool contacts = false;
-        bool capsule = false;
+        Form form = Form::Box;
     };
     struct Proxy {
         Collider* collider = nullptr;  // null while the slot is free
         const CharacterController* controller = nullptr;
+        const RampCollider* ramp = nullptr;
         std::optional<Capsule> capsule;  // controllers only
+        std::optional<Wedge> wedge;      // ramps only
         std::vector<Ref<Transform>> ancestors;  // walked when the body was found, up to it
         std::uint32_t generation = 0;  // grows each time the slot is freed
         bool dirty = false;
@@ -75,7 +88,8 @@ private:
     void Reassess(Id id);
     void BodiesChanged(GameObject& root);
     // Valid until the next call.
-    std::span<const Bounds> SolidsAround(const CharacterController& controller, const Bounds& area);
+    Solids SolidsAround(const CharacterController& controller, const Bounds& area);
+    void CollectSolid(Id id);
 
     void Flush();
     void Refresh(Id id);
@@ -107,7 +121,8 @@ private:
     std::vector<std::pair<Id, Id>> bodyPairs_;  // touching body pairs, sorted, smaller id first
     std::vector<std::pair<Id, Id>> bodyPairsNow_;
     std::vector<Contact> entered_;
-    std::vector<Bounds> solids_;
+    std::vector<Bounds> solidBoxes_;
+    std::vector<Wedge> solidRamps_;
     SweepAndPrune sweep_;
 };
 

@@ -3,6 +3,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/run/HudController.h"
+#include "game/track/PlatformManager.h"
 
 void ResetGameStatics() {
     Game::gameState = Game::GameState::None;
@@ -10,4 +11,7 @@ void ResetGameStatics() {
     GameManager::is2xRewardEnabled = false;
     GameManager::BlinkingCol = true;
     HudController::onPause = false;
+    PlatformManager::whichHurdleGenerate = 0;
+    PlatformManager::initialTrainGapChanger = true;
+    PlatformManager::notGenerateHurdles = true;
 }

@@ -176,3 +176,9 @@ Ref<BaseMenu> MenuManager::CreateCopy(const MenuEntry& entry) {
     placement.SetLocalPosition(glm::vec3(0.0f));
     return copy;
 }
+
+std::vector<ScreenState> MenuManager::navigationStates() const {
+    std::vector<ScreenState> states;
+    for (std::stack<ScreenState> rest = navigationStack; !rest.empty(); rest.pop()) states.push_back(rest.top());
+    return {states.rbegin(), states.rend()};
+}

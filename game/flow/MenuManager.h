@@ -46,6 +46,8 @@ public:
     void PopMenu();
     // Forgets the history, also the one saved for this scene; the screens stay as they are.
     void PurgeNavigationStack();
+    // The navigation stack, bottom first.
+    std::vector<ScreenState> navigationStates() const;
 
 protected:
     void Awake() override;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
@@ -12,6 +14,9 @@ public:
 
     std::vector<engine::Template> powerUps;
     bool isPowerOnScreen = false;
+
+    // Only marks a power-up as on screen; nothing is placed.
+    void GenerateRandomPower(const glm::vec3& pos);
 
 protected:
     void Awake() override { instance = this; }

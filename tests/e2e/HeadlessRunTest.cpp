@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,40 @@ TEST_F(HeadlessRun, FingerDragsGoThroughTheSwipeRecogniser) {
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
+TEST_F(HeadlessRun, TheTrackStreamsThemeRunsAheadOfTheRunner) {
+    std::set<int> themes;
+    for (const char* seed : {"1", "2", "3"}) {
+        fs::remove_all(dir / "data");
+        auto args = Common("track.json");
+        args.insert(args.end(), {"--play", "--seconds", "220", "--seed", seed, "--set-int", "Tutorial=1"});
+        ASSERT_EQ(Run(args), 0) << errors;
+        const auto report = Report(dir / "track.json");
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+        const auto& placed = report["themes"];
+        themes.insert(placed.begin(), placed.end());
+        // Connection patches in turn, 0 to 8 and round again, one per theme run.
+        const auto& connections = report["connections"];
+        ASSERT_GE(connections.size(), 10u) << "seed " << seed;
+        for (std::size_t i = 0; i < connections.size(); ++i) EXPECT_EQ(connections[i], i % 9) << "seed " << seed;
+        EXPECT_GE(placed.size(), connections.size());
+        EXPECT_GE(report["patches"], 4 * connections.size());
+        EXPECT_GT(report["track_ahead_least"], 100.0) << "seed " << seed;
+        EXPECT_LT(report["objects"]["live_peak"], 10000) << "passed hurdles are let go";
+    }
+    EXPECT_EQ(themes, (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST_F(HeadlessRun, ANewPlayerRunsTheTutorialTrackFirst) {
+    auto args = Common("report.json");
+    args.insert(args.end(), {"--play", "--seconds", "5"});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto report = Report(dir / "report.json");
+    EXPECT_TRUE(report["themes"].empty());
+    EXPECT_EQ(report["patches"], 0);
+    EXPECT_GT(report["track_ahead_least"], 1000.0);
+    EXPECT_EQ(report["stack"], nlohmann::json({"MainMenu", "HUDController"}));
+}
+
 TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
     const auto input = Write("back.txt", "0.2 key Escape   # the back key on the main menu\n");
     auto first = Common("first.json");
@@ -74,7 +109,9 @@ TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
                                "--set-string", "issoundon=False", "--set-float", "magnetValue=0.5"});
     ASSERT_EQ(Run(first), 0) << errors;
     const auto firstReport = Report(dir / "first.json");
-    EXPECT_EQ(firstReport["screen"], "MainMenu");
+    EXPECT_EQ(firstReport["screen"], "ExitPopUp");
+    EXPECT_EQ(firstReport["stack"], nlohmann::json({"MainMenu", "ExitPopUp"}));
+    EXPECT_EQ(firstReport["screens"], nlohmann::json({"MainMenu", "ExitPopUp"}));
     EXPECT_EQ(Count(firstReport["sounds"], "popupsSound"), 1);
     ASSERT_EQ(Run(Common("second.json")), 0) << errors;
     const auto prefs = Report(dir / "second.json")["prefs"];
@@ -105,10 +142,17 @@ TEST_F(HeadlessRun, TheSameSeedGivesTheSameRun) {
     for (const char* name : {"a.json", "b.json"}) {
         fs::remove_all(dir / "data");
         auto args = Common(name);
-        args.insert(args.end(), {"--play", "--seconds", "2", "--seed", "7", "--input", input.string()});
+        args.insert(args.end(), {"--play", "--seconds", "30", "--seed", "7", "--input", input.string(), "--set-int",
+                                 "Tutorial=1"});
         ASSERT_EQ(Run(args), 0) << errors;
     }
-    EXPECT_EQ(Report(dir / "a.json"), Report(dir / "b.json"));
+    // All but the wall-clock frame times.
+    auto a = Report(dir / "a.json");
+    auto b = Report(dir / "b.json");
+    a.erase("frame_ms");
+    b.erase("frame_ms");
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(a["themes"].empty());
 }
 
 TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {

@@ -38,7 +38,7 @@ struct Picture {
 
 TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
     const auto shot = dir / "run.png";
-    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--screenshot", "2", shot.string()}), 0)
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--play", "--screenshot", "2", shot.string()}), 0)
         << errors;
     Picture picture;
     std::string error;
@@ -46,8 +46,10 @@ TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
 
+    // An even sky at the top: the fog takes its colour, so nothing shows against it.
     const glm::ivec3 sky = picture.At(picture.width / 2, 10);
-    EXPECT_GT(sky.b, sky.r + 40) << "a blue sky at the top";
+    EXPECT_LE(picture.Colours(0, 20), 3u);
+    EXPECT_GT(sky.r + sky.g + sky.b, 3 * 60) << "not a black frame";
     // The lower half holds the track with its lane markings, the runner and the scenery:
     // a blank or one-colour frame fails here.
     EXPECT_GT(picture.Colours(picture.height / 2, picture.height), 100u);

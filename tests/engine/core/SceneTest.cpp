@@ -49,6 +49,13 @@ TEST_F(EngineScenes, LoadReplacesEverythingButWhatIsKept) {
     EXPECT_EQ(Take({"Start", "Update"}), (Events{"runner.Start", "music.Update", "track.Update", "runner.Update"}));
 }
 
+TEST_F(EngineScenes, SaysWhenASceneIsBuiltAndAwakeButNotYetStarted) {
+    world.sceneLoaded.Add([this](const std::string& name) { events.push_back(name + ".Loaded"); });
+    world.LoadScene("run");
+    Frames(2);
+    EXPECT_EQ(Take({"Awake", "Loaded", "Start"}), (Events{"runner.Awake", "run.Loaded", "runner.Start"}));
+}
+
 engine::Coroutine TickEveryFrame(Recorder* self) {
     for (;;) {
         co_await engine::NextFrame();

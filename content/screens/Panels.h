@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/flow/GameState.h"
+
+class MenuManager;
+
+namespace content {
+
+// A screen with a title and a back button ("BackButton") that clicks and goes back one
+// screen. A full screen covers the window; a popup is a card over a dimmed backdrop that
+// blocks presses on the screen below and scales in when it opens.
+engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup);
+
+// The screen between runs: the game's name, "PlayButton" calling `play`, and the buttons
+// that open the store, characters, missions and the daily challenge. It has no back
+// button: the back key there belongs to GameManager.
+engine::Template MainMenuScreen(std::function<void()> play);
+
+// The popup after a crash, over the run's HUD: "RunAgainButton" and "HomeButton".
+engine::Template GameOverScreen(std::function<void()> runAgain, std::function<void()> home);
+
+// Every screen of the game scene but the run's HUD.
+void AddScreens(MenuManager& menus, std::function<void()> play, std::function<void()> runAgain,
+                std::function<void()> home);
+
+}  // namespace content

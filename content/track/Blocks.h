@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "game/track/ItemType.h"
+
+class BlockManager;
+
+namespace content {
+
+// The slots of one obstacle block's three lanes, slot 0 first.
+struct BlockLayout {
+    std::string name;
+    std::vector<ItemType> leftLaneItem;
+    std::vector<ItemType> centerLaneItem;
+    std::vector<ItemType> rightLaneItem;
+};
+
+struct BlockLayouts {
+    BlockLayout firstBlock;              // the gentle block of a run's first patch
+    std::vector<BlockLayout> blockPrefabs;  // drawn at random for every later patch
+};
+
+// A block holds at most this many slots: with the long starting gap its last slot still ends
+// before the next patch's block.
+inline constexpr std::size_t kMaxBlockSlots = 4;
+
+// Reads the layouts from the contents of content/data/blocks.json. A mistake (a missing key,
+// an unknown item, lanes of different lengths, too many slots) throws std::runtime_error
+// naming the block.
+BlockLayouts ParseBlockLayouts(const nlohmann::json& data);
+// The layouts of content/data/blocks.json.
+BlockLayouts LoadBlockLayouts();
+
+// A block template: a BlockScript with the layout's lanes and a GenerateCoinsInBlock.
+engine::Template BlockTemplate(const BlockLayout& layout);
+
+// Sets the spawner's first block and its random blocks from content/data/blocks.json.
+void FillBlockManager(BlockManager& blocks);
+
+}  // namespace content

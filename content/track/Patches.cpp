@@ -1,0 +1,383 @@
+#include "content/track/Patches.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "content/data/DataFiles.h"
+#include "content/data/Runner.h"
+#include "content/models/Shapes.h"
+#include "content/track/Themes.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/track/DisablePatch.h"
+#include "game/track/DisablePreviousPatches.h"
+#include "game/track/HurdlesGeneratorForSpecificpatches.h"
+#include "game/track/PlatformManager.h"
+#include "game/track/stonesGenerate.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using nlohmann::json;
+
+// What the camera shows of the track: it trails the runner by 11 and its far clip plane is
+// at 220 (155 with the jetpack), so it sees at most 209 ahead of the runner.
+constexpr float kCameraTrail = 11.0f;
+constexpr float kTrackInView = 220.0f - kCameraTrail;
+// The runner flies at the jetpack height of 30 and is 2 high.
+constexpr float kHighestRunner = 32.0f;
+// With the jetpack the runner covers 100 units a second; a patch a second must outrun it.
+constexpr float kFastestRunner = 100.0f;
+// What the runner covers in one frame at that speed, so that it cannot step over a trigger.
+constexpr float kLongestStep = 2.0f;
+// A train car is 25 long; two lane changes at 30 units per second across 6-unit lanes take
+// 0.4 s, 20 units at 50 units per second. Rows of hurdles keep that much apart.
+constexpr float kRowGap = 45.0f;
+constexpr float kCoinHeight = 3.0f;
+constexpr float kStoneInset = 2.0f;
+
+constexpr std::array<const char*, 4> kThemeNames{"fernhollow", "saltmarrow", "cindervale", "wrenmoor"};
+
+bool HasStones(Theme theme) { return theme == Theme::Cindervale || theme == Theme::Wrenmoor; }
+
+// The streamer gives obstacle blocks (and their hurdles) only to the first templates of a
+// theme; the ones after them carry fixed hurdle spots instead.
+int BlockPatchCount(Theme theme) { return HasStones(theme) ? 6 : 4; }
+
+// --- reading track.json -----------------------------------------------------------------
+
+std::string Show(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Path(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
+
+std::runtime_error Mistake(const std::string& where, const std::string& what) {
+    return std::runtime_error(where + " " + what);
+}
+
+const json& Field(const json& object, const std::string& key, const std::string& where) {
+    if (!object.is_object()) throw Mistake(where.empty() ? "the track data" : where, "must be an object");
+    const auto it = object.find(key);
+    if (it == object.end()) throw Mistake(Path(where, key), "is missing");
+    return *it;
+}
+
+float Number(const json& object, const std::string& key, const std::string& where) {
+    const json& value = Field(object, key, where);
+    if (!value.is_number()) throw Mistake(Path(where, key), "must be a number");
+    return value.get<float>();
+}
+
+const json& List(const json& object, const std::string& key, const std::string& where) {
+    const json& value = Field(object, key, where);
+    if (!value.is_array()) throw Mistake(Path(where, key), "must be a list");
+    return value;
+}
+
+// A missing optional list reads as empty.
+const json& OptionalList(const json& object, const std::string& key, const std::string& where) {
+    static const json kEmpty = json::array();
+    return object.contains(key) ? List(object, key, where) : kEmpty;
+}
+
+std::string At(const std::string& where, std::size_t index) { return where + "[" + std::to_string(index) + "]"; }
+
+int Lane(const json& value, const std::string& where) {
+    if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 2) {
+        throw Mistake(where, "must be a lane: 0, 1 or 2");
+    }
+    return value.get<int>();
+}
+
+HurdleKind ReadHurdleKind(const json& value, const std::string& where) {
+    static const std::map<std::string, HurdleKind> kKinds{
+        {"trains", HurdleKind::Trains}, {"barricades", HurdleKind::Barricades}, {"mixed", HurdleKind::Mixed}};
+    const auto it = value.is_string() ? kKinds.find(value.get<std::string>()) : kKinds.end();
+    if (it == kKinds.end()) throw Mistake(where, "must be \"trains\", \"barricades\" or \"mixed\"");
+    return it->second;
+}
+
+SpotRow ReadRow(const json& data, const std::string& where, float patchLength) {
+    SpotRow row;
+    row.z = Number(data, "z", where);
+    if (row.z < 0.0f || row.z > patchLength - kRowGap) {
+        throw Mistake(Path(where, "z"), "must lie between 0 and " + Show(patchLength - kRowGap) +
+                                            ", to leave room for a lane change before the next patch");
+    }
+    const json& lanes = List(data, "lanes", where);
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        const int lane = Lane(lanes[i], At(Path(where, "lanes"), i));
+        if (std::find(row.lanes.begin(), row.lanes.end(), lane) != row.lanes.end()) {
+            throw Mistake(Path(where, "lanes"), "names lane " + std::to_string(lane) + " twice");
+        }
+        row.lanes.push_back(lane);
+    }
+    if (row.lanes.empty()) throw Mistake(Path(where, "lanes"), "is empty");
+    if (row.lanes.size() > 2) throw Mistake(where, "blocks all three lanes at z " + Show(row.z) + ": one must stay free");
+    return row;
+}
+
+std::vector<LaneStretch> ReadStretches(const json& data, const std::string& key, const std::string& where, float patchLength) {
+    std::vector<LaneStretch> stretches;
+    const json& list = OptionalList(data, key, where);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = At(Path(where, key), i);
+        LaneStretch s{Number(list[i], "z", at), Lane(Field(list[i], "lane", at), Path(at, "lane")), Number(list[i], "length", at)};
+        if (s.z < 0.0f || s.length <= 0.0f || s.z + s.length > patchLength) {
+            throw Mistake(at, "must lie within the patch, from 0 to " + Show(patchLength));
+        }
+        stretches.push_back(s);
+    }
+    return stretches;
+}
+
+SpotLayout ReadLayout(const std::string& name, const json& data, float patchLength) {
+    const std::string where = "fixedSpotLayouts." + name;
+    SpotLayout layout;
+    layout.name = name;
+    layout.hurdles = ReadHurdleKind(Field(data, "hurdles", where), Path(where, "hurdles"));
+    const json& rows = List(data, "rows", where);
+    for (std::size_t i = 0; i < rows.size(); ++i) layout.rows.push_back(ReadRow(rows[i], At(Path(where, "rows"), i), patchLength));
+    std::sort(layout.rows.begin(), layout.rows.end(), [](const SpotRow& a, const SpotRow& b) { return a.z < b.z; });
+    for (std::size_t i = 1; i < layout.rows.size(); ++i) {
+        if (layout.rows[i].z - layout.rows[i - 1].z < kRowGap) {
+            throw Mistake(Path(where, "rows"), "at z " + Show(layout.rows[i - 1].z) + " and " + Show(layout.rows[i].z) +
+                                                   " are closer than " + Show(kRowGap) + ": the runner needs room to change lanes");
+        }
+    }
+    const json& coins = List(data, "coins", where);
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        const std::string at = At(Path(where, "coins"), i);
+        CoinSpot coin{Number(coins[i], "z", at), Lane(Field(coins[i], "lane", at), Path(at, "lane"))};
+        if (coin.z < 0.0f || coin.z >= patchLength) throw Mistake(Path(at, "z"), "must lie within the patch, from 0 to " + Show(patchLength));
+        layout.coins.push_back(coin);
+    }
+    layout.mud = ReadStretches(data, "mud", where, patchLength);
+    layout.water = ReadStretches(data, "water", where, patchLength);
+    return layout;
+}
+
+ConnectionTuning ReadConnection(const json& data) {
+    const std::string where = "connection";
+    const json& count = Field(data, "count", where);
+    if (!count.is_number_integer() || count.get<int>() < 1) throw Mistake("connection.count", "must be a whole number of at least 1");
+    ConnectionTuning c{count.get<int>(),           Number(data, "length", where),        Number(data, "triggerZ", where),
+                       Number(data, "triggerDepth", where), Number(data, "triggerHeight", where), Number(data, "removeAfter", where)};
+    if (c.triggerZ < kCameraTrail) {
+        throw Mistake("connection.triggerZ", "must be at least " + Show(kCameraTrail) +
+                                                 ": the camera trails the runner by that much and must be past the theme run the trigger removes");
+    }
+    if (c.length - c.triggerZ < kTrackInView) {
+        throw Mistake("connection.triggerZ", "must stand at least " + Show(kTrackInView) +
+                                                 " before the end of the connection patch (connection.length), or its end comes into view before the next theme run is placed");
+    }
+    if (c.triggerDepth < kLongestStep) throw Mistake("connection.triggerDepth", "must be at least " + Show(kLongestStep) + " so that the runner cannot step over it");
+    if (c.triggerHeight < kHighestRunner) throw Mistake("connection.triggerHeight", "must be at least " + Show(kHighestRunner) + " to catch a runner flying with the jetpack");
+    if (c.removeAfter < kCameraTrail) throw Mistake("connection.removeAfter", "must be at least " + Show(kCameraTrail) + " so that the patch is behind the camera when it goes");
+    return c;
+}
+
+// --- building the templates -------------------------------------------------------------
+
+float LaneX(int lane, float laneSpacing) { return static_cast<float>(lane - 1) * laneSpacing; }
+
+std::vector<engine::Template> HurdlesOf(HurdleKind kind, Theme theme) {
+    std::vector<engine::Template> hurdles;
+    auto add = [&](std::vector<engine::Template> more) { std::move(more.begin(), more.end(), std::back_inserter(hurdles)); };
+    if (kind != HurdleKind::Barricades) {
+        add(RedTrains(theme));
+        add(GreenTrains(theme));
+        add(SlantTrains(theme));
+    }
+    if (kind != HurdleKind::Trains) {
+        add(SmallBarigades(theme));
+        add(LargeBarigades(theme));
+    }
+    return hurdles;
+}
+
+struct PatchPlan {
+    Theme theme = Theme::Fernhollow;
+    Stretch stretch;
+    std::optional<SpotLayout> layout;
+    std::vector<engine::Template> hurdles;
+    std::vector<engine::Template> coinSets;
+};
+
+void PlaceFixedSpots(GameObject& root, const PatchPlan& plan) {
+    const SpotLayout& layout = *plan.layout;
+    const float spacing = plan.stretch.laneSpacing;
+    auto& spots = root.AddComponent<HurdlesGeneratorForSpecificpatches>();
+    spots.hurdles = plan.hurdles;
+    for (const SpotRow& row : layout.rows) {
+        for (int lane : row.lanes) spots.spawnPoints.emplace_back(Joint(root, "Hurdle Spot", {LaneX(lane, spacing), 0.0f, row.z}));
+    }
+    if (!plan.coinSets.empty()) {
+        for (std::size_t i = 0; i < layout.coins.size(); ++i) {
+            const CoinSpot& coin = layout.coins[i];
+            spots.coinsSpawnPoint.emplace_back(Joint(root, "Coin Spot", {LaneX(coin.lane, spacing), kCoinHeight, coin.z}));
+            spots.coinsSet.push_back(plan.coinSets[i % plan.coinSets.size()]);
+        }
+    }
+    for (const LaneStretch& mud : layout.mud) BuildMud(root, plan.theme, LaneX(mud.lane, spacing), mud.z, mud.length);
+    for (const LaneStretch& water : layout.water) BuildWater(root, plan.theme, LaneX(water.lane, spacing), water.z, water.length);
+}
+
+void BuildThemePatch(GameObject& root, const PatchPlan& plan) {
+    BuildScenery(root, plan.theme, plan.stretch);
+    Joint(root, "Spwan Point", {0.0f, 0.0f, plan.stretch.length});
+    if (HasStones(plan.theme)) {
+        const float spacing = plan.stretch.laneSpacing;
+        auto& stones = root.AddComponent<stonesGenerate>();
+        stones.endStones = BuildStoneRow(root, "endStones", plan.theme, kStoneInset, spacing);
+        stones.startingStones = BuildStoneRow(root, "startingStones", plan.theme, plan.stretch.length - kStoneInset, spacing);
+    }
+    if (plan.layout) PlaceFixedSpots(root, plan);
+}
+
+Stretch StretchOf(const TrackTuning& tuning, Theme theme, float length, unsigned seed) {
+    return {length, tuning.laneSpacing, tuning.groundTileLength, tuning.themes[static_cast<std::size_t>(theme)].propsPer100, seed};
+}
+
+std::vector<engine::Template> ThemePatches(Theme theme, const TrackTuning& tuning) {
+    const auto& fixed = tuning.themes[static_cast<std::size_t>(theme)].fixedSpotPatches;
+    const int blocks = BlockPatchCount(theme);
+    const int count = blocks + static_cast<int>(fixed.size());
+    const std::string name = kThemeNames[static_cast<std::size_t>(theme)];
+    const std::vector<engine::Template> coinSets = CoinSets();
+    std::vector<engine::Template> patches;
+    for (int index = 0; index < count; ++index) {
+        auto plan = std::make_shared<PatchPlan>();
+        plan->theme = theme;
+        plan->stretch = StretchOf(tuning, theme, tuning.patchLength, static_cast<unsigned>(theme) * 1000u + static_cast<unsigned>(index) + 1u);
+        if (index >= blocks) {
+            plan->layout = fixed[static_cast<std::size_t>(index - blocks)];
+            plan->hurdles = HurdlesOf(plan->layout->hurdles, theme);
+            plan->coinSets = coinSets;
+        }
+        patches.push_back({name + " patch " + std::to_string(index), [plan](GameObject& root) { BuildThemePatch(root, *plan); }});
+    }
+    return patches;
+}
+
+// A trigger volume across all three lanes, from below the ground to above a flying runner,
+// with its near face at z.
+GameObject& Gate(GameObject& root, const char* name, float z, const ConnectionTuning& c, float laneSpacing) {
+    GameObject& gate = Joint(root, name, {0.0f, 0.0f, z + c.triggerDepth * 0.5f}).gameObject();
+    auto& box = gate.AddComponent<engine::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetCenter({0.0f, (c.triggerHeight - 1.0f) * 0.5f, 0.0f});
+    box.SetSize({3.0f * laneSpacing + 6.0f, c.triggerHeight + 1.0f, c.triggerDepth});
+    return gate;
+}
+
+void BuildConnectionPatch(GameObject& root, int variant, const ConnectionTuning& c, const Stretch& stretch) {
+    const BridgeEnds ends = BuildBridge(root, variant, stretch);
+    ends.first.SetTag("ConnctionStarter");
+    ends.last.SetTag("ConnectionEnd");
+    Joint(root, "Spwan Pointx", {0.0f, 0.0f, c.length});
+    // The runner meets this trigger at z_t = triggerZ. The camera, 11 behind, then shows
+    // the track up to z_t + 209 (z_t + 133 with the jetpack's clip plane of 155), and the
+    // track ends at "Spwan Pointx", z_t + 225 with the shipped numbers (the data check asks
+    // for at least 209): its end is out of view. The switch places the next run's first patch
+    // there at once, reaching z_t + 425; its second patch follows a second later, when the
+    // view reaches at most z_t + 259 (z_t + 233 flying at 100), and every later second adds
+    // 200 units of track against at most 100 of running. The camera stands over this patch
+    // (z_t - 11 >= 0), past the theme run that the switch destroys.
+    Gate(root, "DisablePreviousPatches", c.triggerZ, c, stretch.laneSpacing).AddComponent<DisablePreviousPatches>();
+    // Connection patches are not part of a theme run, so nothing else removes them; this
+    // trigger stands past the end, where the trailing camera has left the patch behind.
+    Gate(root, "DisablePatch", c.length + c.removeAfter, c, stretch.laneSpacing).AddComponent<DisablePatch>();
+}
+
+std::vector<engine::Template> ConnectionPatches(const TrackTuning& tuning) {
+    const ConnectionTuning c = tuning.connection;
+    const Stretch stretch{c.length, tuning.laneSpacing, tuning.groundTileLength, 0.0f, 0u};
+    std::vector<engine::Template> patches;
+    for (int variant = 0; variant < c.count; ++variant) {
+        patches.push_back({"connection patch " + std::to_string(variant),
+                           [variant, c, stretch](GameObject& root) { BuildConnectionPatch(root, variant % 9, c, stretch); }});
+    }
+    return patches;
+}
+
+// The tutorial's own triggers go on it later; the one that starts the normal track must stand
+// at least 209 before the end, for the same reason as a connection's trigger.
+engine::Template TutorialTrack(const TrackTuning& tuning) {
+    const Stretch stretch = StretchOf(tuning, Theme::Fernhollow, tuning.tutorialLength, 999u);
+    return {"tutorial track", [stretch](GameObject& root) {
+                BuildScenery(root, Theme::Fernhollow, stretch);
+                Joint(root, "Spwan Point", {0.0f, 0.0f, stretch.length});
+            }};
+}
+
+}  // namespace
+
+TrackTuning ReadTrackTuning(const json& data, float laneSpacing) {
+    TrackTuning tuning;
+    tuning.laneSpacing = laneSpacing;
+    tuning.patchLength = Number(data, "patchLength", "");
+    if (!(tuning.patchLength > kFastestRunner)) {
+        throw Mistake("patchLength", "must be over " + Show(kFastestRunner) +
+                                         ": one patch a second has to outrun the runner flying with the jetpack");
+    }
+    tuning.groundTileLength = Number(data, "groundTileLength", "");
+    if (!(tuning.groundTileLength > 0.0f)) throw Mistake("groundTileLength", "must be above 0");
+    tuning.tutorialLength = Number(data, "tutorialLength", "");
+    if (!(tuning.tutorialLength > 0.0f)) throw Mistake("tutorialLength", "must be above 0");
+    tuning.connection = ReadConnection(Field(data, "connection", ""));
+
+    std::map<std::string, SpotLayout> layouts;
+    const json& layoutData = Field(data, "fixedSpotLayouts", "");
+    if (!layoutData.is_object()) throw Mistake("fixedSpotLayouts", "must be an object of named layouts");
+    for (const auto& [name, layout] : layoutData.items()) layouts.emplace(name, ReadLayout(name, layout, tuning.patchLength));
+
+    const json& themes = Field(data, "themes", "");
+    for (std::size_t t = 0; t < kThemeNames.size(); ++t) {
+        const std::string where = Path("themes", kThemeNames[t]);
+        const json& theme = Field(themes, kThemeNames[t], "themes");
+        ThemeTuning& out = tuning.themes[t];
+        out.propsPer100 = Number(theme, "propsPer100", where);
+        if (out.propsPer100 < 0.0f) throw Mistake(Path(where, "propsPer100"), "must not be negative");
+        const json& names = List(theme, "fixedSpotPatches", where);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto it = names[i].is_string() ? layouts.find(names[i].get<std::string>()) : layouts.end();
+            if (it == layouts.end()) throw Mistake(At(Path(where, "fixedSpotPatches"), i), "names no layout of fixedSpotLayouts");
+            out.fixedSpotPatches.push_back(it->second);
+        }
+    }
+    return tuning;
+}
+
+TrackTuning LoadTrackTuning() {
+    const float laneSpacing = LaneSpacing();
+    TrackTuning tuning;
+    ReadData("track.json", [&](const json& data) { tuning = ReadTrackTuning(data, laneSpacing); });
+    return tuning;
+}
+
+void FillPlatformManager(PlatformManager& platforms) {
+    const TrackTuning tuning = LoadTrackTuning();
+    platforms.fernhollowPatches = ThemePatches(Theme::Fernhollow, tuning);
+    platforms.saltmarrowPatches = ThemePatches(Theme::Saltmarrow, tuning);
+    platforms.cindervalePatches = ThemePatches(Theme::Cindervale, tuning);
+    platforms.wrenmoorPatches = ThemePatches(Theme::Wrenmoor, tuning);
+    platforms.connectionPatch = ConnectionPatches(tuning);
+    platforms.tutPath = TutorialTrack(tuning);
+    platforms.patchesTexture = ConnectionStartTextures();
+    platforms.patchesEndTexture = ConnectionEndTextures();
+    platforms.wrenmoorTextures = PavingTextures();
+}
+
+}  // namespace content

@@ -1,0 +1,3 @@
+#include "game/track/ObjectPoolingManager.h"
+
+engine::Ref<ObjectPoolingManager> ObjectPoolingManager::instance;
