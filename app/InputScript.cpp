@@ -63,6 +63,9 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::
             std::string key;
             event.kind = ScriptEvent::Kind::Key;
             if (!(line >> key) || !engine::KeyFromName(key, event.key)) return fail("unknown key '" + key + "'");
+        } else if (name == "press") {
+            event.kind = ScriptEvent::Kind::Press;
+            if (!(line >> event.button)) return fail("press needs the object name of a button");
         } else {
             return fail("unknown event '" + name + "'");
         }

@@ -13,7 +13,7 @@ namespace app {
 
 // One line of a scripted input file: "<seconds> <event> [arguments]".
 struct ScriptEvent {
-    enum class Kind { Swipe, Tap, DoubleTap, Drag, Key };
+    enum class Kind { Swipe, Tap, DoubleTap, Drag, Key, Press };
     enum class Direction { Up, Down, Left, Right };
 
     double time = 0.0;
@@ -23,6 +23,7 @@ struct ScriptEvent {
     glm::vec2 to{0.0f};     // where a drag ends
     double seconds = 0.0;   // how long a drag takes
     engine::Key key = engine::Key::Escape;
+    std::string button;  // the object name of the interface button a press clicks
     int line = 0;
 };
 

@@ -1,8 +1,11 @@
 #include "app/ScriptPlayer.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "game/runner/PlayerScript.h"
 
 namespace app {
@@ -55,6 +58,12 @@ void ScriptPlayer::Play(const ScriptEvent& event) {
         case ScriptEvent::Kind::Key:
             engine::Input::system().KeyDown(event.key);
             keysToRelease_.push_back(event.key);
+            return;
+        case ScriptEvent::Kind::Press:
+            if (!gameObject().engine().Service<engine::UiSystem>().PressByName(event.button)) {
+                engine::Log::Warning("input line " + std::to_string(event.line) + ": no button '" + event.button +
+                                     "' to press");
+            }
             return;
     }
 }

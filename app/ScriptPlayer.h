@@ -9,8 +9,9 @@
 
 namespace app {
 
-// Plays a scripted input file into the running game: swipes reach the runner directly;
-// taps, double taps, drags and keys go through the engine's input like a player's would.
+// Plays a scripted input file into the running game: swipes reach the runner directly and
+// presses the interface's buttons by name; taps, double taps, drags and keys go through the
+// engine's input like a player's would.
 // Kept across scene loads.
 class ScriptPlayer : public engine::Behaviour {
 public:

@@ -102,6 +102,19 @@ TEST_F(HeadlessRun, ANewPlayerRunsTheTutorialTrackFirst) {
     EXPECT_EQ(report["stack"], nlohmann::json({"MainMenu", "HUDController"}));
 }
 
+TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
+    const auto input = Write("play.txt", "0.3 press StoreButton\n0.6 press BackButton\n1.0 press PlayButton\n"
+                                         "1.5 press NoSuchButton\n");
+    auto args = Common("report.json");
+    args.insert(args.end(), {"--seconds", "3", "--input", input.string()});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto report = Report(dir / "report.json");
+    EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "STORE", "MainMenu", "HUDController"}));
+    EXPECT_EQ(report["stack"], nlohmann::json({"MainMenu", "HUDController"}));
+    EXPECT_GT(report["runner"]["position"][2].get<float>(), 50.0f);
+    EXPECT_NE(errors.find("no button 'NoSuchButton'"), std::string::npos) << errors;
+}
+
 TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
     const auto input = Write("back.txt", "0.2 key Escape   # the back key on the main menu\n");
     auto first = Common("first.json");
@@ -165,6 +178,7 @@ TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {
         {{"--headless", "--bogus"}, "--bogus"},
         {{"--headless", "--input", Write("bad.txt", "0.5 swipe up\n1.0 swipe sideways\n").string()}, "line 2"},
         {{"--headless", "--input", Write("short.txt", "0.5 drag 1 2 3\n").string()}, "line 1"},
+        {{"--headless", "--input", Write("nameless.txt", "0.5 press\n").string()}, "press needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
