@@ -7,10 +7,13 @@
 
 #include "app/FrameTimes.h"
 
+#include "content/scenes/Scenes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/runner/FollowPlayer.h"
+#include "game/runner/PlayerScript.h"
 
 namespace app {
 namespace {
@@ -34,12 +37,13 @@ void Place(engine::Engine& engine, engine::GameObject& parent, const engine::Mes
     renderer.material = material;
 }
 
-// The densest stretch the track could hold, all of it in view up to the far clip plane:
-// a coin every 3 units in all three lanes, trains in the outer lanes and three rows of
-// buildings on either side.
+// More than the densest stretch of track ever holds, carried along with the runner so all
+// of it stays in view up to the far clip plane: a coin every 3 units in all three lanes,
+// trains in the outer lanes and three rows of buildings on either side.
 void AddBusyTrack(engine::Engine& engine) {
     constexpr float kLength = 200.0f;
     engine::GameObject& root = engine.CreateObject("BusyTrack");
+    root.AddComponent<FollowPlayer>().target = PlayerScript::instance->transform();
     const auto coin = engine::Meshes::Cylinder(16);
     const auto gold = Lit("BenchCoin", {1.0f, 0.78f, 0.1f, 1.0f});
     const glm::quat upright = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
@@ -81,6 +85,7 @@ void AddBusyTrack(engine::Engine& engine) {
 int RunRenderBench(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& backend,
                    std::uint64_t frames) {
     engine.LoadSceneNow("Game");
+    content::PlayAtOnce(engine);  // the run's view, with the streaming track, not the menu
     AddBusyTrack(engine);
     FrameTimes times;
     times.Reserve(frames);
