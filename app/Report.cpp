@@ -1,5 +1,7 @@
 #include "app/Report.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <variant>
 
@@ -42,6 +44,13 @@ nlohmann::json SoundsReport(const engine::Engine& engine) {
     return sounds;
 }
 
+// The most memory the process has held resident so far.
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // reported in kilobytes on Linux
+}
+
 nlohmann::json StackReport() {
     nlohmann::json stack = nlohmann::json::array();
     if (const engine::Ref<MenuManager> menus = MenuManager::Instance()) {
@@ -71,6 +80,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"objects", {{"live", engine.objectCount()},
                          {"active", engine.activeObjectCount()},
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
+            {"rss_mb_peak", PeakResidentMegabytes()},
             {"errors", errors}};
 }
 

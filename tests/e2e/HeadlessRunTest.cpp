@@ -159,11 +159,13 @@ TEST_F(HeadlessRun, TheSameSeedGivesTheSameRun) {
                                  "Tutorial=1"});
         ASSERT_EQ(Run(args), 0) << errors;
     }
-    // All but the wall-clock frame times.
+    // All but the measurements of the machine: frame times and memory.
     auto a = Report(dir / "a.json");
     auto b = Report(dir / "b.json");
-    a.erase("frame_ms");
-    b.erase("frame_ms");
+    for (auto* report : {&a, &b}) {
+        report->erase("frame_ms");
+        report->erase("rss_mb_peak");
+    }
     EXPECT_EQ(a, b);
     EXPECT_FALSE(a["themes"].empty());
 }
