@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/Scenes.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,9 +27,12 @@ std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options) {
     return store;
 }
 
-void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, const Options& options) {
+void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, ApplicationQuit& quit,
+                    const Options& options) {
     engine.random().Seed(options.seed);
+    PlayerCollisionDetector::hurdlesIgnored = options.god;
     engine.Provide(store);
+    engine.Provide(quit);
     engine.AddSystem(std::make_unique<engine::InputSystem>());
     engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Autopilot.h"
 #include "app/FrameTimes.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
@@ -41,19 +42,21 @@ int RunHeadless(const Options& options) {
     {
         const std::unique_ptr<engine::PreferencesStore> store = OpenProgress(options);
         engine::Engine engine;
-        AddGameSystems(engine, *store, options);
+        ApplicationQuit quit;
+        AddGameSystems(engine, *store, quit, options);
 
         engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
         engine.DontDestroyOnLoad(driver);
         driver.AddComponent<ScriptPlayer>().events = std::move(script);
         const RunRecorder& recorder = driver.AddComponent<RunRecorder>();
+        if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
         engine.LoadSceneNow("Game");
         if (options.play) content::PlayAtOnce(engine);
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));
         FrameTimes times;
         times.Reserve(total);
-        for (; frames < total; ++frames) {
+        for (; frames < total && !quit.requested; ++frames) {
             const auto start = FrameTimes::Clock::now();
             engine.RunFrame(options.dt);
             times.Add(start, FrameTimes::Clock::now());

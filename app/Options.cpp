@@ -9,6 +9,9 @@ const char* const kUsage =
     "usage: lanedash [--headless] [options]\n"
     "  --headless            run without a window\n"
     "  --play                start the run at once\n"
+    "  --autopilot           the built-in player plays the runs (with --play, headless or windowed)\n"
+    "  --autopilot-idle      the built-in player only watches and counts what the runner runs into\n"
+    "  --god                 hurdles never end the run (for tests of the track)\n"
     "  --seed N              seed of the random source (default 1)\n"
     "  --dt SECONDS          frame time of a headless run (default 1/60)\n"
     "  --seconds S           length of a headless run (default 10)\n"
@@ -66,6 +69,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.headless = true;
         } else if (arg == "--play") {
             options.play = true;
+        } else if (arg == "--autopilot" || arg == "--autopilot-idle") {
+            options.autopilot = true;
+            options.autopilotIdle = arg == "--autopilot-idle";
+        } else if (arg == "--god") {
+            options.god = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seed") {

@@ -18,6 +18,9 @@ struct PresetPreference {
 struct Options {
     bool headless = false;
     bool play = false;  // start the run at once, on the game scene
+    bool autopilot = false;  // the built-in player plays the runs
+    bool autopilotIdle = false;  // it only watches and counts: a baseline to compare it with
+    bool god = false;  // a test switch: hurdles never end the run
     std::uint64_t seed = 1;
     double dt = 1.0 / 60.0;
     double seconds = 10.0;

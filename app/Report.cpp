@@ -3,13 +3,18 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
+#include "app/Autopilot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/PreferencesStore.h"
+#include "engine/render/Animation.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
+#include "game/gameplay/GamePlayGUI.h"
+#include "game/gameplay/PlayerPowerManager.h"
 #include "game/runner/PlayerScript.h"
 
 namespace app {
@@ -20,7 +25,10 @@ nlohmann::json RunnerReport() {
     if (!runner) return nullptr;
     const glm::vec3 p = runner->transform().position();
     auto controller = runner->controller.get();
+    const engine::Ref<engine::GameObject> model = runner->playerFBX;
+    const engine::Animation* clips = model ? model->GetComponent<engine::Animation>().get() : nullptr;
     return {{"lane", runner->currentLane},
+            {"clip", clips ? nlohmann::json(clips->lastStartedClip()) : nlohmann::json(nullptr)},
             {"position", {p.x, p.y, p.z}},
             {"speed", runner->speed},
             {"grounded", controller != nullptr && controller->isGrounded()}};
@@ -51,6 +59,20 @@ double PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // reported in kilobytes on Linux
 }
 
+nlohmann::json PowersReport() {
+    nlohmann::json on = nlohmann::json::array();
+    const engine::Ref<PlayerPowerManager> powers = PlayerPowerManager::instance;
+    if (!powers) return on;
+    const std::pair<const char*, bool> flags[] = {
+        {"magnet", powers->isMagnetEnabled},         {"jetpack", powers->isJetpackEnabled},
+        {"double_coins", powers->isDoubleCoinsEnabled}, {"double_score", powers->isDoubleScoreEnabled},
+        {"unicorn_run", powers->isUnicornRunPower},  {"letter", powers->isAlphabetEnable}};
+    for (const auto& [name, set] : flags) {
+        if (set) on.push_back(name);
+    }
+    return on;
+}
+
 nlohmann::json StackReport() {
     nlohmann::json stack = nlohmann::json::array();
     if (const engine::Ref<MenuManager> menus = MenuManager::Instance()) {
@@ -64,11 +86,19 @@ nlohmann::json StackReport() {
 nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& recorder, std::uint64_t frames,
                            const std::vector<std::string>& errors) {
     GameManager* manager = engine.FindObjectOfType<GameManager>().get();
+    const GamePlayGUI* gui = engine.FindObjectOfType<GamePlayGUI>().get();
     return {{"scene", engine.activeSceneName()},
             {"screen", manager ? nlohmann::json(std::string(ToString(manager->currentState))) : nlohmann::json(nullptr)},
             {"stack", StackReport()},
             {"screens", recorder.screens()},
             {"phase", std::string(ToString(Game::gameState))},
+            {"countdown", recorder.countdown()},
+            {"score", gui ? nlohmann::json(gui->score) : nlohmann::json(nullptr)},
+            {"coins", gui ? nlohmann::json(gui->coinsCollected) : nlohmann::json(nullptr)},
+            {"powers", PowersReport()},
+            {"pickups", recorder.pickups()},
+            {"hits", recorder.hits()},
+            {"game_overs", std::count(recorder.screens().begin(), recorder.screens().end(), "GameOver")},
             {"frames", frames},
             {"runner", RunnerReport()},
             {"prefs", PreferencesReport(engine)},
@@ -81,6 +111,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"active", engine.activeObjectCount()},
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
+            {"autopilot", AutopilotReport(engine)},
             {"errors", errors}};
 }
 

@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/runner/PlayerScript.h"
+#include "game/screens/run/HudController.h"
 #include "game/track/PlatformManager.h"
 
 namespace app {
@@ -20,7 +22,14 @@ void RunRecorder::OnDestroy() { gameObject().engine().sceneLoaded.Remove(sceneHa
 void RunRecorder::Follow(const std::string&) {
     const engine::Engine& engine = gameObject().engine();
     if (const engine::Ref<GameManager> manager = engine.FindObjectOfType<GameManager>()) {
-        manager->GameStateChanged.Add([this](ScreenState entered) { screens_.emplace_back(ToString(entered)); });
+        manager->GameStateChanged.Add([this](ScreenState entered) {
+            screens_.emplace_back(ToString(entered));
+            if (entered == ScreenState::HUDController) hudOpening_ = true;
+        });
+    }
+    if (const engine::Ref<PlayerCollisionDetector> contacts = engine.FindObjectOfType<PlayerCollisionDetector>()) {
+        contacts->pickedUp.Add([this](const std::string& tag) { ++pickups_[tag]; });
+        contacts->hitHurdle.Add([this](const std::string& tag) { ++hits_[tag]; });
     }
     if (const engine::Ref<PlatformManager> track = engine.FindObjectOfType<PlatformManager>()) {
         track->themeRunStarted.Add([this](int theme) { themes_.push_back(theme); });
@@ -29,8 +38,20 @@ void RunRecorder::Follow(const std::string&) {
     }
 }
 
+// The run's screen is built just after its state is entered; its countdown begins half a
+// second later, so catching it at the end of that frame is in time.
+void RunRecorder::FollowHud() {
+    if (!hudOpening_) return;
+    hudOpening_ = false;
+    const engine::Ref<HudController> hud = HudController::Instance();
+    if (!hud || hud.get() == followedHud_) return;
+    followedHud_ = hud.get();
+    hud->countdownShown.Add([this](const std::string& text) { countdown_.push_back(text); });
+}
+
 void RunRecorder::LateUpdate() {
     livePeak_ = std::max(livePeak_, gameObject().engine().objectCount());
+    FollowHud();
     const engine::Ref<PlatformManager> track = PlatformManager::instance;
     const engine::Ref<PlayerScript> runner = PlayerScript::instance;
     if (!track || !runner || Game::gameState != Game::GameState::Playing) return;

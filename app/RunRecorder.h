@@ -1,21 +1,28 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 
+class HudController;
+
 namespace app {
 
 // Keeps, across scene loads, what a run's report tells beyond the state at its end: the
-// screens entered, the track laid and the peak number of live objects.
+// screens entered, the track laid, the pickups taken and hurdles hit, the countdown's texts
+// and the peak number of live objects.
 class RunRecorder : public engine::Behaviour {
 public:
     const std::vector<std::string>& screens() const { return screens_; }
     const std::vector<int>& themes() const { return themes_; }
     int patches() const { return patches_; }
     const std::vector<int>& connections() const { return connections_; }
+    const std::map<std::string, int>& pickups() const { return pickups_; }
+    const std::map<std::string, int>& hits() const { return hits_; }
+    const std::vector<std::string>& countdown() const { return countdown_; }
     std::size_t livePeak() const { return livePeak_; }
     // The least length of track laid ahead of the runner seen during a run; negative once
     // the runner has run off its end, -1 before any track was laid.
@@ -28,12 +35,18 @@ protected:
 
 private:
     void Follow(const std::string& scene);
+    void FollowHud();
 
     int sceneHandler_ = 0;
     std::vector<std::string> screens_;
     std::vector<int> themes_;
     int patches_ = 0;
     std::vector<int> connections_;
+    std::map<std::string, int> pickups_;
+    std::map<std::string, int> hits_;
+    std::vector<std::string> countdown_;
+    const HudController* followedHud_ = nullptr;
+    bool hudOpening_ = false;
     std::size_t livePeak_ = 0;
     float trackAheadLeast_ = -1.0f;
     bool trackLaid_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "app/GameSetup.h"
 #include "app/RenderBench.h"
 #include "content/scenes/Scenes.h"
@@ -53,13 +54,15 @@ private:
 int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& options) {
     auto& audio = engine.Service<engine::AudioSystem>();
     audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
+    if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
     engine.LoadSceneNow("Game");
     if (options.play) content::PlayAtOnce(engine);
 
     Screenshots screenshots(options.screenshots);
     window.TakeFrameTime();
     bool open = true;
-    while ((open = window.PumpEvents(engine)) && !(screenshots.asked() && screenshots.done())) {
+    const ApplicationQuit& quit = engine.Service<ApplicationQuit>();
+    while ((open = window.PumpEvents(engine)) && !quit.requested && !(screenshots.asked() && screenshots.done())) {
         engine.RunFrame(window.TakeFrameTime());
         if (!screenshots.TakeDue(engine.time().unscaledTime, engine.Service<engine::RenderSystem>().backend())) return 1;
         window.Present();
@@ -86,7 +89,8 @@ int RunWindowed(const Options& options) {
     try {
         const std::unique_ptr<engine::PreferencesStore> store = OpenProgress(options);
         engine::Engine engine;  // after the window: its GL objects go while the context lives
-        AddGameSystems(engine, *store, options);
+        ApplicationQuit quit;
+        AddGameSystems(engine, *store, quit, options);
         auto backend = std::make_unique<engine::GlesRenderBackend>();
         engine::GlesRenderBackend& gles = *backend;
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));

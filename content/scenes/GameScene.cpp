@@ -3,6 +3,9 @@
 
 #include "content/data/Runner.h"
 #include "content/models/Characters.h"
+#include "content/models/Palette.h"
+#include "content/models/Shapes.h"
+#include "content/pickups/Pickups.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Panels.h"
 #include "content/track/Blocks.h"
@@ -13,6 +16,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Synth.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -21,7 +25,9 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/flow/ScriptDontDestory.h"
+#include "game/gameplay/GamePlayGUI.h"
 #include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/GameStats.h"
@@ -32,15 +38,14 @@
 #include "game/runner/SwipeControl.h"
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
+#include "game/screens/menus/Timer.h"
 #include "game/track/BlockManager.h"
 #include "game/track/PlatformManager.h"
 #include "game/track/PowerUpGenerator.h"
+#include "game/track/UpperCoinsScript.h"
 
 namespace content {
 namespace {
-
-// Set by "run again": the scene it loads starts its run at once.
-bool runOnLoad = false;
 
 using engine::GameObject;
 
@@ -93,7 +98,7 @@ GameManager& BuildGameManager(engine::Engine& e) {
     return manager;
 }
 
-engine::Transform& BuildRunner(engine::Engine& e, GameManager& manager) {
+PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     GameObject& player = Make(e, "Player", "Player");
     auto& controller = player.AddComponent<engine::CharacterController>();
     controller.SetCenter({0.0f, 1.0f, 0.0f});
@@ -102,6 +107,14 @@ engine::Transform& BuildRunner(engine::Engine& e, GameManager& manager) {
     auto& runner = player.AddComponent<PlayerScript>();
     runner.controller = controller;
     player.AddComponent<TimeBody>();
+    // The contact rules sit on a trigger of their own below the controller, part of its body.
+    GameObject& contacts = Make(e, "PlayerCollider", "Player", &player);
+    auto& contactBox = contacts.AddComponent<engine::BoxCollider>();
+    contactBox.SetCenter({0.0f, 1.0f, 0.0f});
+    contactBox.SetSize({1.0f, 2.0f, 1.0f});
+    contactBox.SetTrigger(true);
+    contacts.AddComponent<PlayerCollisionDetector>();
+    AddCoinCollector(player);
 
     GameObject& models = Make(e, "PlayerAnimation", nullptr, &player);
     models.AddComponent<PlayerAnimationController>();
@@ -128,17 +141,57 @@ engine::Transform& BuildRunner(engine::Engine& e, GameManager& manager) {
         peacockRider.SetName("PeacockRider" + std::to_string(i));
         runner.peaCockGirls.emplace_back(peacockRider);
     }
-    runner.jetPackObject = Make(e, "JetPack", nullptr, &models);
-    runner.jetPackPeacockObject = Make(e, "JetPackPeacock", nullptr, &models);
-    runner.jetPackObject->SetActive(false);
-    runner.jetPackPeacockObject->SetActive(false);
-
-    GameObject& gameplay = Make(e, "GamePlayManager");
-    auto& gameplayManager = gameplay.AddComponent<GamePlayManager>();
-    gameplayManager.unicornGirls = runner.unicornGirls;
-    gameplayManager.peaCockGirls = runner.peaCockGirls;
-    return player.transform();
+    GameObject& unicornJetpack = Make(e, "JetPack", nullptr, &models);
+    BuildUnicornJetpack(unicornJetpack);
+    unicornJetpack.SetActive(false);
+    runner.jetPackObject = unicornJetpack;
+    GameObject& peacockJetpack = Make(e, "JetPackPeacock", nullptr, &models);
+    BuildPeacockJetpack(peacockJetpack);
+    peacockJetpack.SetActive(false);
+    runner.jetPackPeacockObject = peacockJetpack;
+    return runner;
 }
+
+// A soft glow around the runner while a revive or the unicorn keeps it safe.
+GameObject& BuildSaveEffect(engine::Engine& e, GameObject& player) {
+    auto glow = std::make_shared<engine::Material>();
+    glow->name = "save.glow";
+    glow->color = Rgb(0xFFF3B0, 0.35f);
+    glow->lit = false;
+    glow->transparent = true;
+    GameObject& effect = Make(e, "SaveEffect", nullptr, &player);
+    Shape(effect, "Glow", engine::Meshes::Sphere(), glow, {0.0f, 1.1f, 0.0f}, glm::vec3(3.2f));
+    effect.SetActive(false);
+    return effect;
+}
+
+void BuildGamePlay(engine::Engine& e, PlayerScript& runner, engine::Camera& camera, engine::Canvas& canvas) {
+    auto& gameplay = Make(e, "GamePlayManager").AddComponent<GamePlayManager>();
+    GameObject& player = runner.gameObject();
+    gameplay.mainCanvas = canvas;
+    gameplay.mainCamera = camera;
+    gameplay.player = player;
+    gameplay.playerMesh = runner.players.at(0)->transform().parent()->gameObject();
+    gameplay.playerSaveParticle = BuildSaveEffect(e, player);
+    gameplay.coinCollected_Particle = CoinPickupBurst();
+    gameplay.player3 = runner.players.at(2);
+    gameplay.unicornGirls = runner.unicornGirls;
+    gameplay.peaCockGirls = runner.peaCockGirls;
+    gameplay.rePositioning = Make(e, "RePositioning");
+    Make(e, "GamePlayGUI").AddComponent<GamePlayGUI>();
+    Make(e, "Timer").AddComponent<Timer>();
+}
+
+// The menu's view of the track gives way as soon as the real track is laid from the origin.
+class MenuBackdrop : public engine::Behaviour {
+protected:
+    void Update() override {
+        const engine::Ref<PlatformManager> track = PlatformManager::instance;
+        if (!track || track->spawnPoint() == glm::vec3(0.0f)) return;
+        gameObject().SetActive(false);
+        Destroy(gameObject());
+    }
+};
 
 // The scenery the main menu shows ahead of the runner, gone when a run starts (the track
 // is placed from the origin then), and the ground behind the start that stays.
@@ -149,6 +202,7 @@ void BuildStartScenery(engine::Engine& e, float laneSpacing) {
     behind.transform().SetPosition({0.0f, 0.0f, -kBehind});
     BuildScenery(behind, Theme::Fernhollow, {.length = kBehind, .laneSpacing = laneSpacing, .propsPer100 = 6.0f});
     GameObject& ahead = Make(e, "MenuBackdrop");
+    ahead.AddComponent<MenuBackdrop>();
     BuildScenery(ahead, Theme::Fernhollow, {.length = kAhead, .laneSpacing = laneSpacing, .propsPer100 = 6.0f, .seed = 7});
 }
 
@@ -158,6 +212,7 @@ void BuildTrack(engine::Engine& e, GameManager& manager) {
     manager.platFormManager = platforms;
     FillBlockManager(Make(e, "BlockManager").AddComponent<BlockManager>());
     BuildObjectPools(e);
+    Make(e, "UpperCoinsScript").AddComponent<UpperCoinsScript>();
     BuildWeather(e, manager);
     Make(e, "ThemeSky").AddComponent<ThemeSky>();
 }
@@ -171,9 +226,10 @@ protected:
     }
 };
 
+// The scene that loads starts its run straight away (GamePlayManager reads the flag).
 void RunAgain() {
+    ScriptDontDestory::Instance()->checkFromGameOver = true;
     engine::SceneManager::LoadScene("Game");
-    runOnLoad = true;
 }
 
 void GoHome() { engine::SceneManager::LoadScene("Game"); }
@@ -202,28 +258,22 @@ void BuildGameScene(engine::Engine& e) {
     AddScreens(menus, StartRun, RunAgain, GoHome);
     BuildSoundManager(e);
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
-    Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>();
-    engine::Transform& runner = BuildRunner(e, manager);
-    camera.AddComponent<CameraFollowScript>().target = runner;
+    Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>().powerUps = PowerUpPickups();
+    PlayerScript& runner = BuildRunner(e, manager);
+    camera.AddComponent<CameraFollowScript>().target = runner.transform();
+    BuildGamePlay(e, runner, *camera.GetComponent<engine::Camera>(), *canvas.GetComponent<engine::Canvas>());
 
     BuildTrack(e, manager);
 
     GameObject& controls = Make(e, "Controls");
     controls.AddComponent<SwipeControl>();
     controls.AddComponent<KeyboardControls>();
-    if (std::exchange(runOnLoad, false)) PlayAtOnce(e);
 }
 
 void StartRun() {
-    engine::Engine& e = engine::Engine::current();
-    if (const engine::Ref<GameObject> backdrop = e.Find("MenuBackdrop")) {
-        backdrop->SetActive(false);
-        e.Destroy(*backdrop);
-    }
     PlatformManager::instance->gameStartFunction();
+    GamePlayManager::Instance()->player->SetActive(true);
     MenuManager::Instance()->PushMenu(ScreenState::HUDController);
-    // Until the HUD counts down, the run goes at once.
-    Game::gameState = Game::GameState::Playing;
 }
 
 void PlayAtOnce(engine::Engine& engine) {

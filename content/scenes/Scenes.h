@@ -10,7 +10,8 @@ void RegisterScenes(engine::Engine& engine);
 
 void BuildGameScene(engine::Engine& engine);
 
-// What the main menu's play does: the track starts, the run's screen opens and the run goes.
+// What the main menu's play does: the track starts, the runner shows and the run's screen
+// opens with its countdown.
 void StartRun();
 
 // Call right after the game scene is built: its run starts as soon as the scene has started,

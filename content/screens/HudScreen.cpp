@@ -1,30 +1,311 @@
 #include "content/screens/HudScreen.h"
 
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/screens/Widgets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Transitions.h"
+#include "game/flow/GameManager.h"
+#include "game/gameplay/GamePlayGUI.h"
+#include "game/progress/GameStats.h"
 #include "game/runner/DoubleTapScript.h"
 #include "game/screens/run/HudController.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+constexpr float kEdge = 40.0f;       // from the screen's edges
+constexpr float kRowHeight = 120.0f;  // score, coins and each power bar
+constexpr float kIconSide = 88.0f;    // a rounded square this small is a disc
+constexpr float kOpenSeconds = 0.3f;
+
+constexpr glm::vec4 kTray = Rgb(0x23306B, 0.78f);
+constexpr glm::vec4 kTrack = Rgb(0x000000, 0.35f);
+constexpr glm::vec4 kGold = Rgb(0xFFC83D);
+constexpr glm::vec4 kGoldRim = Rgb(0xD18E00);
+constexpr glm::vec4 kUnicornPink = Rgb(0xFF7AC8);
+constexpr glm::vec4 kInk = Rgb(0x23306B);
+constexpr glm::vec4 kHintTint = Rgb(0xFFFFFF, 0.85f);
+
+// One timed power's bar: its slot from the top and its look.
+struct PowerBarLook {
+    const char* name;
+    const char* glyph;
+    glm::vec4 colour;
+};
+// By the HUD's bar index; index 1 has no bar.
+constexpr PowerBarLook kMagnet{"MagnetBar", "U", Rgb(0xE63946)};
+constexpr PowerBarLook kDoubleCoins{"DoubleCoinsBar", "2x", Rgb(0xFFB000)};
+constexpr PowerBarLook kJetpack{"JetpackBar", "\u2708", Rgb(0x4CC9F0)};
+constexpr PowerBarLook kDoubleScore{"DoubleScoreBar", "\u2605", Rgb(0x9B5DE5)};
+constexpr PowerBarLook kUnicorn{"UnicornBar", "\u265E", kUnicornPink};
+
+// A box anchored at the top left or top right corner, `down` below the top edge.
+Box FromTopLeft(glm::vec2 size, float down) { return {{0.0f, 1.0f}, size, {kEdge + size.x * 0.5f, -down - size.y * 0.5f}}; }
+Box FromTopRight(glm::vec2 size, float down) {
+    return {{1.0f, 1.0f}, size, {-kEdge - size.x * 0.5f, -down - size.y * 0.5f}};
+}
+
+GameObject& Disc(GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour) {
+    GameObject& disc = Placed(parent, name, box);
+    Round(disc, colour);
+    disc.GetComponent<engine::Image>()->raycastTarget = false;
+    return disc;
+}
+
+// A round icon with a glyph on it, at the left end of a row.
+void AddIcon(GameObject& row, const std::string& glyph, const glm::vec4& colour, const glm::vec4& ink) {
+    GameObject& icon = Disc(row, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, colour);
+    Write(Stretched(icon, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), glyph, 52, ink);
+}
+
+GameObject& Tray(GameObject& parent, const std::string& name, const Box& box) {
+    GameObject& tray = Placed(parent, name, box);
+    Round(tray, kTray);
+    tray.GetComponent<engine::Image>()->raycastTarget = false;
+    return tray;
+}
+
+// A number beside its icon, right of the icon.
+engine::Text& Counter(GameObject& tray, const std::string& name) {
+    engine::Text& text = Write(Stretched(tray, name, {0.0f, 0.0f}, {1.0f, 1.0f}, {130.0f, 0.0f}, {-24.0f, 0.0f}), "0", 64, kWhite);
+    text.alignment = engine::TextAnchor::MiddleRight;
+    return text;
+}
+
+GameObject& Banner(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, float down) {
+    GameObject& banner = Placed(root, name, {{0.5f, 1.0f}, {680.0f, 120.0f}, {0.0f, -down - 60.0f}});
+    Round(banner, colour);
+    banner.GetComponent<engine::Image>()->raycastTarget = false;
+    Write(Stretched(banner, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 60, kWhite);
+    banner.SetActive(false);
+    return banner;
+}
+
+// The score keeper lives in the scene; its labels are the HUD's.
+void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
+    AddButton(root, "PauseButton", "\u275A\u275A", kBackLook, FromTopLeft(glm::vec2(150.0f), kEdge), 56,
+              [hud = Ref<HudController>(hud)] { hud->PauseCallBack(); });
+    hud.pauseButton = root.FindChild("PauseButton")->GetComponent<engine::Button>();
+
+    const glm::vec2 traySize{440.0f, kRowHeight};
+    GameObject& score = Tray(root, "ScorePanel", FromTopRight(traySize, kEdge));
+    AddIcon(score, "\u2605", kGold, kInk);
+    engine::Text& scoreText = Counter(score, "ScoreText");
+
+    GameObject& coins = Tray(root, "CoinPanel", FromTopRight(traySize, kEdge + kRowHeight + 20.0f));
+    GameObject& coin = Disc(coins, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, kGoldRim);
+    Disc(coin, "Face", {{0.5f, 0.5f}, glm::vec2(64.0f)}, kGold);
+    engine::Text& coinText = Counter(coins, "CoinText");
+
+    // The character who triples the score wears it beside the score.
+    Box beside = FromTopRight({140.0f, kRowHeight}, kEdge);
+    beside.position.x -= traySize.x + 20.0f;
+    GameObject& multiplier = Placed(root, "ScoreMultiplier", beside);
+    Round(multiplier, kGold);
+    Write(Stretched(multiplier, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "x3", 60, kInk);
+    multiplier.SetActive(false);
+    hud.score2X = multiplier;
+
+    GameObject& notice = Banner(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C), 2.0f * kRowHeight + 80.0f);
+    if (gui) {
+        gui->scoreText = scoreText;
+        gui->coinText = coinText;
+        gui->highScoreText = notice;
+    }
+}
+
+void BuildCountdown(GameObject& root, HudController& hud) {
+    GameObject& panel = Placed(root, "CountdownPanel", {{0.5f, 0.5f}, glm::vec2(340.0f), {0.0f, 200.0f}});
+    Round(panel, kTray);
+    hud.countDownText = Write(Stretched(panel, "CountDownText", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 220, kWhite);
+}
+
+// A bar on the left side under the pause button, in its slot, hidden until its power runs.
+std::pair<Ref<GameObject>, Ref<engine::Image>> PowerBar(GameObject& root, const PowerBarLook& look, int slot) {
+    const glm::vec2 size{330.0f, 110.0f};
+    GameObject& holder = Tray(root, look.name, FromTopLeft(size, kEdge + 180.0f + static_cast<float>(slot) * (size.y + 20.0f)));
+    AddIcon(holder, look.glyph, look.colour, kWhite);
+    GameObject& track = Stretched(holder, "Track", {0.0f, 0.5f}, {1.0f, 0.5f}, {130.0f, -22.0f}, {-24.0f, 22.0f});
+    Round(track, kTrack);
+    GameObject& fill = Stretched(track, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Round(fill, look.colour);
+    auto& bar = *fill.GetComponent<engine::Image>();
+    bar.raycastTarget = false;
+    bar.fillMethod = engine::FillMethod::Horizontal;
+    holder.SetActive(false);
+    return {holder, bar};
+}
+
+void BuildPowerBars(GameObject& root, HudController& hud) {
+    hud.fillBar.assign(5, nullptr);
+    hud.powerUp.assign(5, nullptr);
+    const struct {
+        int index;
+        const PowerBarLook& look;
+    } bars[] = {{0, kMagnet}, {2, kDoubleCoins}, {3, kJetpack}, {4, kDoubleScore}};
+    int slot = 0;
+    for (const auto& b : bars) {
+        auto [holder, fill] = PowerBar(root, b.look, slot++);
+        hud.powerUp[static_cast<std::size_t>(b.index)] = holder;
+        hud.fillBar[static_cast<std::size_t>(b.index)] = fill;
+    }
+    auto [holder, fill] = PowerBar(root, kUnicorn, slot);
+    hud.doubleTapPower = holder;
+    hud.doubleTapPowerBar = fill;
+
+    const float below = 2.0f * kRowHeight + 80.0f;
+    hud.magnetText = Banner(root, "MagnetBanner", "U Magnet!", kMagnet.colour, below + 140.0f);
+    hud.text2x = Banner(root, "DoubleCoinsBanner", "2x Coins!", kDoubleCoins.colour, below + 280.0f);
+    hud.textdoubleScore = Banner(root, "DoubleScoreBanner", "\u2605 2x Score!", kDoubleScore.colour, below + 420.0f);
+}
+
+void BuildUnicorn(GameObject& root, HudController& hud) {
+    // Seen at the start of a run, then blinked and put away by the HUD.
+    GameObject& badge = Tray(root, "UnicornBadge", FromTopRight({300.0f, kRowHeight}, kEdge + 2.0f * (kRowHeight + 20.0f)));
+    AddIcon(badge, kUnicorn.glyph, kUnicornPink, kWhite);
+    hud.unicronPurchaseNo = Counter(badge, "Count");
+    auto& blink = badge.AddComponent<engine::FadeTransition>();
+    blink.duration = kOpenSeconds;
+    hud.numberofUnicornIcon = badge;
+
+    // Around the runner, who stands in the lower third of the screen.
+    GameObject& sparkle = Placed(root, "UnicornSparkle", {{0.5f, 0.0f}, glm::vec2(kIconSide), {0.0f, 640.0f}});
+    Disc(sparkle, "Glow", {{0.5f, 0.5f}, glm::vec2(kIconSide)}, Rgb(0xFF7AC8, 0.35f));
+    auto& pulse = sparkle.FindChild("Glow")->AddComponent<engine::ScaleTransition>();
+    pulse.from = glm::vec3(4.0f);
+    pulse.to = glm::vec3(5.0f);
+    pulse.duration = 0.4f;
+    pulse.loop = engine::TweenLoop::PingPong;
+    pulse.PlayForward();
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float up = i < 2 ? 170.0f : -60.0f;
+        Write(Placed(sparkle, "Star", {{0.5f, 0.5f}, glm::vec2(100.0f), {side * 200.0f, up}}), "\u2726", 72, kWhite);
+    }
+    sparkle.SetActive(false);
+    hud.doubleTapSpriteAnim = sparkle;
+
+    // Shown until the first tutorial has ended.
+    GameObject& hint = Placed(root, "DoubleTapHint", {{0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 200.0f}});
+    Round(hint, kTray);
+    hint.GetComponent<engine::Image>()->raycastTarget = false;
+    Write(Stretched(hint, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "\u261D\u261D Double tap: unicorn!", 48, kWhite);
+    hint.SetActive(GameManager::Instance()->gameStats->FirstTimeDoubleTapIconShow() == 0);
+    hud.doubleTapGamePlayIcon = hint;
+
+    hud.dailyChallengePopUp = Banner(root, "LetterPopUp", "\u2726 Letter found!", Rgb(0x2EC4B6), 2.0f * kRowHeight + 220.0f);
+}
+
+// A tutorial picture: a card with the gesture drawn as arrows over a fingertip, and its words.
+struct Picture {
+    const char* name;
+    const char* arrows;
+    const char* words;
+    glm::vec2 fingerFrom;  // where the fingertip starts, from the card's centre
+};
+
+void BuildTutorialPictures(GameObject& root, HudController& hud) {
+    const Picture pictures[] = {
+        {"TutorialJump", "\u2191", "Swipe up to jump", {0.0f, -60.0f}},
+        {"TutorialRoll", "\u2193", "Swipe down to roll", {0.0f, 60.0f}},
+        {"TutorialLanes", "\u2190   \u2192", "Swipe left or right\nto change lanes", {0.0f, 0.0f}},
+        {"TutorialDoubleTap", "\u261D \u261D", "Double tap to ride\nthe unicorn", {0.0f, -150.0f}},
+    };
+    for (const Picture& p : pictures) {
+        GameObject& card = Placed(root, p.name, {{0.5f, 1.0f}, {900.0f, 520.0f}, {0.0f, -330.0f - 260.0f}});
+        Round(card, kCardCream);
+        auto& image = *card.GetComponent<engine::Image>();
+        image.raycastTarget = false;
+        GameObject& drawing = Placed(card, "Gesture", {{0.5f, 1.0f}, {820.0f, 300.0f}, {0.0f, -190.0f}});
+        Disc(drawing, "Fingertip", {{0.5f, 0.5f}, glm::vec2(kIconSide), p.fingerFrom}, Rgb(0xFF9F1C, 0.6f));
+        Write(Stretched(drawing, "Arrows", {0.0f, 0.0f}, {1.0f, 1.0f}), p.arrows, 200, Rgb(0xFF6B6B));
+        Write(Stretched(card, "Words", {0.0f, 0.0f}, {1.0f, 0.0f}, {40.0f, 30.0f}, {-40.0f, 190.0f}), p.words, 56, kInk);
+        card.SetActive(false);
+        hud.tutorialImages.emplace_back(image);
+    }
+}
+
+// The gesture hints, small arrows above the runner.
+void BuildHints(GameObject& root) {
+    auto& hints = root.AddComponent<TutorialManager>();
+    const auto hint = [&root](const char* name, const char* glyph) -> GameObject& {
+        GameObject& disc = Disc(root, name, {{0.5f, 0.0f}, glm::vec2(kIconSide), {0.0f, 900.0f}}, kHintTint);
+        disc.transform().SetLocalScale(glm::vec3(2.2f));
+        Write(Stretched(disc, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), glyph, 60, kInk);
+        disc.SetActive(false);
+        return disc;
+    };
+    hints.upArrow = hint("HintUp", "\u2191").GetComponent<engine::Image>();
+    hints.DownArrow = hint("HintDown", "\u2193").GetComponent<engine::Image>();
+    hints.LeftRight = hint("HintLeftRight", "\u2194");
+}
+
+void BuildPausePanel(GameObject& root, HudController& hud) {
+    GameObject& panel = Stretched(root, "PausePanel", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Fill(panel, kBackdrop);  // also keeps presses off the run below
+    GameObject& card = Placed(panel, "Card", {{0.5f, 0.5f}, {880.0f, 900.0f}});
+    Round(card, kCardCream);
+    Write(Stretched(card, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -190.0f}, {-60.0f, -60.0f}), "Paused", 72, kScreenBlue);
+    const Ref<HudController> menu(hud);
+    const Ref<GameObject> shown(panel);
+    AddButton(card, "ResumeButton", "\u25B6 Resume", kRunAgainLook, {{0.5f, 1.0f}, {640.0f, 170.0f}, {0.0f, -320.0f}}, 60,
+              [menu, shown] {
+                  menu->ResumeCallBack();
+                  shown->SetActive(false);
+              });
+    AddButton(card, "RestartButton", "\u21BB Restart", kMenuLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -520.0f}}, 56,
+              [menu] { menu->ReStart(); });
+    AddButton(card, "HomeButton", "\u2302 Home", kBackLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -700.0f}}, 56,
+              [menu] { menu->HomeCallBack(); });
+    panel.SetActive(false);
+    hud.pausePanel = panel;
+}
+
+void BuildLoading(GameObject& root, HudController& hud) {
+    GameObject& loading = Stretched(root, "Loading", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Fill(loading, kScreenBlue);
+    Write(Placed(loading, "Title", {{0.5f, 1.0f}, {1000.0f, 160.0f}, {0.0f, -360.0f}}), "Loading\u2026", 84, kWhite);
+
+    GameObject& offer = Placed(loading, "DoubleCoinsOffer", {{0.5f, 0.5f}, {920.0f, 760.0f}, {0.0f, -80.0f}});
+    Round(offer, kCardCream);
+    Write(Stretched(offer, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -180.0f}, {-50.0f, -50.0f}), "2x Coins?", 72, kScreenBlue);
+    Write(Stretched(offer, "Words", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -340.0f}, {-50.0f, -190.0f}),
+          "Watch a video and this\nrun's coins count twice", 48, kInk);
+    const Ref<HudController> menu(hud);
+    AddButton(offer, "Double2xButton", "\u25B6 Watch for 2x", kPlayLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 270.0f}}, 56,
+              [menu] { menu->onRewarded2xClciked(); });
+    AddButton(offer, "NoThanksButton", "No thanks", kBackLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 90.0f}}, 56,
+              [menu] { menu->OnNoButtonClicked(); });
+    hud.Loading = loading;
+    hud.popup2xLoading = offer;
+}
+
+}  // namespace
 
 engine::Template HudScreen() {
-    return {"HUD", [](engine::GameObject& root) {
-                engine::Engine& e = root.engine();
-                root.SetLayer(5);
+    return {"HUD", [](GameObject& root) {
+                root.SetLayer(kInterfaceLayer);
                 auto& hud = root.AddComponent<HudController>();
                 hud.state = ScreenState::HUDController;
-                engine::GameObject& bar = e.CreateObject("UnicornBar", &root.transform());
-                hud.doubleTapPower = bar;
-                hud.doubleTapPowerBar = e.CreateObject("Fill", &bar.transform()).AddComponent<engine::Image>();
-                bar.SetActive(false);
-                hud.doubleTapSpriteAnim = e.CreateObject("UnicornSparkle", &root.transform());
-                hud.doubleTapSpriteAnim->SetActive(false);
-                hud.pausePanel = e.CreateObject("PausePanel", &root.transform());
-                hud.pausePanel->SetActive(false);
-                engine::GameObject& badge = e.CreateObject("UnicornBadge", &root.transform());
-                hud.numberofUnicornIcon = badge;
-                hud.unicronPurchaseNo = e.CreateObject("Count", &badge.transform()).AddComponent<engine::Text>();
-                badge.SetActive(false);
+                const Ref<GamePlayGUI> gui = GamePlayGUI::Instance();
+                BuildTopBar(root, hud, gui.get());
+                BuildCountdown(root, hud);
+                BuildPowerBars(root, hud);
+                BuildUnicorn(root, hud);
+                BuildTutorialPictures(root, hud);
+                BuildHints(root);
+                BuildPausePanel(root, hud);
+                BuildLoading(root, hud);
                 // On the HUD, so a double tap anywhere else never spends a charge.
                 root.AddComponent<DoubleTapScript>();
             }};

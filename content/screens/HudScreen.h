@@ -4,7 +4,10 @@
 
 namespace content {
 
-// The run's screen: the unicorn bar, the charge badge, the pause panel and the double tap.
+// The run's screen: score and coins at the top, the pause button and its panel, the
+// countdown, the power bars at the side with their banners, the unicorn bar and charge
+// badge, the tutorial pictures and gesture hints, and the loading overlay with the
+// double-coins offer. It carries the run's HudController, GamePlayGUI and TutorialManager.
 engine::Template HudScreen();
 
 }  // namespace content

@@ -1,148 +1,28 @@
 #include "content/screens/Panels.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
 #include <utility>
 
 #include <glm/glm.hpp>
 
-#include "content/models/Palette.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/Button.h"
+#include "content/screens/ExitPopup.h"
+#include "content/screens/Widgets.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Transitions.h"
 #include "game/flow/BaseMenu.h"
 #include "game/flow/MenuManager.h"
-#include "game/screens/menus/SoundManager.h"
 
 namespace content {
 namespace {
 
 using engine::GameObject;
 
-constexpr int kInterfaceLayer = 5;
-constexpr float kCornerRadius = 44.0f;  // texture pixels, drawn as canvas units by the slicing
-constexpr float kLipDepth = 10.0f;      // the darker edge under a button's face
 constexpr float kMargin = 60.0f;
 constexpr float kPopupOpenSeconds = 0.3f;
 constexpr float kMenuButtonHeight = 150.0f;
 constexpr float kMenuGap = 40.0f;
 
-constexpr glm::vec4 kScreenBlue = Rgb(0x23306B);
-constexpr glm::vec4 kCardCream = Rgb(0xFFF8EC);
 constexpr glm::vec4 kBodyTint = Rgb(0xFFFFFF, 0.1f);
 constexpr glm::vec4 kMenuTray = Rgb(0x23306B, 0.85f);
-constexpr glm::vec4 kBackdrop = Rgb(0x000000, 0.6f);
-constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
-constexpr glm::vec4 kShadow = Rgb(0x000000, 0.35f);
-
-struct ButtonLook {
-    glm::vec4 face;
-    glm::vec4 lip;
-};
-constexpr ButtonLook kPlayLook{Rgb(0xFF9F1C), Rgb(0xC96F08)};
-constexpr ButtonLook kMenuLook{Rgb(0x2EC4B6), Rgb(0x1B8A80)};
-constexpr ButtonLook kBackLook{Rgb(0x6A7BE0), Rgb(0x4352B0)};
-constexpr ButtonLook kCloseLook{Rgb(0xFF6B6B), Rgb(0xC94646)};
-constexpr ButtonLook kRunAgainLook{Rgb(0x4CC35A), Rgb(0x2F8A3B)};
-
-// Where a widget sits in its parent: anchored at one point with a size.
-struct Box {
-    glm::vec2 anchor{0.5f};
-    glm::vec2 size{100.0f};
-    glm::vec2 position{0.0f};
-};
-
-engine::Sprite MakeRoundedSprite() {
-    const int side = static_cast<int>(2.0f * kCornerRadius) + 2;  // two middle texels to stretch
-    auto texture = std::make_shared<engine::Texture>();
-    texture->name = "RoundedPanel";
-    texture->width = side;
-    texture->height = side;
-    texture->repeat = false;
-    texture->pixels.resize(static_cast<std::size_t>(side * side * 4));
-    const float far = static_cast<float>(side) - kCornerRadius;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const glm::vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const glm::vec2 corner = glm::clamp(at, glm::vec2(kCornerRadius), glm::vec2(far));
-            // Soft by one texel, so the curve has no stairs.
-            const float coverage = std::clamp(kCornerRadius - glm::length(at - corner) + 0.5f, 0.0f, 1.0f);
-            std::uint8_t* pixel = &texture->pixels[static_cast<std::size_t>((y * side + x) * 4)];
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
-        }
-    }
-    return {texture, {}, glm::vec4(kCornerRadius)};
-}
-
-// One white rounded square for every panel and button; the images tint it.
-const engine::Sprite& RoundedSprite() {
-    static const engine::Sprite sprite = MakeRoundedSprite();
-    return sprite;
-}
-
-GameObject& Child(GameObject& parent, const std::string& name) {
-    return parent.engine().CreateObject(name, &parent.transform());
-}
-
-GameObject& Placed(GameObject& parent, const std::string& name, const Box& box) {
-    GameObject& object = Child(parent, name);
-    object.AddComponent<engine::RectTransform>().SetAnchored(box.anchor, box.size, box.position);
-    return object;
-}
-
-GameObject& Stretched(GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
-                      glm::vec2 offsetMin = glm::vec2(0.0f), glm::vec2 offsetMax = glm::vec2(0.0f)) {
-    GameObject& object = Child(parent, name);
-    object.AddComponent<engine::RectTransform>().SetStretched(min, max, offsetMin, offsetMax);
-    return object;
-}
-
-void Fill(GameObject& object, const glm::vec4& colour) { object.AddComponent<engine::Image>().color = colour; }
-
-void Round(GameObject& object, const glm::vec4& colour) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = RoundedSprite();
-    image.type = engine::ImageType::Sliced;
-    image.color = colour;
-}
-
-engine::Text& Write(GameObject& object, const std::string& words, int size, const glm::vec4& colour) {
-    auto& text = object.AddComponent<engine::Text>();
-    text.text = words;
-    text.fontSize = size;
-    text.bold = true;
-    text.color = colour;
-    text.raycastTarget = false;
-    return text;
-}
-
-void PlayClickSound() {
-    // A scene without sound still gets its press.
-    if (const engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->Play_OneShot(sound->_buttonClickSound);
-}
-
-// A candy button: a face over a darker lip, a bold label, and a click before the action.
-// The engine's button gives the scale bump.
-GameObject& AddButton(GameObject& parent, const std::string& name, const std::string& label, const ButtonLook& look,
-                      const Box& box, int fontSize, std::function<void()> action) {
-    GameObject& object = Placed(parent, name, box);
-    Round(object, look.lip);
-    GameObject& face = Stretched(object, "Face", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kLipDepth});
-    Round(face, look.face);
-    Write(Stretched(face, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), label, fontSize, kWhite);
-    object.AddComponent<engine::Button>().onClick.Add([action = std::move(action)] {
-        PlayClickSound();
-        action();
-    });
-    return object;
-}
 
 // What a titled screen is made of: its menu, the surface its buttons go on (the screen or
 // the popup's card) and the space left for its content.
@@ -292,11 +172,11 @@ void AddScreens(MenuManager& menus, std::function<void()> play, std::function<vo
         {ScreenState::RATEUSPOPUP, "Rate Us", true},
         {ScreenState::DOUBLETAPPOPUP, "Unicorn Charges", true},
         {ScreenState::PAUSEMENU, "Paused", true},
-        {ScreenState::ExitPopUp, "Leave the game?", true},
     };
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::MainMenu, false, MainMenuScreen(std::move(play))));
     menus.menus.push_back(
         MenuEntry::FromTemplate(ScreenState::GameOver, true, GameOverScreen(std::move(runAgain), std::move(home))));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::ExitPopUp, true, ExitPopupScreen()));
     for (const Panel& panel : kPanels) {
         menus.menus.push_back(
             MenuEntry::FromTemplate(panel.state, panel.isPopup, TitledPanel(panel.title, panel.state, panel.isPopup)));

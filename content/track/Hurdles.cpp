@@ -7,11 +7,13 @@
 #include <glm/glm.hpp>
 
 #include "content/models/Palette.h"
+#include "content/pickups/Pickups.h"
 #include "content/models/Shapes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RampCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
+#include "game/gameplay/CoinScript.h"
 #include "game/track/DestroyObstacle.h"
 #include "game/track/ObjectPooling.h"
 #include "game/track/ObjectPoolingManager.h"
@@ -58,6 +60,7 @@ constexpr float kCoinSetHeight = 3.0f;
 constexpr float kCoinHeight = 1.2f;
 constexpr float kCoinSpacing = 3.0f;
 constexpr float kCoinSize = 1.2f;
+constexpr float kMagnetPullSpeed = 100.0f;  // units per second; the runner does 50
 
 struct ThemeLook {
     const char* name;
@@ -327,7 +330,7 @@ void BuildLargeBarricade(GameObject& root, const ThemeLook& look) {
     AddDestroyObstacle(root, kBarricadeZ + 1.0f);
 }
 
-// One coin: the tagged trigger turns about its own up axis, the disc stands upright below it.
+// One coin: the tagged trigger stays still, the upright disc below it spins.
 void BuildCoin(GameObject& coin) {
     using engine::Meshes::Cylinder;
     coin.SetTag("Coin");
@@ -336,6 +339,11 @@ void BuildCoin(GameObject& coin) {
     pickup.SetTrigger(true);
     GameObject& disc = Shape(coin, "CoinMesh", Cylinder(20), Gold(), {0, 0, 0}, {1.1f, 0.16f, 1.1f}, {90, 0, 0});
     Shape(disc, "Face", Cylinder(20), GoldFace(), {0, 0, 0}, {0.7f, 1.3f, 0.7f});
+    auto& behaviour = coin.AddComponent<CoinScript>();
+    behaviour.coinRenderer = disc;
+    behaviour.x2Particles = DoubleCoinsBurst();
+    // Faster than the runner, so a magnet pulls in coins from the outer lanes too.
+    behaviour.speed = kMagnetPullSpeed;
 }
 
 // A row of coins along +z. The set is one body, so its coins hear the hurdles and coins of

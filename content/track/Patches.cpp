@@ -21,6 +21,10 @@
 #include "game/track/HurdlesGeneratorForSpecificpatches.h"
 #include "game/track/PlatformManager.h"
 #include "game/track/stonesGenerate.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialHint.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/tutorislLastTrigger.h"
 
 namespace content {
 namespace {
@@ -271,14 +275,20 @@ std::vector<engine::Template> ThemePatches(Theme theme, const TrackTuning& tunin
     return patches;
 }
 
+// How deep and high a trigger across the track is.
+struct GateSize {
+    float depth = 0.0f;
+    float height = 0.0f;
+};
+
 // A trigger volume across all three lanes, from below the ground to above a flying runner,
 // with its near face at z.
-GameObject& Gate(GameObject& root, const char* name, float z, const ConnectionTuning& c, float laneSpacing) {
-    GameObject& gate = Joint(root, name, {0.0f, 0.0f, z + c.triggerDepth * 0.5f}).gameObject();
+GameObject& Gate(GameObject& root, const char* name, float z, const GateSize& size, float laneSpacing) {
+    GameObject& gate = Joint(root, name, {0.0f, 0.0f, z + size.depth * 0.5f}).gameObject();
     auto& box = gate.AddComponent<engine::BoxCollider>();
     box.SetTrigger(true);
-    box.SetCenter({0.0f, (c.triggerHeight - 1.0f) * 0.5f, 0.0f});
-    box.SetSize({3.0f * laneSpacing + 6.0f, c.triggerHeight + 1.0f, c.triggerDepth});
+    box.SetCenter({0.0f, (size.height - 1.0f) * 0.5f, 0.0f});
+    box.SetSize({3.0f * laneSpacing + 6.0f, size.height + 1.0f, size.depth});
     return gate;
 }
 
@@ -295,10 +305,11 @@ void BuildConnectionPatch(GameObject& root, int variant, const ConnectionTuning&
     // view reaches at most z_t + 259 (z_t + 233 flying at 100), and every later second adds
     // 200 units of track against at most 100 of running. The camera stands over this patch
     // (z_t - 11 >= 0), past the theme run that the switch destroys.
-    Gate(root, "DisablePreviousPatches", c.triggerZ, c, stretch.laneSpacing).AddComponent<DisablePreviousPatches>();
+    const GateSize gate{c.triggerDepth, c.triggerHeight};
+    Gate(root, "DisablePreviousPatches", c.triggerZ, gate, stretch.laneSpacing).AddComponent<DisablePreviousPatches>();
     // Connection patches are not part of a theme run, so nothing else removes them; this
     // trigger stands past the end, where the trailing camera has left the patch behind.
-    Gate(root, "DisablePatch", c.length + c.removeAfter, c, stretch.laneSpacing).AddComponent<DisablePatch>();
+    Gate(root, "DisablePatch", c.length + c.removeAfter, gate, stretch.laneSpacing).AddComponent<DisablePatch>();
 }
 
 std::vector<engine::Template> ConnectionPatches(const TrackTuning& tuning) {
@@ -312,13 +323,128 @@ std::vector<engine::Template> ConnectionPatches(const TrackTuning& tuning) {
     return patches;
 }
 
-// The tutorial's own triggers go on it later; the one that starts the normal track must stand
-// at least 209 before the end, for the same reason as a connection's trigger.
+// --- the tutorial stretch ---------------------------------------------------------------
+
+enum class Practice { Jump, Roll, Dodge };
+
+// Hurdles across the track at one distance of the tutorial, with the gesture that gets by.
+struct PracticeRow {
+    float z = 0.0f;
+    Practice practice = Practice::Jump;
+    std::vector<int> lanes;
+};
+
+// One picture of the HUD's tutorial: a show trigger (half speed, the picture) and a hide
+// trigger (full speed, picture gone), with the rows practised in between.
+struct Lesson {
+    float show = 0.0f;
+    float hide = 0.0f;
+    std::vector<PracticeRow> rows;
+};
+
+// The gesture hint for a row shows this far before it: at 50 units a second, about a
+// second of game time, two of real time at the tutorial's half speed.
+constexpr float kHintLead = 45.0f;
+constexpr GateSize kTutorialGate{2.0f * kLongestStep, kHighestRunner + 8.0f};
+// A 7-coin set is 36 long.
+constexpr float kCoinSetLength = 36.0f;
+
+// In the order of the HUD's pictures: jump, roll, lane change, double tap. Rows are 90 apart,
+// so a rewind of 2 s (about 100 units) lands before the row it came from. Between the lane
+// lesson and the last picture the gestures are practised once more, mixed. The last picture
+// marks the tutorial done, after which a hurdle ends the run: no hurdle follows it.
+const std::vector<Lesson>& Lessons() {
+    static const std::vector<Lesson> lessons{
+        {120.0f, 300.0f, {{200.0f, Practice::Jump, {0, 1, 2}}, {290.0f, Practice::Jump, {0, 1, 2}}}},
+        {420.0f, 605.0f, {{500.0f, Practice::Roll, {0, 1, 2}}, {590.0f, Practice::Roll, {0, 1, 2}}}},
+        {720.0f, 925.0f, {{800.0f, Practice::Dodge, {1}}, {890.0f, Practice::Dodge, {0, 2}}}},
+        {1420.0f, 1520.0f, {}},
+    };
+    return lessons;
+}
+
+const std::vector<PracticeRow>& MixedPractice() {
+    static const std::vector<PracticeRow> rows{{1040.0f, Practice::Jump, {0, 1, 2}},
+                                               {1130.0f, Practice::Roll, {0, 1, 2}},
+                                               {1220.0f, Practice::Dodge, {0, 1}},
+                                               {1310.0f, Practice::Dodge, {1, 2}}};
+    return rows;
+}
+
+// What the runner meets last on the tutorial track; the normal track is placed at its end
+// once the last picture shows, so this must stand out of view of the end (see the
+// connection patch).
+float LastTutorialTrigger() { return Lessons().back().hide; }
+
+void (TutorialManager::*HintFor(Practice practice))() {
+    switch (practice) {
+        case Practice::Jump: return &TutorialManager::JumpText;
+        case Practice::Roll: return &TutorialManager::SlideText;
+        case Practice::Dodge: return &TutorialManager::TiltLeftRight;
+    }
+    return nullptr;
+}
+
+struct TutorialHurdles {
+    engine::Template small = SmallBarigades(Theme::Fernhollow).at(0);
+    engine::Template large = LargeBarigades(Theme::Fernhollow).at(0);
+    engine::Template train = RedTrains(Theme::Fernhollow).at(0);
+    engine::Template coins = CoinSets().back();
+};
+
+GameObject& PlaceIn(GameObject& root, const engine::Template& what, const glm::vec3& at) {
+    return root.engine().Instantiate(what, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &root.transform(), false);
+}
+
+void AddHint(GameObject& root, float z, void (TutorialManager::*hint)(), float laneSpacing) {
+    Gate(root, "Tutorial Hint", z, kTutorialGate, laneSpacing).AddComponent<TutorialHint>().hint = hint;
+}
+
+void PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, float laneSpacing) {
+    AddHint(root, row.z - kHintLead, HintFor(row.practice), laneSpacing);
+    for (int lane = 0; lane < 3; ++lane) {
+        const glm::vec3 at{LaneX(lane, laneSpacing), 0.0f, row.z};
+        const bool blocked = std::find(row.lanes.begin(), row.lanes.end(), lane) != row.lanes.end();
+        if (!blocked) {
+            // Coins in the lanes a dodge leads to.
+            if (row.practice == Practice::Dodge) PlaceIn(root, hurdles.coins, at + glm::vec3(0.0f, kCoinHeight, 0.0f));
+            continue;
+        }
+        switch (row.practice) {
+            case Practice::Jump: PlaceIn(root, hurdles.small, at); break;
+            // Its own tag: it rewinds the runner even after the tutorial is marked done.
+            case Practice::Roll: PlaceIn(root, hurdles.large, at).SetTag("LargeBarigadeTut"); break;
+            case Practice::Dodge: PlaceIn(root, hurdles.train, at); break;
+        }
+    }
+}
+
+void BuildTutorialLessons(GameObject& root, float laneSpacing, float length) {
+    const TutorialHurdles hurdles;
+    for (const Lesson& lesson : Lessons()) {
+        // A revive after a hit on the tutorial starts the lesson again.
+        Gate(root, "Tutorial Revive Point", lesson.show - kHintLead - kTutorialGate.depth, kTutorialGate, laneSpacing)
+            .AddComponent<tutorislLastTrigger>();
+        Gate(root, "Tutorial Show", lesson.show, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = true;
+        Gate(root, "Tutorial Hide", lesson.hide, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = false;
+        for (const PracticeRow& row : lesson.rows) PlaceRow(root, row, hurdles, laneSpacing);
+    }
+    for (const PracticeRow& row : MixedPractice()) PlaceRow(root, row, hurdles, laneSpacing);
+    // The last picture ends the hints for good.
+    AddHint(root, Lessons().back().show, &TutorialManager::TutorailOff, laneSpacing);
+    // Coins down the middle for the rest of the way, where a double tap can be tried.
+    for (float z = Lessons().back().show + kHintLead; z + kCoinSetLength < length; z += 2.0f * kCoinSetLength) {
+        PlaceIn(root, hurdles.coins, {LaneX(1, laneSpacing), kCoinHeight, z});
+    }
+}
+
+// Placed instead of the theme runs until the tutorial is done.
 engine::Template TutorialTrack(const TrackTuning& tuning) {
     const Stretch stretch = StretchOf(tuning, Theme::Fernhollow, tuning.tutorialLength, 999u);
     return {"tutorial track", [stretch](GameObject& root) {
                 BuildScenery(root, Theme::Fernhollow, stretch);
                 Joint(root, "Spwan Point", {0.0f, 0.0f, stretch.length});
+                BuildTutorialLessons(root, stretch.laneSpacing, stretch.length);
             }};
 }
 
@@ -335,7 +461,11 @@ TrackTuning ReadTrackTuning(const json& data, float laneSpacing) {
     tuning.groundTileLength = Number(data, "groundTileLength", "");
     if (!(tuning.groundTileLength > 0.0f)) throw Mistake("groundTileLength", "must be above 0");
     tuning.tutorialLength = Number(data, "tutorialLength", "");
-    if (!(tuning.tutorialLength > 0.0f)) throw Mistake("tutorialLength", "must be above 0");
+    if (tuning.tutorialLength - LastTutorialTrigger() < kTrackInView) {
+        throw Mistake("tutorialLength", "must be at least " + Show(LastTutorialTrigger() + kTrackInView) +
+                                            ": the normal track is placed at the tutorial track's end when the last "
+                                            "tutorial picture shows, so that end must be out of view then");
+    }
     tuning.connection = ReadConnection(Field(data, "connection", ""));
 
     std::map<std::string, SpotLayout> layouts;

@@ -238,6 +238,30 @@ void PhysicsWorld::CollectSolid(Id id) {
     }
 }
 
+// --- queries -------------------------------------------------------------------------
+
+void PhysicsWorld::OverlapBox(const Bounds& area, std::vector<Collider*>& out, bool includeTriggers) {
+    out.clear();
+    Flush();
+    const auto take = [&](Id id) {
+        if ((includeTriggers || !shapes_[id].trigger) && Overlaps(id, area)) out.push_back(proxies_[id].collider);
+    };
+    sweep_.Overlapping(area.min().z, area.max().z, overlapping_);
+    for (Id id : overlapping_) take(id);
+    for (Id id : bodies_) take(id);
+}
+
+bool PhysicsWorld::Overlaps(Id id, const Bounds& area) const {
+    const Shape& shape = shapes_[id];
+    if (!shape.box.Intersects(area)) return false;
+    switch (shape.form) {
+        case Form::Box: return true;
+        case Form::Capsule: return proxies_[id].capsule->Overlaps(area);
+        case Form::Ramp: return proxies_[id].wedge->Overlaps(area);
+    }
+    return false;
+}
+
 // --- contacts ------------------------------------------------------------------------
 
 void PhysicsWorld::PhysicsStep(float) {
@@ -258,8 +282,7 @@ bool PhysicsWorld::Touching(Id a, Id b) const {
     if (shapes_[a].form > shapes_[b].form) std::swap(a, b);
     const Form plainer = shapes_[a].form;
     const Form shaped = shapes_[b].form;
-    if (plainer == Form::Box && shaped == Form::Capsule) return proxies_[b].capsule->Overlaps(shapes_[a].box);
-    if (plainer == Form::Box && shaped == Form::Ramp) return proxies_[b].wedge->Overlaps(shapes_[a].box);
+    if (plainer == Form::Box) return Overlaps(b, shapes_[a].box);
     if (plainer == Form::Capsule && shaped == Form::Ramp) return proxies_[b].wedge->Overlaps(*proxies_[a].capsule);
     // Two of a kind are judged by their bounds.
     return true;

@@ -36,6 +36,12 @@ public:
     // Colliders taking part now.
     std::size_t colliderCount() const { return proxies_.size() - free_.size(); }
 
+    // Fills `out` with the colliders taking part now whose shapes overlap the area, triggers
+    // only when asked; boxes by their bounds, controllers by their capsules and ramps by their
+    // wedges. Sees every move made so far, also since the last physics step; the pointers hold
+    // until a collider is disabled or destroyed. Costs what the area holds along z.
+    void OverlapBox(const Bounds& area, std::vector<Collider*>& out, bool includeTriggers);
+
     // What a character controller can run into, by shape; the ground plane aside.
     struct Solids {
         std::span<const Bounds> boxes;
@@ -108,6 +114,7 @@ private:
     void Dispatch();
     static bool CanTouch(const Shape& a, const Shape& b);
     bool Touching(Id a, Id b) const;
+    bool Overlaps(Id id, const Bounds& area) const;
     Handle HandleOf(Id id) const { return {id, proxies_[id].generation}; }
     // The collider behind the handle, while it still takes part in contacts.
     Collider* Live(Handle handle) const;
@@ -123,6 +130,7 @@ private:
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;
+    std::vector<Id> overlapping_;
     SweepAndPrune sweep_;
 };
 

@@ -82,6 +82,23 @@ void SweepAndPrune::Retell(const Span* before, const Span* after) {
     }
 }
 
+void SweepAndPrune::Overlapping(float low, float high, std::vector<Id>& out) const {
+    out.clear();
+    if (!(low <= high)) return;
+    const auto startingAtOrBelowTop = UpperBound<&Span::low>(lows_, high);
+    const auto endingBelowBottom =
+        std::lower_bound(highs_.begin(), highs_.end(), low, [](const Span& s, float k) { return s.high < k; });
+    // A span ending below the bottom also starts below the top, so the difference counts the
+    // overlapping spans exactly: walking down from the top can stop at the last of them.
+    auto left = (startingAtOrBelowTop - lows_.begin()) - (endingBelowBottom - highs_.begin());
+    for (auto it = startingAtOrBelowTop; left > 0 && it != lows_.begin();) {
+        --it;
+        if (it->high < low) continue;
+        out.push_back(it->id);
+        --left;
+    }
+}
+
 SweepAndPrune::SweeperId SweepAndPrune::AddSweeper(float low, float high) {
     SweeperId id;
     if (freeSweepers_.empty()) {

@@ -32,6 +32,8 @@ public:
     void MoveStill(Id id, float oldLow, float oldHigh, float low, float high);
     void RemoveStill(Id id, float low, float high);
     std::size_t stillCount() const { return lows_.size(); }
+    // Fills `out` with the still colliders overlapping [low, high], ends included.
+    void Overlapping(float low, float high, std::vector<Id>& out) const;
 
     SweeperId AddSweeper(float low, float high);
     void RemoveSweeper(SweeperId sweeper);

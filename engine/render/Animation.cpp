@@ -39,6 +39,7 @@ bool Animation::Play(std::string_view name) {
         return false;
     }
     playing_ = it->get();
+    lastStarted_ = playing_->name;
     time_ = 0.0f;
     Bind();
     Apply(0.0f);

@@ -52,6 +52,8 @@ public:
     bool IsPlaying(std::string_view name) const;
     bool isPlaying() const { return playing_ != nullptr; }
     const std::string& currentClip() const;
+    // The clip started last, playing or not ("" before any).
+    const std::string& lastStartedClip() const { return lastStarted_; }
 
 protected:
     void Start() override;
@@ -68,6 +70,7 @@ private:
 
     std::vector<AnimationClipPtr> clips_;
     const AnimationClip* playing_ = nullptr;
+    std::string lastStarted_;
     std::vector<Binding> bindings_;
     float time_ = 0.0f;
 };

@@ -2,6 +2,7 @@
 
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/screens/run/HudController.h"
 #include "game/track/PlatformManager.h"
 
@@ -11,6 +12,8 @@ void ResetGameStatics() {
     GameManager::is2xRewardEnabled = false;
     GameManager::BlinkingCol = true;
     HudController::onPause = false;
+    PlayerCollisionDetector::playerColliderOnWhichPatch = false;
+    PlayerCollisionDetector::hurdlesIgnored = false;
     PlatformManager::whichHurdleGenerate = 0;
     PlatformManager::initialTrainGapChanger = true;
     PlatformManager::notGenerateHurdles = true;

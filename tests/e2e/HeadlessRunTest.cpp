@@ -31,36 +31,39 @@ int Count(const nlohmann::json& list, const std::string& what) {
     return static_cast<int>(std::count(list.begin(), list.end(), what));
 }
 
+// The countdown of a run started with --play ends, and the runner sets off, about 4.1 s in.
+
 TEST_F(HeadlessRun, ScriptedSwipesMoveTheRunnerAcrossAndOverTheTrack) {
     const auto input = Write("swipes.txt",
                              "# two lane changes to the right, then a jump\n"
-                             "0.5 swipe right\n"
-                             "0.8 swipe right   # already in the right lane: refused\n"
-                             "1.2 swipe up\n");
+                             "4.6 swipe right\n"
+                             "4.9 swipe right   # already in the right lane: refused\n"
+                             "5.3 swipe up\n");
     auto args = Common("report.json");
-    args.insert(args.end(), {"--play", "--seconds", "3", "--input", input.string()});
+    args.insert(args.end(), {"--play", "--seconds", "7", "--input", input.string()});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");
 
     EXPECT_EQ(report["scene"], "Game");
     EXPECT_EQ(report["screen"], "HUDController");
     EXPECT_EQ(report["phase"], "Playing");
-    EXPECT_EQ(report["frames"], 180);
+    EXPECT_EQ(report["frames"], 420);
+    EXPECT_EQ(report["countdown"], nlohmann::json({"3", "2", "1"}));
     EXPECT_EQ(report["runner"]["lane"], 2);
     EXPECT_EQ(report["runner"]["grounded"], true);
     EXPECT_FLOAT_EQ(report["runner"]["position"][0].get<float>(), 6.0f);
     EXPECT_FLOAT_EQ(report["runner"]["position"][1].get<float>(), 0.0f);
-    EXPECT_GT(report["runner"]["position"][2].get<float>(), 140.0f);
+    EXPECT_GT(report["runner"]["position"][2].get<float>(), 100.0f);
     EXPECT_EQ(Count(report["sounds"], "_jumpSound"), 2);  // the refused swipe is silent
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
 TEST_F(HeadlessRun, FingerDragsGoThroughTheSwipeRecogniser) {
     const auto input = Write("drags.txt",
-                             "0.5 drag 540 900 840 900 0.1   # right\n"
-                             "1.0 drag 540 900 540 1300 0.1  # up\n");
+                             "4.6 drag 540 900 840 900 0.1   # right\n"
+                             "5.1 drag 540 900 540 1300 0.1  # up\n");
     auto args = Common("report.json");
-    args.insert(args.end(), {"--play", "--seconds", "2.5", "--input", input.string()});
+    args.insert(args.end(), {"--play", "--seconds", "6.6", "--input", input.string()});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");
     EXPECT_EQ(report["runner"]["lane"], 2);
@@ -73,7 +76,7 @@ TEST_F(HeadlessRun, TheTrackStreamsThemeRunsAheadOfTheRunner) {
     for (const char* seed : {"1", "2", "3"}) {
         fs::remove_all(dir / "data");
         auto args = Common("track.json");
-        args.insert(args.end(), {"--play", "--seconds", "220", "--seed", seed, "--set-int", "Tutorial=1"});
+        args.insert(args.end(), {"--play", "--god", "--seconds", "224", "--seed", seed, "--set-int", "Tutorial=1"});
         ASSERT_EQ(Run(args), 0) << errors;
         const auto report = Report(dir / "track.json");
         EXPECT_TRUE(report["errors"].empty()) << report["errors"];
@@ -91,22 +94,70 @@ TEST_F(HeadlessRun, TheTrackStreamsThemeRunsAheadOfTheRunner) {
     EXPECT_EQ(themes, (std::set<int>{0, 1, 2, 3}));
 }
 
-TEST_F(HeadlessRun, ANewPlayerRunsTheTutorialTrackFirst) {
+TEST_F(HeadlessRun, ANewPlayerRunsTheTutorialOnceThenTheNormalTrack) {
+    auto first = Common("first.json");
+    first.insert(first.end(), {"--play", "--seconds", "8"});
+    ASSERT_EQ(Run(first), 0) << errors;
+    const auto start = Report(dir / "first.json");
+    EXPECT_TRUE(start["themes"].empty());
+    EXPECT_EQ(start["patches"], 0);
+    EXPECT_GT(start["track_ahead_least"], 1000.0);
+    EXPECT_EQ(start["stack"], nlohmann::json({"MainMenu", "HUDController"}));
+    EXPECT_EQ(start["prefs"]["Tutorial"], 0);
+
+    // Through the whole tutorial stretch (hurdles ignored): its last picture marks it done
+    // and the normal track follows on.
+    fs::remove_all(dir / "data");
+    auto through = Common("through.json");
+    through.insert(through.end(), {"--play", "--god", "--seconds", "60"});
+    ASSERT_EQ(Run(through), 0) << errors;
+    const auto done = Report(dir / "through.json");
+    EXPECT_EQ(done["prefs"]["Tutorial"], 1);
+    EXPECT_FALSE(done["themes"].empty());
+    EXPECT_EQ(done["phase"], "Playing");
+    EXPECT_TRUE(done["errors"].empty()) << done["errors"];
+
+    auto later = Common("later.json");
+    later.insert(later.end(), {"--play", "--seconds", "5"});
+    ASSERT_EQ(Run(later), 0) << errors;
+    EXPECT_FALSE(Report(dir / "later.json")["themes"].empty());
+}
+
+TEST_F(HeadlessRun, WithoutInputTheFirstHurdleEndsTheRun) {
     auto args = Common("report.json");
-    args.insert(args.end(), {"--play", "--seconds", "5"});
+    args.insert(args.end(), {"--play", "--seconds", "40", "--set-int", "Tutorial=1"});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");
-    EXPECT_TRUE(report["themes"].empty());
-    EXPECT_EQ(report["patches"], 0);
-    EXPECT_GT(report["track_ahead_least"], 1000.0);
-    EXPECT_EQ(report["stack"], nlohmann::json({"MainMenu", "HUDController"}));
+    EXPECT_EQ(report["countdown"], nlohmann::json({"3", "2", "1"}));
+    EXPECT_EQ(report["screen"], "GameOver");
+    EXPECT_EQ(report["phase"], "GameOver");
+    EXPECT_EQ(report["game_overs"], 1);
+    int hits = 0;
+    for (const auto& [tag, count] : report["hits"].items()) hits += count.get<int>();
+    EXPECT_EQ(hits, 1) << report["hits"];
+    EXPECT_EQ(report["runner"]["clip"], "DeathOne");
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+}
+
+TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
+    for (const char* character : {"0", "1", "2", "3"}) {
+        SCOPED_TRACE(std::string("character ") + character);
+        fs::remove_all(dir / "data");
+        auto args = Common("report.json");
+        args.insert(args.end(), {"--play", "--god", "--seconds", "40", "--set-int", "Tutorial=1", "--set-int", "coins=100",
+                                 "--set-int", std::string("playerSelect=") + character});
+        ASSERT_EQ(Run(args), 0) << errors;
+        const auto report = Report(dir / "report.json");
+        ASSERT_GT(report["coins"], 0);
+        EXPECT_EQ(report["prefs"]["coins"], 100 + report["coins"].get<int>());
+    }
 }
 
 TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
     const auto input = Write("play.txt", "0.3 press StoreButton\n0.6 press BackButton\n1.0 press PlayButton\n"
                                          "1.5 press NoSuchButton\n");
     auto args = Common("report.json");
-    args.insert(args.end(), {"--seconds", "3", "--input", input.string()});
+    args.insert(args.end(), {"--seconds", "7", "--input", input.string()});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");
     EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "STORE", "MainMenu", "HUDController"}));

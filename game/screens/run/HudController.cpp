@@ -1,24 +1,262 @@
 #include "game/screens/run/HudController.h"
 
-#include <string>
+#include <cstddef>
+#include <exception>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Animation.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Transitions.h"
+#include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/gameplay/GamePlayGUI.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
+#include "game/runner/PlayerAnimationController.h"
+#include "game/runner/PlayerScript.h"
+#include "game/screens/menus/SoundManager.h"
+#include "game/screens/menus/Timer.h"
+#include "game/track/PlatformManager.h"
+#include "game/track/PowerUpGenerator.h"
 
+int HudController::counter = 0;
 bool HudController::onPause = false;
 engine::Ref<HudController> HudController::instance;
+
+namespace {
+
+constexpr float kRunFarClipPlane = 220.0f;
+constexpr float kDropAhead = 200.0f;   // power-ups land this far ahead of the camera
+constexpr float kDropHeight = -1.2f;   // pickup roots sit below the ground; their looks float above
+constexpr float kGameplayMusicVolume = 0.7f;
+constexpr int kScoreTriplingCharacter = 3;
+
+void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// The selected character's model animation, when there is a runner.
+engine::Ref<engine::Animation> RunnerClips() {
+    const engine::Ref<PlayerScript> runner = PlayerScript::instance;
+    if (!runner || !runner->playerFBX) return nullptr;
+    return runner->playerFBX->GetComponent<engine::Animation>();
+}
+
+void PlayRunnerClip(const char* clip) {
+    if (const engine::Ref<engine::Animation> clips = RunnerClips()) clips->Play(clip);
+}
+
+void SetRunnerCollisions(bool on) {
+    const engine::Ref<GamePlayManager> gameplay = GamePlayManager::Instance();
+    if (!gameplay || !gameplay->player) return;
+    if (auto controller = gameplay->player->GetComponent<engine::CharacterController>()) controller->SetDetectCollisions(on);
+}
+
+GameStats& Stats() { return *GameManager::Instance()->gameStats; }
+
+}  // namespace
 
 engine::Ref<HudController> HudController::Instance() {
     if (!instance) instance = engine::FindObjectOfType<HudController>();
     return instance;
 }
 
+void HudController::Start() {
+    onPause = true;
+    const engine::Ref<SoundManager> sound = SoundManager::Instance();
+    if (sound && sound->mainMenu) sound->mainMenu->volume = 1.0f;
+    if (const engine::Ref<GamePlayManager> gameplay = GamePlayManager::Instance()) {
+        if (gameplay->mainCanvas) gameplay->mainCanvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+        if (gameplay->mainCamera) gameplay->mainCamera->farClipPlane = kRunFarClipPlane;
+    }
+    if (sound) sound->Play_BGM(sound->bgm);
+    InvokeRepeating(&HudController::CountDown, 0.5f, 1.2f);
+    if (!engine::PlayerPrefs::HasKey("Tutorial")) engine::PlayerPrefs::SetInt("Tutorial", 0);
+    engine::RenderSettings::current().fog = true;
+    SetActiveIfSet(Loading, false);
+}
+
+void HudController::CountDown() {
+    const int shown = countDownValue--;
+    const std::string text = std::to_string(shown);
+    if (countDownText) countDownText->text = text;
+    // A start below 1 ends at once instead of counting down for ever.
+    if (shown > 0) {
+        countdownShown.Invoke(text);
+        return;
+    }
+    CancelInvoke(&HudController::CountDown);
+    if (countDownText) {
+        if (const engine::Ref<engine::Transform> panel = countDownText->transform().parent()) panel->gameObject().SetActive(false);
+    }
+    if (const engine::Ref<GamePlayManager> gameplay = GamePlayManager::Instance(); gameplay && gameplay->runStateOfPlayer) {
+        if (auto clips = gameplay->runStateOfPlayer->GetComponent<engine::Animation>()) clips->SetEnabled(true);
+    }
+    gameStartAfterCountDown();
+}
+
+void HudController::gameStartAfterCountDown() {
+    if (const engine::Ref<GamePlayManager> gameplay = GamePlayManager::Instance()) SetActiveIfSet(gameplay->playerMesh, true);
+    counter = 0;
+    Game::gameState = Game::GameState::Start;
+    Game::gameState = Game::GameState::Playing;
+    ScriptDontDestory::Instance()->firstcoinsSave = 100;
+    SetActiveIfSet(score2X, Stats().PlayerSelect() == kScoreTriplingCharacter);
+    const engine::Ref<SoundManager> sound = SoundManager::Instance();
+    if (sound && sound->BGM) sound->BGM->volume = kGameplayMusicVolume;
+    if (unicronPurchaseNo) unicronPurchaseNo->text = std::to_string(Stats().UnicornPurchase());
+    Invoke(&HudController::BlinkNumberOfUnicorns, 4.0f);
+    Invoke(&HudController::HideNumberofUnicorn, 6.0f);
+    InvokeRepeating(&HudController::PowerUpCreate, 3.0f, 15.0f);
+}
+
+void HudController::BlinkNumberOfUnicorns() {
+    if (!numberofUnicornIcon) return;
+    if (auto fade = numberofUnicornIcon->GetComponent<engine::FadeTransition>()) {
+        fade->Sample(0.0f);
+        fade->PlayForward();
+    }
+}
+
+void HudController::HideNumberofUnicorn() { SetActiveIfSet(numberofUnicornIcon, false); }
+
+void HudController::PowerUpCreate() {
+    const engine::Ref<PowerUpGenerator> generator = PowerUpGenerator::instance;
+    const engine::Ref<GamePlayManager> gameplay = GamePlayManager::Instance();
+    if (!generator || generator->powerUps.empty() || !gameplay || !gameplay->mainCamera) return;
+    const float x = GameManager::Instance()->lanePositions.at(static_cast<std::size_t>(engine::Random::Range(0, 2)));
+    const float z = gameplay->mainCamera->transform().position().z + kDropAhead;
+    const int pick = engine::Random::Range(0, static_cast<int>(generator->powerUps.size()) - 1);
+    engine::Instantiate(generator->powerUps.at(static_cast<std::size_t>(pick)), {x, kDropHeight, z});
+}
+
+void HudController::ShrinkBar(const engine::Ref<engine::Image>& bar, const engine::Ref<engine::GameObject>& holder,
+                              float amount) {
+    if (static_cast<double>(bar->fillAmount()) <= 0.01) {
+        holder->SetActive(false);
+        return;
+    }
+    if (!holder->activeSelf()) holder->SetActive(true);
+    bar->SetFillAmount(bar->fillAmount() - amount);
+}
+
+void HudController::ShowMagnetPowerUpBar(float amount) { ShrinkBar(fillBar.at(0), powerUp.at(0), amount); }
+void HudController::ShowDoubleCoinsPowerUpBar(float amount) { ShrinkBar(fillBar.at(2), powerUp.at(2), amount); }
+void HudController::ShowFlyingPowerUpBar(float amount) { ShrinkBar(fillBar.at(3), powerUp.at(3), amount); }
+void HudController::ShowDoubleScorePowerUpBar(float amount) { ShrinkBar(fillBar.at(4), powerUp.at(4), amount); }
+void HudController::ShowDoubleTapPowerUpBar(float amount) { ShrinkBar(doubleTapPowerBar, doubleTapPower, amount); }
+
+void HudController::DoubleTapSavePlayer() {
+    PlayRunnerClip("Run");
+    SetRunnerCollisions(false);
+    Game::gameState = Game::GameState::Start;
+    Timer::time->StartTimer();
+    PlayerPowerManager::instance->isUnicornRunPower = false;
+    if (const engine::Ref<PlayerScript> runner = PlayerScript::instance) {
+        SetActiveIfSet(runner->unicornFBX, false);
+        SetActiveIfSet(runner->playerFBX, true);
+    }
+    PlayerAnimationController::instance->OnUnicornRunDisable();
+    Invoke(&HudController::PlayerCollider, 1.0f);
+}
+
+void HudController::PlayerCollider() { SetRunnerCollisions(true); }
+
 void HudController::DoubleTapBuyerPopUpActive() {
     if (pausePanel->activeSelf()) return;
     numberofUnicornIcon->SetActive(true);
     Invoke(&HudController::HideDoubleTapIcon, 2.3f);
-    unicronPurchaseNo->text = std::to_string(GameManager::Instance()->gameStats->UnicornPurchase());
+    unicronPurchaseNo->text = std::to_string(Stats().UnicornPurchase());
 }
 
 void HudController::HideDoubleTapIcon() { numberofUnicornIcon->SetActive(false); }
+
+void HudController::Tutorial(int val) {
+    tutorialImages.at(static_cast<std::size_t>(val))->gameObject().SetActive(true);
+    if (static_cast<std::size_t>(val) + 1 != tutorialImages.size()) return;
+    if (Stats().FirstTimeDoubleTapIconShow() == 0) {
+        Invoke(&HudController::DisableDoubleTapIcon, 6.0f);
+        Stats().SetFirstTimeDoubleTapIconShow(1);
+    }
+    engine::PlayerPrefs::SetInt("Tutorial", 1);
+    if (PlatformManager::instance) PlatformManager::instance->gameStartFunction();
+}
+
+void HudController::DeactiveTutorialImages(int val) {
+    tutorialImages.at(static_cast<std::size_t>(val))->gameObject().SetActive(false);
+}
+
+void HudController::DisableDoubleTapIcon() { SetActiveIfSet(doubleTapGamePlayIcon, false); }
+
+void HudController::PauseCallBack() {
+    onPause = false;
+    const engine::Ref<PlayerScript> runner = PlayerScript::instance;
+    if (runner) tempSpeed = runner->speed;
+    if (const engine::Ref<engine::Animation> clips = RunnerClips()) clips->Stop();
+    if (runner) runner->speed = 0.0f;
+    pausePanel->SetActive(true);
+    pauseButton->interactable = false;
+    if (const engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayPopupSound();
+    // The panel opens in a still world; time itself stops a second later.
+    Invoke(&HudController::TimeScale, 1.0f);
+}
+
+void HudController::TimeScale() { engine::Time::SetTimeScale(0.0f); }
+
+void HudController::ResumeCallBack() {
+    engine::Time::SetTimeScale(1.0f);
+    onPause = true;
+    CancelInvoke(&HudController::TimeScale);
+    PlayRunnerClip("Run");
+    if (const engine::Ref<PlayerScript> runner = PlayerScript::instance) runner->speed = tempSpeed;
+    Invoke(&HudController::Interactible, 1.0f);
+}
+
+void HudController::Interactible() { pauseButton->interactable = true; }
+
+void HudController::HomeCallBack() {
+    SetActiveIfSet(popup2xLoading, false);
+    SetActiveIfSet(Loading, true);
+    Invoke(&HudController::AfterHomeClicked, 3.0f);
+    OnNoButtonClicked();
+}
+
+void HudController::AfterHomeClicked() {
+    engine::Time::SetTimeScale(1.0f);
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
+}
+
+void HudController::OnNoButtonClicked() {
+    engine::Time::SetTimeScale(1.0f);
+    // Left within a second of pausing, the freeze would still come and stop the wait below.
+    CancelInvoke(&HudController::TimeScale);
+    SetActiveIfSet(popup2xLoading, false);
+    try {
+        const int score = GamePlayGUI::Instance()->score;
+        if (score > Stats().HighScore()) Stats().SetHighScore(score);
+    } catch (const std::exception&) {
+        // The next run starts even when the best score could not be kept.
+    }
+    StartCoroutine("AfterLoadingCallbackEvents", AfterLoadingCallbackEvents());
+}
+
+engine::Coroutine HudController::AfterLoadingCallbackEvents() {
+    co_await engine::WaitForSeconds(5.0);
+    SetActiveIfSet(Loading, false);
+    ScriptDontDestory::Instance()->checkFromGameOver = true;
+    engine::SceneManager::LoadSceneAsync(engine::SceneManager::GetActiveSceneName());
+    Game::gameState = Game::GameState::Playing;
+}
+
+void HudController::ReStart() { SetActiveIfSet(Loading, true); }
+
+void HudController::onRewarded2xClciked() { GameManager::CURRMODE = GameManager::DOUBLEREWARD; }
+
+void HudController::Rewarded2xRewarded() {
+    GameManager::is2xRewardEnabled = true;
+    if (const engine::Ref<GamePlayGUI> gui = GamePlayGUI::Instance()) gui->coinsCollected *= 2;
+}

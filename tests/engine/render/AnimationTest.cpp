@@ -58,6 +58,7 @@ TEST_F(AnimationTest, ALoopWrapsAndAOneShotStopsOnItsLastPose) {
     animation.Play("Jump");
     RunSeconds(1.1);
     EXPECT_FALSE(animation.isPlaying());
+    EXPECT_EQ(animation.lastStartedClip(), "Jump");
     EXPECT_FLOAT_EQ(armX(), 10.0f);
 }
 

@@ -118,7 +118,6 @@ const std::vector<PanelCase> kPanels{
     {State::RATEUSPOPUP, "Rate Us", true},
     {State::DOUBLETAPPOPUP, "Unicorn Charges", true},
     {State::PAUSEMENU, "Paused", true},
-    {State::ExitPopUp, "Leave the game?", true},
 };
 
 TEST_F(ScreensTest, TheSceneOpensOnTheMainMenuWithTheGamesName) {
@@ -211,9 +210,10 @@ TEST_F(ScreensTest, PlayClicksAndStartsARunAndAPopupOverTheMenuTakesTheTapInstea
     Tap(*Widget(State::MainMenu, "StoreButton"));  // outside the card
     EXPECT_EQ(game().currentState, State::ExitPopUp) << "the dimmed backdrop stops the tap";
 
-    Tap(*Widget(State::ExitPopUp, "BackButton"));
+    Tap(*Widget(State::ExitPopUp, "ExitNoButton"));
+    RunSeconds(1.0);  // the popup plays its closing clip first
     EXPECT_FALSE(Shown(State::ExitPopUp));
-    Tap(*play);
+    Tap(*Widget(State::MainMenu, "PlayButton"));
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(TimesPlayed(kClick), 3);
 }

@@ -92,13 +92,13 @@ TEST_F(GameManagerTest, ASecondManagerInTheSceneRemovesItself) {
 TEST_F(GameManagerTest, KeptCountersSurviveReloadsAndTheNewCopyRemovesItself) {
     LoadGame();
     ScriptDontDestory* kept = ScriptDontDestory::Instance().get();
-    kept->checkFromGameOver = true;
+    kept->missionCompleteCheck = true;
     kept->rateUsCounter = 3;
     engine.LoadScene("Game");
     RunFrames(2);
     EXPECT_EQ(ScriptDontDestory::Instance().get(), kept);
     EXPECT_EQ(kept->rateUsCounter, 3);
-    EXPECT_TRUE(kept->checkFromGameOver);
+    EXPECT_TRUE(kept->missionCompleteCheck);
     EXPECT_EQ(engine.FindGameObjectsWithTag("ObjectDontDestory").size(), 1u);
 }
 

@@ -16,6 +16,12 @@ using Manager = ::SoundManager;  // the fixture below takes the class's name for
 
 class SoundManager : public GameSceneFixture {
 protected:
+    // The scene starts the gameplay music; these tests listen to what they play themselves.
+    SoundManager() {
+        sound().BGM->Stop();
+        CopyLevels();
+    }
+
     Manager& sound() { return *Manager::Instance(); }
 
     // What the null back-end would send to a speaker for the next frames, mono.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace content {
+
+// The popup over the main menu asking whether to leave the game: "ExitYesButton" quits,
+// "ExitNoButton" plays the closing clip and brings the main menu back a second later.
+engine::Template ExitPopupScreen();
+
+}  // namespace content

@@ -1,0 +1,110 @@
+#include "content/screens/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/menus/SoundManager.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+constexpr float kCornerRadius = 44.0f;  // texture pixels, drawn as canvas units by the slicing
+constexpr float kLipDepth = 10.0f;      // the darker edge under a button's face
+
+engine::Sprite MakeRoundedSprite() {
+    const int side = static_cast<int>(2.0f * kCornerRadius) + 2;  // two middle texels to stretch
+    auto texture = std::make_shared<engine::Texture>();
+    texture->name = "RoundedPanel";
+    texture->width = side;
+    texture->height = side;
+    texture->repeat = false;
+    texture->pixels.resize(static_cast<std::size_t>(side * side * 4));
+    const float far = static_cast<float>(side) - kCornerRadius;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const glm::vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const glm::vec2 corner = glm::clamp(at, glm::vec2(kCornerRadius), glm::vec2(far));
+            // Soft by one texel, so the curve has no stairs.
+            const float coverage = std::clamp(kCornerRadius - glm::length(at - corner) + 0.5f, 0.0f, 1.0f);
+            std::uint8_t* pixel = &texture->pixels[static_cast<std::size_t>((y * side + x) * 4)];
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
+        }
+    }
+    return {texture, {}, glm::vec4(kCornerRadius)};
+}
+
+// One white rounded square for every panel and button; the images tint it.
+const engine::Sprite& RoundedSprite() {
+    static const engine::Sprite sprite = MakeRoundedSprite();
+    return sprite;
+}
+
+void PlayClickSound() {
+    // A scene without sound still gets its press.
+    if (const engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->Play_OneShot(sound->_buttonClickSound);
+}
+
+}  // namespace
+
+GameObject& Child(GameObject& parent, const std::string& name) {
+    return parent.engine().CreateObject(name, &parent.transform());
+}
+
+GameObject& Placed(GameObject& parent, const std::string& name, const Box& box) {
+    GameObject& object = Child(parent, name);
+    object.AddComponent<engine::RectTransform>().SetAnchored(box.anchor, box.size, box.position);
+    return object;
+}
+
+GameObject& Stretched(GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max, glm::vec2 offsetMin,
+                      glm::vec2 offsetMax) {
+    GameObject& object = Child(parent, name);
+    object.AddComponent<engine::RectTransform>().SetStretched(min, max, offsetMin, offsetMax);
+    return object;
+}
+
+void Fill(GameObject& object, const glm::vec4& colour) { object.AddComponent<engine::Image>().color = colour; }
+
+void Round(GameObject& object, const glm::vec4& colour) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = RoundedSprite();
+    image.type = engine::ImageType::Sliced;
+    image.color = colour;
+}
+
+engine::Text& Write(GameObject& object, const std::string& words, int size, const glm::vec4& colour) {
+    auto& text = object.AddComponent<engine::Text>();
+    text.text = words;
+    text.fontSize = size;
+    text.bold = true;
+    text.color = colour;
+    text.raycastTarget = false;
+    return text;
+}
+
+GameObject& AddButton(GameObject& parent, const std::string& name, const std::string& label, const ButtonLook& look,
+                      const Box& box, int fontSize, std::function<void()> action) {
+    GameObject& object = Placed(parent, name, box);
+    Round(object, look.lip);
+    GameObject& face = Stretched(object, "Face", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kLipDepth});
+    Round(face, look.face);
+    Write(Stretched(face, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), label, fontSize, kWhite);
+    object.AddComponent<engine::Button>().onClick.Add([action = std::move(action)] {
+        PlayClickSound();
+        action();
+    });
+    return object;
+}
+
+}  // namespace content

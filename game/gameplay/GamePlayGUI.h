@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+// The run's score and coin count. The score follows the distance run; every coin is added
+// to the run's count and banked in the stored total at once; a notice shows when the score
+// passes the best score, and the view distance shrinks in four stages as the score grows.
+class GamePlayGUI : public engine::Behaviour {
+public:
+    static engine::Ref<GamePlayGUI> instance;
+
+    int score = 0;
+    int coinsCollected = 0;  // this run's coins; the game-over screens may double it
+    engine::Ref<engine::GameObject> highScoreText;
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::GameObject> videoAdsPopUp;
+    // The notice has shown in this stretch of the run; the game-over screen clears it.
+    bool oneTimeShowHighScoreText = false;
+
+    static engine::Ref<GamePlayGUI> Instance();
+
+    void OnCoinCollected();
+    // Opens the game-over screen; called 1 s after the crash.
+    void ShowGameOverPopup();
+    // Hides the best-score notice; called 1.5 s after it showed.
+    void highScoreShow();
+    void disableAdsPopUp();
+
+    // The worth of one coin for a character, with or without double coins.
+    static int CoinWorth(int playerSelect, bool doubleCoins);
+    // The score of a runner at z: three times z for the character with index 3, z - 2 for
+    // the others, truncated and never below 0.
+    static int ScoreAt(float z, int playerSelect);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ShowHighScoreNotice();
+    void ApplyViewDistanceStages();
+
+    bool speedCheck1 = false;
+    bool speedCheck2 = false;
+    bool speedCheck3 = false;
+    bool speedCheck4 = false;
+};

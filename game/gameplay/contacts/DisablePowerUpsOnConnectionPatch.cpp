@@ -1,0 +1,10 @@
+#include "game/gameplay/contacts/DisablePowerUpsOnConnectionPatch.h"
+
+#include "engine/core/GameObject.h"
+#include "game/gameplay/contacts/TagSets.h"
+
+void DisablePowerUpsOnConnectionPatch::OnTriggerEnter(engine::Collider& other) {
+    if (TaggedAnyOf(other, {"MagnetPower", "JatPackPowerPeacock", "JatPackPower", "DoubleCoin", "alphabet"})) {
+        other.gameObject().SetActive(false);
+    }
+}

@@ -1,0 +1,10 @@
+#include "game/gameplay/contacts/HurdleForCoins.h"
+
+#include "engine/core/GameObject.h"
+#include "game/gameplay/contacts/TagSets.h"
+
+void HurdleForCoins::OnTriggerEnter(engine::Collider& other) {
+    if (TaggedAnyOf(other, {"Coin", "DoubleCoin", "JatPackPower", "MagnetPower", "alphabet"})) {
+        other.gameObject().SetActive(false);
+    }
+}

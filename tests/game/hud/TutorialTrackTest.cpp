@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/data/DataFiles.h"
+#include "content/track/Patches.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialHint.h"
+#include "game/tutorial/tutorislLastTrigger.h"
+#include "tests/game/hud/HudFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// The tutorial track laid out on its own, with the HUD whose pictures it shows.
+class TutorialTrack : public HudFixture {
+protected:
+    TutorialTrack() {
+        BeginRun();
+        track = engine.Find("tutorial track");
+    }
+
+    // Every object below the track with the component, by the near face of its trigger.
+    template <class T>
+    std::vector<std::pair<float, Ref<T>>> Along() const {
+        std::vector<std::pair<float, Ref<T>>> found;
+        Collect<T>(track->transform(), found);
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return found;
+    }
+
+    // The hurdle rows by tag: z to the lanes blocked.
+    std::map<std::string, std::map<float, std::set<float>>> Hurdles() const {
+        std::map<std::string, std::map<float, std::set<float>>> rows;
+        for (engine::Transform* child : track->transform().children()) {
+            const GameObject& object = child->gameObject();
+            std::string tag = object.tag();
+            if (tag.empty() || tag == "Untagged") {
+                if (const Ref<GameObject> car = object.FindChild("Car")) tag = car->tag();
+            }
+            if (tag == "SmallBarigade" || tag == "LargeBarigade" || tag == "LargeBarigadeTut" || tag == "Train") {
+                rows[tag][child->localPosition().z].insert(child->localPosition().x);
+            }
+        }
+        return rows;
+    }
+
+    float Length() const { return track->FindChild("Spwan Point")->transform().localPosition().z; }
+
+    Ref<GameObject> track;
+
+private:
+    template <class T>
+    static void Collect(engine::Transform& at, std::vector<std::pair<float, Ref<T>>>& out) {
+        for (const Ref<T>& c : at.gameObject().GetComponents<T>()) {
+            const auto box = at.gameObject().GetComponent<engine::BoxCollider>();
+            out.emplace_back(at.localPosition().z - box->size().z * 0.5f, c);
+        }
+        for (engine::Transform* child : at.children()) Collect(*child, out);
+    }
+};
+
+TEST_F(TutorialTrack, PicturesComeInPairsOfShowAndHideTriggersOnePerHudPicture) {
+    ASSERT_TRUE(track);
+    const auto triggers = Along<Tutorial>();
+    ASSERT_EQ(triggers.size(), 2 * hud().tutorialImages.size());
+    ASSERT_GE(hud().tutorialImages.size(), 4u);
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        EXPECT_EQ(triggers[i].second->deactive, i % 2 == 0) << "trigger " << i << " at z " << triggers[i].first;
+    }
+    // The last picture starts the normal track at the tutorial's end, which must be out of the
+    // camera's sight (209 ahead of the runner) by then; nothing of the tutorial lies beyond.
+    float last = triggers.back().first;
+    for (const auto& [z, hint] : Along<TutorialHint>()) last = std::max(last, z);
+    for (const auto& [z, revive] : Along<tutorislLastTrigger>()) last = std::max(last, z);
+    EXPECT_EQ(Length(), 1800.0f);
+    EXPECT_LE(last, Length() - 209.0f);
+}
+
+TEST_F(TutorialTrack, EveryGestureIsPractisedAndHintedBeforeTheLastPicture) {
+    const auto rows = Hurdles();
+    const float lastShow = Along<Tutorial>().at(2 * hud().tutorialImages.size() - 2).first;
+    struct Case {
+        std::string tag;
+        std::size_t lanesBlocked;  // at least
+        bool oneLaneFree;
+    };
+    const std::vector<Case> cases{{"SmallBarigade", 3, false}, {"LargeBarigadeTut", 3, false}, {"Train", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ASSERT_TRUE(rows.contains(c.tag));
+        EXPECT_GE(rows.at(c.tag).size(), 2u) << "each gesture twice at least";
+        for (const auto& [z, lanes] : rows.at(c.tag)) {
+            EXPECT_GE(lanes.size(), c.lanesBlocked) << z;
+            if (c.oneLaneFree) {
+                EXPECT_LT(lanes.size(), 3u) << z;
+            }
+            EXPECT_LT(z, lastShow) << "after the last picture a hurdle would end the run";
+        }
+    }
+    EXPECT_FALSE(rows.contains("LargeBarigade")) << "the tutorial's own tag rewinds even once it is marked done";
+
+    const auto hinted = [&](void (TutorialManager::*hint)()) {
+        const auto triggers = Along<TutorialHint>();
+        return std::any_of(triggers.begin(), triggers.end(), [&](const auto& t) { return t.second->hint == hint; });
+    };
+    for (auto hint : {&TutorialManager::JumpText, &TutorialManager::SlideText, &TutorialManager::TiltLeftRight,
+                      &TutorialManager::TutorailOff}) {
+        EXPECT_TRUE(hinted(hint));
+    }
+    EXPECT_FALSE(Along<tutorislLastTrigger>().empty());
+}
+
+TEST(TutorialTrackData, ATutorialTooShortForItsLastTriggerIsRefused) {
+    nlohmann::json data;
+    content::ReadData("track.json", [&](const nlohmann::json& file) { data = file; });
+    EXPECT_NO_THROW(content::ReadTrackTuning(data, 6.0f));
+    data["tutorialLength"] = 1700;
+    try {
+        content::ReadTrackTuning(data, 6.0f);
+        ADD_FAILURE() << "a short tutorial was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("tutorialLength"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
