@@ -166,6 +166,10 @@ void PlayerPowerManager::DisableJetPack() {
     }
     SoundManager::Instance()->otherLoop->Stop();
     runner->isJetPackActive = 0;
+    // The fall from the flight ends in a landing that brings the running clip back. Set at
+    // the start, the flag is lost when the flight touched down on a roof on the way up, and
+    // the runner went on "Flying", refusing every jump, for the rest of the run.
+    runner->hasJumpedFromGround = true;
     Invoke(&PlayerPowerManager::UniCornHide, 0.5f);
 }
 

@@ -249,4 +249,17 @@ TEST_F(PowersTest, AJetpackDuringTheUnicornRunFliesTheRunnerModelUntilTheUnicorn
     EXPECT_FALSE(powers().isUnicornRunPower);
 }
 
+TEST_F(PowersTest, AfterAFlightThatTouchedDownTheLandingStillBringsTheRunBack) {
+    powers().EnableJetPack();
+    RunSeconds(0.5);
+    runner().hasJumpedFromGround = false;  // as a touch on a roof on the way up leaves it
+    powers().DisableJetPack();
+    RunSeconds(3.0);  // down from the flight height
+    ASSERT_TRUE(runner().controller->isGrounded());
+    EXPECT_TRUE(IsPlayingClip(runner().playerFBX, "Run"));
+    const int jumps = TimesPlayed("_jumpSound");
+    runner().UpSwiped();
+    EXPECT_EQ(TimesPlayed("_jumpSound"), jumps + 1);
+}
+
 }  // namespace
