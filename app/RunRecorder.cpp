@@ -44,8 +44,9 @@ void RunRecorder::FollowHud() {
     if (!hudOpening_) return;
     hudOpening_ = false;
     const engine::Ref<HudController> hud = HudController::Instance();
-    if (!hud || hud.get() == followedHud_) return;
-    followedHud_ = hud.get();
+    // A checked reference: a new HUD may live where a destroyed one did.
+    if (!hud || (followedHud_ && followedHud_.get() == hud.get())) return;
+    followedHud_ = hud;
     hud->countdownShown.Add([this](const std::string& text) { countdown_.push_back(text); });
 }
 

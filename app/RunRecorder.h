@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-
-class HudController;
+#include "game/screens/run/HudController.h"
 
 namespace app {
 
@@ -45,7 +44,7 @@ private:
     std::map<std::string, int> pickups_;
     std::map<std::string, int> hits_;
     std::vector<std::string> countdown_;
-    const HudController* followedHud_ = nullptr;
+    engine::Ref<HudController> followedHud_;
     bool hudOpening_ = false;
     std::size_t livePeak_ = 0;
     float trackAheadLeast_ = -1.0f;

@@ -16,6 +16,7 @@
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
+#include "game/support/OptionalObjects.h"
 
 using engine::Ref;
 
@@ -33,10 +34,6 @@ PlayerPowerManager& Powers() { return *PlayerPowerManager::instance; }
 bool Flying() { return Powers().isJetpackEnabled; }
 bool OnUnicorn() { return Powers().isUnicornRunPower; }
 PlayerScript& Runner() { return *PlayerScript::instance; }
-
-void SetActiveIfSet(const Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // The length along the track of what was touched: its object's box, or the collider's bounds.
 float LengthOf(engine::Collider& other) {

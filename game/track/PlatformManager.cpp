@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/GameManager.h"
+#include "game/support/OptionalObjects.h"
 #include "game/track/BlockManager.h"
 #include "game/track/stonesGenerate.h"
 
@@ -32,10 +33,6 @@ const T* At(const std::vector<T>& items, int index) {
 
 glm::vec3 ChildPosition(const engine::GameObject& patch, std::string_view child) {
     return patch.FindChild(child)->transform().position();
-}
-
-void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 // The piece gets a material of its own: the templates share theirs, and only this piece

@@ -96,9 +96,16 @@ TEST_F(HeadlessRun, TheTrackStreamsThemeRunsAheadOfTheRunner) {
 
 TEST_F(HeadlessRun, ANewPlayerRunsTheTutorialOnceThenTheNormalTrack) {
     auto first = Common("first.json");
-    first.insert(first.end(), {"--play", "--seconds", "8"});
+    first.insert(first.end(), {"--play", "--seconds", "30"});
     ASSERT_EQ(Run(first), 0) << errors;
     const auto start = Report(dir / "first.json");
+    // Without input the runner meets the tutorial's first hurdle again and again: each time
+    // it is rewound, and the run goes on.
+    EXPECT_EQ(start["phase"], "Playing");
+    EXPECT_EQ(start["game_overs"], 0);
+    int rewinds = 0;
+    for (const auto& [tag, count] : start["hits"].items()) rewinds += count.get<int>();
+    EXPECT_GE(rewinds, 2) << start["hits"];
     EXPECT_TRUE(start["themes"].empty());
     EXPECT_EQ(start["patches"], 0);
     EXPECT_GT(start["track_ahead_least"], 1000.0);
@@ -137,6 +144,32 @@ TEST_F(HeadlessRun, WithoutInputTheFirstHurdleEndsTheRun) {
     EXPECT_EQ(hits, 1) << report["hits"];
     EXPECT_EQ(report["runner"]["clip"], "DeathOne");
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+}
+
+TEST_F(HeadlessRun, AfterTheCrashRunAgainStartsANewRunAndHomeGoesToTheMainMenu) {
+    const struct {
+        const char* button;
+        nlohmann::json screens;
+        nlohmann::json countdown;
+    } cases[] = {
+        {"RunAgainButton", {"MainMenu", "HUDController", "GameOver", "MainMenu", "HUDController"},
+         {"3", "2", "1", "3", "2", "1"}},
+        {"HomeButton", {"MainMenu", "HUDController", "GameOver", "MainMenu"}, {"3", "2", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        fs::remove_all(dir / "data");
+        // Without input the run ends at its first hurdle about 10 s in.
+        const auto input = Write("after.txt", std::string("13 press ") + c.button + "\n");
+        auto args = Common("report.json");
+        args.insert(args.end(), {"--play", "--seconds", "20", "--set-int", "Tutorial=1", "--input", input.string()});
+        ASSERT_EQ(Run(args), 0) << errors;
+        const auto report = Report(dir / "report.json");
+        EXPECT_EQ(report["screens"], c.screens);
+        EXPECT_EQ(report["countdown"], c.countdown);
+        EXPECT_EQ(report["game_overs"], 1);
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
 }
 
 TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {

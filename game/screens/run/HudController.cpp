@@ -20,6 +20,7 @@
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/menus/Timer.h"
+#include "game/support/OptionalObjects.h"
 #include "game/track/PlatformManager.h"
 #include "game/track/PowerUpGenerator.h"
 
@@ -34,10 +35,6 @@ constexpr float kDropAhead = 200.0f;   // power-ups land this far ahead of the c
 constexpr float kDropHeight = -1.2f;   // pickup roots sit below the ground; their looks float above
 constexpr float kGameplayMusicVolume = 0.7f;
 constexpr int kScoreTriplingCharacter = 3;
-
-void SetActiveIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // The selected character's model animation, when there is a runner.
 engine::Ref<engine::Animation> RunnerClips() {
