@@ -599,13 +599,21 @@ void WeatherEmitter::Update() {
         if (auto camera = engine::Camera::main()) target = camera->transform();
     }
     if (!target || !particles) return;
-    owed_ += engine::Time::deltaTime() * burstsPerSecond;
+    const float dt = engine::Time::deltaTime();
     const glm::vec3 centre = target->position();
+    if (dt > 0.0f && followedBefore_) speed_ = std::max(0.0f, (centre.z - lastZ_) / dt);
+    lastZ_ = centre.z;
+    followedBefore_ = true;
+    owed_ += dt * burstsPerSecond;
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     while (owed_ >= 1.0f) {
         owed_ -= 1.0f;
-        const glm::vec3 spot(unit(random_), unit(random_), unit(random_));
-        transform().SetPosition(centre + boxMin + (boxMax - boxMin) * spot);
+        const glm::vec3 spot = boxMin + (boxMax - boxMin) * glm::vec3(unit(random_), unit(random_), unit(random_));
+        // A flake the camera runs into would fill the screen: each burst dies before the
+        // camera comes within clearance of it.
+        const float lifetime = speed_ > 0.0f ? (spot.z - clearance) / speed_ : maxLifetime;
+        particles->minLifetime = particles->maxLifetime = std::clamp(lifetime, 0.05f, maxLifetime);
+        transform().SetPosition(centre + spot);
         particles->Play();
     }
 }
@@ -631,15 +639,12 @@ GameObject& BuildWeatherObject(engine::Engine& engine, const Weather& weather) {
     particles.startSpeed = 1.0f;
     particles.baseVelocity = weather.drift;
     particles.gravity = {0.0f, -0.5f, 0.0f};
-    // Long enough for the camera to run past them at 50 units per second.
-    particles.minLifetime = 2.5f;
-    particles.maxLifetime = 3.5f;
     particles.startSize = weather.size;
     auto& emitter = holder.AddComponent<WeatherEmitter>();
     emitter.particles = particles;
     // Ahead of and above the camera, across the whole view.
-    emitter.boxMin = {-24.0f, 2.0f, 10.0f};
-    emitter.boxMax = {24.0f, 22.0f, 120.0f};
+    emitter.boxMin = {-24.0f, 2.0f, 20.0f};
+    emitter.boxMax = {24.0f, 22.0f, 160.0f};
     emitter.burstsPerSecond = weather.burstsPerSecond;
     holder.SetActive(false);
     return holder;

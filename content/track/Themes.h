@@ -67,12 +67,17 @@ public:
     glm::vec3 boxMin{0.0f};  // relative to the followed object
     glm::vec3 boxMax{0.0f};
     float burstsPerSecond = 0.0f;
+    float clearance = 12.0f;    // how close to the followed object a particle may come ahead of it
+    float maxLifetime = 3.5f;   // seconds, when the followed object stands still
 
 protected:
     void Update() override;
 
 private:
     float owed_ = 0.0f;
+    float speed_ = 0.0f;  // of the followed object along the track
+    float lastZ_ = 0.0f;
+    bool followedBefore_ = false;
     std::minstd_rand random_;  // its own, so weather never shifts the game's random draws
 };
 
