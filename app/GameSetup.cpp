@@ -8,15 +8,28 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
+namespace {
+
+std::filesystem::path DataFolder(const Options& options) {
+    return options.dataDir.empty() ? engine::DefaultDataFolder("lanedash") : std::filesystem::path(options.dataDir);
+}
+
+// Events go to the data folder and are also kept for the run's report.
+void AddAnalytics(engine::Engine& engine, const Options& options) {
+    auto& file = engine.AddSystem(std::make_unique<engine::AnalyticsFile>(DataFolder(options)));
+    auto& recorder = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>(&file));
+    engine.Provide<engine::AnalyticsService>(recorder);
+}
+
+}  // namespace
 
 std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options) {
-    const auto folder = options.dataDir.empty() ? engine::DefaultDataFolder("lanedash")
-                                                : std::filesystem::path(options.dataDir);
-    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenFolder(folder);
+    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenFolder(DataFolder(options));
     for (const PresetPreference& p : options.presets) {
         switch (p.type) {
             case PresetPreference::Type::Int: store->SetInt(p.key, std::stoi(p.value)); break;
@@ -37,6 +50,7 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     engine.AddSystem(std::make_unique<engine::AudioSystem>());
+    AddAnalytics(engine, options);
     content::RegisterScenes(engine);
 }
 

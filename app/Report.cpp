@@ -8,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/render/Animation.h"
 #include "game/flow/Game.h"
@@ -42,6 +43,11 @@ nlohmann::json PreferencesReport(const engine::Engine& engine) {
         }
     }
     return prefs;
+}
+
+nlohmann::json AnalyticsReport(const engine::Engine& engine) {
+    const auto* analytics = engine.TryService<engine::AnalyticsRecorder>();
+    return analytics ? nlohmann::json(analytics->names()) : nlohmann::json::array();
 }
 
 nlohmann::json SoundsReport(const engine::Engine& engine) {
@@ -103,6 +109,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"runner", RunnerReport()},
             {"prefs", PreferencesReport(engine)},
             {"sounds", SoundsReport(engine)},
+            {"analytics", AnalyticsReport(engine)},
             {"themes", recorder.themes()},
             {"patches", recorder.patches()},
             {"connections", recorder.connections()},

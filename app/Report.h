@@ -12,8 +12,8 @@
 namespace app {
 
 // The JSON report of a headless run: where the game is, the navigation stack and the
-// screens entered, the runner, the stored preferences, the sounds played, the objects alive
-// and every error logged.
+// screens entered, the runner, the stored preferences, the sounds played, the analytics
+// events sent, the objects alive and every error logged.
 nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& recorder, std::uint64_t frames,
                            const std::vector<std::string>& errors);
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "content/screens/ExitPopup.h"
+#include "content/screens/UnicornPopup.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Transitions.h"
@@ -18,8 +19,9 @@ using engine::GameObject;
 
 constexpr float kMargin = 60.0f;
 constexpr float kPopupOpenSeconds = 0.3f;
-constexpr float kMenuButtonHeight = 150.0f;
+constexpr float kMenuButtonHeight = 140.0f;
 constexpr float kMenuGap = 40.0f;
+constexpr float kMenuRowGap = 20.0f;  // tight, so the tray's three rows leave the runner in view
 
 constexpr glm::vec4 kBodyTint = Rgb(0xFFFFFF, 0.1f);
 constexpr glm::vec4 kMenuTray = Rgb(0x23306B, 0.85f);
@@ -48,25 +50,8 @@ Frame BuildFullScreen(GameObject& root, BaseMenu& menu, const std::string& title
 }
 
 Frame BuildPopup(GameObject& root, BaseMenu& menu, const std::string& title) {
-    Fill(root, kBackdrop);  // also stops presses from reaching the screen below
-    GameObject& card = Placed(root, "Card", {{0.5f, 0.5f}, {920.0f, 800.0f}});
-    Round(card, kCardCream);
-    AddTitle(card, title, 60.0f, 72, kScreenBlue);
+    GameObject& card = PopupCard(root, title, {920.0f, 800.0f});
     GameObject& body = Stretched(card, "Body", {0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 50.0f}, {-50.0f, -220.0f});
-
-    // Unscaled, so a popup over a frozen game still opens.
-    auto& grow = card.AddComponent<engine::ScaleTransition>();
-    grow.from = glm::vec3(0.7f);
-    grow.to = glm::vec3(1.0f);
-    grow.duration = kPopupOpenSeconds;
-    grow.ease = engine::Ease::BackOut;
-    grow.useUnscaledTime = true;
-    auto& fade = root.AddComponent<engine::FadeTransition>();
-    fade.duration = kPopupOpenSeconds;
-    fade.ease = engine::Ease::QuadOut;
-    fade.useUnscaledTime = true;
-    grow.PlayForward();
-    fade.PlayForward();
     return {menu, card, body};
 }
 
@@ -100,6 +85,28 @@ GameObject& ButtonRow(GameObject& parent, const std::string& name, float fromBot
 
 }  // namespace
 
+GameObject& PopupCard(GameObject& root, const std::string& title, glm::vec2 size) {
+    Fill(root, kBackdrop);  // also stops presses from reaching the screen below
+    GameObject& card = Placed(root, "Card", {{0.5f, 0.5f}, size});
+    Round(card, kCardCream);
+    AddTitle(card, title, 60.0f, 72, kScreenBlue);
+
+    // Unscaled, so a popup over a frozen game still opens.
+    auto& grow = card.AddComponent<engine::ScaleTransition>();
+    grow.from = glm::vec3(0.7f);
+    grow.to = glm::vec3(1.0f);
+    grow.duration = kPopupOpenSeconds;
+    grow.ease = engine::Ease::BackOut;
+    grow.useUnscaledTime = true;
+    auto& fade = root.AddComponent<engine::FadeTransition>();
+    fade.duration = kPopupOpenSeconds;
+    fade.ease = engine::Ease::QuadOut;
+    fade.useUnscaledTime = true;
+    grow.PlayForward();
+    fade.PlayForward();
+    return card;
+}
+
 engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup) {
     return {std::string(ToString(state)), [title = std::move(title), state, isPopup](GameObject& root) {
                 AddBackButton(BuildFrame(root, title, state, isPopup), isPopup);
@@ -120,14 +127,17 @@ engine::Template MainMenuScreen(std::function<void()> play) {
                 AddButton(root, "PlayButton", "\u25B6 Play", kPlayLook, {{0.5f, 0.0f}, {640.0f, 220.0f}, {0.0f, 1000.0f}},
                           96, play);
 
-                GameObject& tray = Stretched(root, "MenuTray", {0.0f, 0.0f}, {1.0f, 0.0f}, {40.0f, 30.0f},
-                                             {-40.0f, 30.0f + 2.0f * (kMenuGap + kMenuButtonHeight) + kMenuGap});
+                // Bottom edge of the tray's row `n`, counted from the bottom.
+                const auto rowAt = [](int n) { return kMenuRowGap + static_cast<float>(n) * (kMenuRowGap + kMenuButtonHeight); };
+                GameObject& tray =
+                    Stretched(root, "MenuTray", {0.0f, 0.0f}, {1.0f, 0.0f}, {40.0f, 30.0f}, {-40.0f, 30.0f + rowAt(3)});
                 Round(tray, kMenuTray);
                 struct Entry {
                     const char* name;
                     const char* label;
                     ScreenState state;
                 };
+                const Entry unicorn[] = {{"UnicornButton", "\u265E Unicorns", ScreenState::DOUBLETAPPOPUP}};
                 const Entry top[] = {{"StoreButton", "\u2605 Store", ScreenState::STORE},
                                      {"CharactersButton", "\u263A Characters", ScreenState::CharacterSelection}};
                 const Entry bottom[] = {{"MissionsButton", "\u2691 Missions", ScreenState::MissionsPanel},
@@ -138,8 +148,9 @@ engine::Template MainMenuScreen(std::function<void()> play) {
                                   50, [state = entry.state] { MenuManager::Instance()->PushMenu(state); });
                     }
                 };
-                fill(ButtonRow(tray, "TopRow", 2.0f * kMenuGap + kMenuButtonHeight, kMenuButtonHeight), top);
-                fill(ButtonRow(tray, "BottomRow", kMenuGap, kMenuButtonHeight), bottom);
+                fill(ButtonRow(tray, "UnicornRow", rowAt(2), kMenuButtonHeight), unicorn);
+                fill(ButtonRow(tray, "TopRow", rowAt(1), kMenuButtonHeight), top);
+                fill(ButtonRow(tray, "BottomRow", rowAt(0), kMenuButtonHeight), bottom);
             }};
 }
 
@@ -170,13 +181,13 @@ void AddScreens(MenuManager& menus, std::function<void()> play, std::function<vo
         // Over the game-over popup, which closes it again.
         {ScreenState::HighScorePanel, "New High Score!", true},
         {ScreenState::RATEUSPOPUP, "Rate Us", true},
-        {ScreenState::DOUBLETAPPOPUP, "Unicorn Charges", true},
         {ScreenState::PAUSEMENU, "Paused", true},
     };
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::MainMenu, false, MainMenuScreen(std::move(play))));
     menus.menus.push_back(
         MenuEntry::FromTemplate(ScreenState::GameOver, true, GameOverScreen(std::move(runAgain), std::move(home))));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::ExitPopUp, true, ExitPopupScreen()));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::DOUBLETAPPOPUP, true, UnicornChargePopup()));
     for (const Panel& panel : kPanels) {
         menus.menus.push_back(
             MenuEntry::FromTemplate(panel.state, panel.isPopup, TitledPanel(panel.title, panel.state, panel.isPopup)));

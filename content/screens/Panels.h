@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Engine.h"
 #include "game/flow/GameState.h"
 
@@ -15,9 +17,13 @@ namespace content {
 // blocks presses on the screen below and scales in when it opens.
 engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup);
 
+// A popup's card of `size` with its title, over a dimmed backdrop filling `root`; it
+// scales in when it opens.
+engine::GameObject& PopupCard(engine::GameObject& root, const std::string& title, glm::vec2 size);
+
 // The screen between runs: the game's name, "PlayButton" calling `play`, and the buttons
-// that open the store, characters, missions and the daily challenge. It has no back
-// button: the back key there belongs to GameManager.
+// that open the unicorn charges ("UnicornButton"), the store, characters, missions and the
+// daily challenge. It has no back button: the back key there belongs to GameManager.
 engine::Template MainMenuScreen(std::function<void()> play);
 
 // The popup after a crash, over the run's HUD: "RunAgainButton" and "HomeButton".

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// The screen states; each names the menu bound to it. RATEUSPOPUP, DOUBLETAPPOPUP and
-// PAUSEMENU have no menu and are never entered.
+// The screen states; each names the menu bound to it. Nothing in the game enters
+// RATEUSPOPUP or PAUSEMENU.
 enum class ScreenState {
     MainMenu = 0,
     STORE = 1,

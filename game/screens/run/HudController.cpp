@@ -20,6 +20,7 @@
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/menus/Timer.h"
+#include "game/services/CustomAnalytics.h"
 #include "game/support/OptionalObjects.h"
 #include "game/track/PlatformManager.h"
 #include "game/track/PowerUpGenerator.h"
@@ -63,6 +64,7 @@ engine::Ref<HudController> HudController::Instance() {
 }
 
 void HudController::Start() {
+    CustomAnalytics::logDesignEvent("GamePlayStarted");
     onPause = true;
     const engine::Ref<SoundManager> sound = SoundManager::Instance();
     if (sound && sound->mainMenu) sound->mainMenu->volume = 1.0f;
@@ -173,6 +175,7 @@ void HudController::DoubleTapBuyerPopUpActive() {
 void HudController::HideDoubleTapIcon() { numberofUnicornIcon->SetActive(false); }
 
 void HudController::Tutorial(int val) {
+    CustomAnalytics::logDesignEvent("TutorialGamePlay");
     tutorialImages.at(static_cast<std::size_t>(val))->gameObject().SetActive(true);
     if (static_cast<std::size_t>(val) + 1 != tutorialImages.size()) return;
     if (Stats().FirstTimeDoubleTapIconShow() == 0) {
@@ -190,6 +193,7 @@ void HudController::DeactiveTutorialImages(int val) {
 void HudController::DisableDoubleTapIcon() { SetActiveIfSet(doubleTapGamePlayIcon, false); }
 
 void HudController::PauseCallBack() {
+    CustomAnalytics::logDesignEvent("Paused");
     onPause = false;
     const engine::Ref<PlayerScript> runner = PlayerScript::instance;
     if (runner) tempSpeed = runner->speed;
@@ -216,6 +220,7 @@ void HudController::ResumeCallBack() {
 void HudController::Interactible() { pauseButton->interactable = true; }
 
 void HudController::HomeCallBack() {
+    CustomAnalytics::logDesignEvent("HomeClickedGamePlay");
     SetActiveIfSet(popup2xLoading, false);
     SetActiveIfSet(Loading, true);
     Invoke(&HudController::AfterHomeClicked, 3.0f);
@@ -249,7 +254,10 @@ engine::Coroutine HudController::AfterLoadingCallbackEvents() {
     Game::gameState = Game::GameState::Playing;
 }
 
-void HudController::ReStart() { SetActiveIfSet(Loading, true); }
+void HudController::ReStart() {
+    CustomAnalytics::logDesignEvent("Restart");
+    SetActiveIfSet(Loading, true);
+}
 
 void HudController::onRewarded2xClciked() { GameManager::CURRMODE = GameManager::DOUBLEREWARD; }
 

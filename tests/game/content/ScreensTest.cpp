@@ -116,7 +116,6 @@ const std::vector<PanelCase> kPanels{
     {State::DailyChallengePannel, "Daily Challenge", false},
     {State::HighScorePanel, "New High Score!", true},
     {State::RATEUSPOPUP, "Rate Us", true},
-    {State::DOUBLETAPPOPUP, "Unicorn Charges", true},
     {State::PAUSEMENU, "Paused", true},
 };
 

@@ -1,0 +1,83 @@
+#include "game/screens/menus/DoubleTapPowerController.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MenuManager.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/progress/GameStats.h"
+#include "game/support/OptionalObjects.h"
+
+namespace {
+
+// Five purchases unlock the mission; the counter stops growing past its cap.
+constexpr const char* kMissionKey = "Mission5";
+constexpr int kMissionCap = 5;
+constexpr int kMissionThreshold = 4;
+
+GameStats& Stats() { return *GameManager::Instance()->gameStats; }
+bool MissionLocked() { return engine::PlayerPrefs::GetString(kMissionKey) == "locked"; }
+
+}  // namespace
+
+void DoubleTapPowerController::Start() {
+    const int coins = Stats().CoinsCount();
+    const int charges = Stats().UnicornPurchase();
+    ShowTotals(coins, charges);
+    SetActiveIfSet(coinBtn, coins >= kChargePrice || charges >= 1);
+}
+
+void DoubleTapPowerController::DoubleTapBuyerCallBack() {
+    GameStats& stats = Stats();
+    if (stats.CoinsCount() < kChargePrice) {
+        SetActiveIfSet(coinBtn, false);
+        // Tells the player why the button went away.
+        SetActiveIfSet(notEnoghCoins, true);
+        return;
+    }
+    stats.SetCoinsCount(stats.CoinsCount() - kChargePrice);
+    stats.SetUnicornPurchase(stats.UnicornPurchase() + 1);
+    ShowTotals(stats.CoinsCount(), stats.UnicornPurchase());
+    CountPurchaseForMission();
+    // The main menu shows no coin or charge totals of its own yet, so there is nothing
+    // beyond this popup to refresh, whether the run's HUD is current or not.
+}
+
+void DoubleTapPowerController::StoreBtnCallback() {
+    // The store takes the popup's place, so coming back from it returns to the screen below.
+    Close();
+    MenuManager::Instance()->PushMenu(ScreenState::STORE);
+}
+
+void DoubleTapPowerController::CloseNotEnoughCoinDisable() { SetActiveIfSet(notEnoghCoins, false); }
+
+void DoubleTapPowerController::closeDoubleTapPopUp() {
+    engine::Time::SetTimeScale(1.0f);
+    Close();
+}
+
+void DoubleTapPowerController::ShowTotals(int coins, int charges) {
+    coinsText->text = std::to_string(coins);
+    doublePowerText->text = std::to_string(charges);
+}
+
+void DoubleTapPowerController::CountPurchaseForMission() {
+    int& counter = GameManager::Instance()->missionSixCounter;
+    if (MissionLocked() && counter <= kMissionCap) ++counter;
+    if (counter > kMissionThreshold && MissionLocked()) {
+        engine::PlayerPrefs::SetString(kMissionKey, "Unlocked");
+        if (const engine::Ref<ScriptDontDestory> kept = ScriptDontDestory::Instance()) kept->missionCompleteCheck = true;
+    }
+}
+
+void DoubleTapPowerController::Close() {
+    // Closing goes back through the menu manager, so its stack never points at a hidden
+    // popup; with nothing below there is nowhere to go back to.
+    MenuManager& menus = *MenuManager::Instance();
+    const std::vector<ScreenState> states = menus.navigationStates();
+    if (states.size() < 2 || states.back() != state) return;
+    menus.PopMenu();
+}
