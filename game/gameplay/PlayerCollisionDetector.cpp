@@ -7,10 +7,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ScriptDontDestory.h"
 #include "game/gameplay/GamePlayGUI.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
+#include "game/progress/Missions.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerScript.h"
 #include "game/runner/TimeBody.h"
@@ -39,15 +39,6 @@ PlayerScript& Runner() { return *PlayerScript::instance; }
 float LengthOf(engine::Collider& other) {
     if (const Ref<engine::BoxCollider> box = other.GetComponent<engine::BoxCollider>()) return box->bounds().size().z;
     return other.bounds().size().z;
-}
-
-// Counts a pickup for a mission still locked; the third one unlocks it.
-void CountForMission(const std::string& key, int& counter) {
-    if (counter <= kMissionPickups && engine::PlayerPrefs::GetString(key) == "locked") ++counter;
-    if (counter >= kMissionPickups && engine::PlayerPrefs::GetString(key) == "locked") {
-        engine::PlayerPrefs::SetString(key, "Unlocked");
-        ScriptDontDestory::Instance()->missionCompleteCheck = true;
-    }
 }
 
 }  // namespace
@@ -194,7 +185,7 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnCoin(engine::Collide
 PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnMagnet(engine::Collider& other) {
     Powers().EnableMagnet();
     ShowSaveParticle();
-    CountForMission("Mission2", GameManager::Instance()->missionThreeCounter);
+    CountTowardMission("Mission2", GameManager::Instance()->missionThreeCounter, kMissionPickups);
     const Ref<SoundManager> sound = SoundManager::Instance();
     sound->Play_OneShot(sound->_Slide);
     engine::Destroy(other.gameObject());
@@ -206,7 +197,7 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnDoubleCoin(engine::C
     GameManager::Instance()->X2Animation = true;
     Powers().EnableDoubleCoin();
     ShowSaveParticle();
-    CountForMission("Mission6", GameManager::Instance()->missionSevenCounter);
+    CountTowardMission("Mission6", GameManager::Instance()->missionSevenCounter, kMissionPickups);
     SoundManager::Instance()->PowerUpSound();
     return Outcome::PickedUp;
 }

@@ -4,22 +4,17 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
-#include "game/flow/ScriptDontDestory.h"
 #include "game/progress/GameStats.h"
+#include "game/progress/Missions.h"
 #include "game/support/OptionalObjects.h"
 
 namespace {
 
-// Five purchases unlock the mission; the counter stops growing past its cap.
-constexpr const char* kMissionKey = "Mission5";
-constexpr int kMissionCap = 5;
-constexpr int kMissionThreshold = 4;
+constexpr int kPurchasesForMission = 5;  // unlock "Mission5"
 
 GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-bool MissionLocked() { return engine::PlayerPrefs::GetString(kMissionKey) == "locked"; }
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void DoubleTapPowerController::DoubleTapBuyerCallBack() {
     stats.SetCoinsCount(stats.CoinsCount() - kChargePrice);
     stats.SetUnicornPurchase(stats.UnicornPurchase() + 1);
     ShowTotals(stats.CoinsCount(), stats.UnicornPurchase());
-    CountPurchaseForMission();
+    CountTowardMission("Mission5", GameManager::Instance()->missionSixCounter, kPurchasesForMission);
     // The main menu shows no coin or charge totals of its own yet, so there is nothing
     // beyond this popup to refresh, whether the run's HUD is current or not.
 }
@@ -62,15 +57,6 @@ void DoubleTapPowerController::closeDoubleTapPopUp() {
 void DoubleTapPowerController::ShowTotals(int coins, int charges) {
     coinsText->text = std::to_string(coins);
     doublePowerText->text = std::to_string(charges);
-}
-
-void DoubleTapPowerController::CountPurchaseForMission() {
-    int& counter = GameManager::Instance()->missionSixCounter;
-    if (MissionLocked() && counter <= kMissionCap) ++counter;
-    if (counter > kMissionThreshold && MissionLocked()) {
-        engine::PlayerPrefs::SetString(kMissionKey, "Unlocked");
-        if (const engine::Ref<ScriptDontDestory> kept = ScriptDontDestory::Instance()) kept->missionCompleteCheck = true;
-    }
 }
 
 void DoubleTapPowerController::Close() {

@@ -28,6 +28,5 @@ protected:
 
 private:
     void ShowTotals(int coins, int charges);
-    void CountPurchaseForMission();
     void Close();
 };

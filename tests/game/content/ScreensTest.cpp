@@ -16,6 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ObjectTree.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ constexpr const char* kClick = "_buttonClickSound";
 constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
 
 std::string Name(State state) { return std::string(ToString(state)); }
-
-Ref<GameObject> FindNamed(const GameObject& root, const std::string& name) {
-    for (engine::Transform* child : root.transform().children()) {
-        GameObject& object = child->gameObject();
-        if (object.name() == name) return object;
-        if (Ref<GameObject> found = FindNamed(object, name)) return found;
-    }
-    return nullptr;
-}
 
 template <class T>
 void CollectAll(const GameObject& root, std::vector<Ref<T>>& out) {

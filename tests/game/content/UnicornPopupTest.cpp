@@ -19,6 +19,7 @@
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/DoubleTapPowerController.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ObjectTree.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ using State = ScreenState;
 
 constexpr const char* kClick = "_buttonClickSound";
 constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
-
-Ref<GameObject> FindNamed(const GameObject& root, const std::string& name) {
-    for (engine::Transform* child : root.transform().children()) {
-        GameObject& object = child->gameObject();
-        if (object.name() == name) return object;
-        if (Ref<GameObject> found = FindNamed(object, name)) return found;
-    }
-    return nullptr;
-}
 
 template <class T>
 void CollectShown(const GameObject& root, std::vector<Ref<T>>& out) {

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Counts one step towards a mission while its key (such as "Mission5") is still "locked";
+// reaching `goal` steps stores "Unlocked" and tells the menus to show it.
+void CountTowardMission(const std::string& key, int& counter, int goal);
