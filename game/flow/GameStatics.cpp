@@ -4,6 +4,7 @@
 #include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/screens/run/HudController.h"
+#include "game/services/AdsManager.h"
 #include "game/track/PlatformManager.h"
 
 void ResetGameStatics() {
@@ -17,4 +18,5 @@ void ResetGameStatics() {
     PlatformManager::whichHurdleGenerate = 0;
     PlatformManager::initialTrainGapChanger = true;
     PlatformManager::notGenerateHurdles = true;
+    AdsManager::ResetStatics();
 }
