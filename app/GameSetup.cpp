@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/LinkOpener.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -51,6 +52,8 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     engine.AddSystem(std::make_unique<engine::AudioSystem>());
     AddAnalytics(engine, options);
+    // Windowed runs replace it with the desktop's opener.
+    engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::RecordingLinkOpener>()));
     content::RegisterScenes(engine);
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "content/data/Links.h"
 #include "content/data/Runner.h"
 #include "content/models/Characters.h"
 #include "content/models/Palette.h"
@@ -282,6 +283,7 @@ void PlayAtOnce(engine::Engine& engine) {
 }
 
 void RegisterScenes(engine::Engine& engine) {
+    GameLinks::current = ReadLinks();
     engine::Engine::SetExecutionOrder<GameManager>(-20);
     engine::Engine::SetExecutionOrder<MenuManager>(-10);
     engine::Engine::SetExecutionOrder<GamePlayManager>(-5);
