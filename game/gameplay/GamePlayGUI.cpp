@@ -12,6 +12,7 @@
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
+#include "game/progress/Saturating.h"
 #include "game/runner/PlayerScript.h"
 
 using engine::Ref;
@@ -93,9 +94,9 @@ void GamePlayGUI::ApplyViewDistanceStages() {
 
 void GamePlayGUI::OnCoinCollected() {
     const int worth = CoinWorth(Stats().PlayerSelect(), PlayerPowerManager::instance->isDoubleCoinsEnabled);
-    coinsCollected += worth;
+    coinsCollected = SaturatingAdd(coinsCollected, worth);
     // Banked at once, so a crash or a quit loses none of them.
-    Stats().SetCoinsCount(Stats().CoinsCount() + worth);
+    Stats().AddCoins(worth);
     if (coinText) coinText->text = std::to_string(coinsCollected);
 }
 

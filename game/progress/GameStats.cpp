@@ -1,6 +1,9 @@
 #include "game/progress/GameStats.h"
 
+#include <algorithm>
+
 #include "engine/platform/PlayerPrefs.h"
+#include "game/progress/Saturating.h"
 
 using engine::PlayerPrefs;
 
@@ -41,8 +44,9 @@ float ReadFloat(const char* key) {
 
 }  // namespace
 
-int GameStats::CoinsCount() const { return ReadInt(kCoins); }
+int GameStats::CoinsCount() const { return std::max(ReadInt(kCoins), 0); }
 void GameStats::SetCoinsCount(int value) { PlayerPrefs::SetInt(kCoins, value); }
+void GameStats::AddCoins(int amount) { SetCoinsCount(SaturatingAdd(CoinsCount(), amount)); }
 int GameStats::HighScore() const { return ReadInt(kHighScore); }
 void GameStats::SetHighScore(int value) { PlayerPrefs::SetInt(kHighScore, value); }
 int GameStats::PlayerSelect() const { return ReadInt(kPlayerSelect); }

@@ -8,8 +8,11 @@
 // the preferences store at once, and reading a missing key first stores its default.
 class GameStats : public engine::Behaviour {
 public:
+    // A negative stored balance reads as 0.
     int CoinsCount() const;
     void SetCoinsCount(int value);
+    // Earned or spent coins; the balance saturates instead of wrapping and never goes below 0.
+    void AddCoins(int amount);
     int HighScore() const;
     void SetHighScore(int value);
     int PlayerSelect() const;

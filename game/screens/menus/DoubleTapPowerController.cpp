@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/progress/GameStats.h"
+#include "game/progress/Saturating.h"
 #include "game/progress/Missions.h"
 #include "game/support/OptionalObjects.h"
 
@@ -33,8 +34,8 @@ void DoubleTapPowerController::DoubleTapBuyerCallBack() {
         SetActiveIfSet(notEnoghCoins, true);
         return;
     }
-    stats.SetCoinsCount(stats.CoinsCount() - kChargePrice);
-    stats.SetUnicornPurchase(stats.UnicornPurchase() + 1);
+    stats.AddCoins(-kChargePrice);
+    stats.SetUnicornPurchase(SaturatingAdd(stats.UnicornPurchase(), 1));
     ShowTotals(stats.CoinsCount(), stats.UnicornPurchase());
     CountTowardMission("Mission5", GameManager::Instance()->missionSixCounter, kPurchasesForMission);
     // The main menu shows no coin or charge totals of its own yet, so there is nothing
