@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ScriptPlayer.h"
 #include "content/scenes/Scenes.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "engine/audio/AudioSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LinkOpener.h"
+#include "engine/platform/WebFetch.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app {
@@ -54,7 +56,21 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     AddAnalytics(engine, options);
     // Windowed runs replace it with the desktop's opener.
     engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::RecordingLinkOpener>()));
+    // And the web; a headless run never reaches out, so it is the same everywhere.
+    engine.AddSystem<engine::WebFetch>(std::make_unique<engine::NullWebFetch>());
     content::RegisterScenes(engine);
+}
+
+engine::GameObject& AddScriptPlayer(engine::Engine& engine, std::vector<ScriptEvent> script) {
+    engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
+    engine.DontDestroyOnLoad(driver);
+    driver.AddComponent<ScriptPlayer>().events = std::move(script);
+    return driver;
+}
+
+void LoadFirstScene(engine::Engine& engine, const Options& options) {
+    engine.LoadSceneNow(options.play ? "Game" : "Boot");
+    if (options.play) content::PlayAtOnce(engine);
 }
 
 }  // namespace app

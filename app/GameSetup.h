@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "app/InputScript.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferencesStore.h"
@@ -16,5 +18,12 @@ std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options);
 // scenes on a fresh engine. The game asks to quit through `quit`; the caller ends its loop.
 void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, ApplicationQuit& quit,
                     const Options& options);
+
+// The object, kept across loads, that plays the scripted input; further run-long
+// helpers may sit on it.
+engine::GameObject& AddScriptPlayer(engine::Engine& engine, std::vector<ScriptEvent> script);
+
+// The boot scene, or with --play the game scene with its run started at once.
+void LoadFirstScene(engine::Engine& engine, const Options& options);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/Autopilot.h"
 #include "app/FrameTimes.h"
@@ -12,27 +13,16 @@
 #include "app/InputScript.h"
 #include "app/Report.h"
 #include "app/RunRecorder.h"
-#include "app/ScriptPlayer.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
 
 namespace app {
 
 int RunHeadless(const Options& options) {
-    std::vector<ScriptEvent> script;
-    if (!options.inputFile.empty()) {
-        std::ifstream in(options.inputFile);
-        if (!in) {
-            std::cerr << "lanedash: cannot read the input file " << options.inputFile << "\n";
-            return 2;
-        }
-        std::string error;
-        auto parsed = ParseInputScript(in, error);
-        if (!parsed) {
-            std::cerr << "lanedash: " << options.inputFile << ": " << error << "\n";
-            return 2;
-        }
-        script = std::move(*parsed);
+    std::string error;
+    std::optional<std::vector<ScriptEvent>> script = ReadInputFile(options.inputFile, error);
+    if (!script) {
+        std::cerr << "lanedash: " << error << "\n";
+        return 2;
     }
 
     engine::LogCapture log;
@@ -45,13 +35,9 @@ int RunHeadless(const Options& options) {
         ApplicationQuit quit;
         AddGameSystems(engine, *store, quit, options);
 
-        engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
-        engine.DontDestroyOnLoad(driver);
-        driver.AddComponent<ScriptPlayer>().events = std::move(script);
-        const RunRecorder& recorder = driver.AddComponent<RunRecorder>();
+        const RunRecorder& recorder = AddScriptPlayer(engine, std::move(*script)).AddComponent<RunRecorder>();
         if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
-        engine.LoadSceneNow("Game");
-        if (options.play) content::PlayAtOnce(engine);
+        LoadFirstScene(engine, options);
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));
         FrameTimes times;

@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include <fstream>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -75,6 +77,18 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::
     }
     std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     return events;
+}
+
+std::optional<std::vector<ScriptEvent>> ReadInputFile(const std::string& path, std::string& error) {
+    if (path.empty()) return std::vector<ScriptEvent>{};
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the input file " + path;
+        return std::nullopt;
+    }
+    auto parsed = ParseInputScript(in, error);
+    if (!parsed) error = path + ": " + error;
+    return parsed;
 }
 
 }  // namespace app

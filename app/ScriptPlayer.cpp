@@ -60,9 +60,12 @@ void ScriptPlayer::Play(const ScriptEvent& event) {
             keysToRelease_.push_back(event.key);
             return;
         case ScriptEvent::Kind::Press:
-            if (!gameObject().engine().Service<engine::UiSystem>().PressByName(event.button)) {
+            // A tap at the button's centre, so whatever covers it takes the tap as it would a finger's.
+            if (const auto point = gameObject().engine().Service<engine::UiSystem>().FingerPoint(event.button)) {
+                strokes_.push_back({event.time, *point, *point, 0.0});
+            } else {
                 engine::Log::Warning("input line " + std::to_string(event.line) + ": no button '" + event.button +
-                                     "' to press");
+                                     "' that a finger could press (missing, hidden, covered or not interactable)");
             }
             return;
     }

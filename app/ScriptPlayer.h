@@ -9,9 +9,9 @@
 
 namespace app {
 
-// Plays a scripted input file into the running game: swipes reach the runner directly and
-// presses the interface's buttons by name; taps, double taps, drags and keys go through the
-// engine's input like a player's would.
+// Plays a scripted input file into the running game: swipes reach the runner directly;
+// taps, double taps, drags, keys and presses of buttons by name go through the engine's
+// input like a player's would (a press is a tap at the button's centre).
 // Kept across scene loads.
 class ScriptPlayer : public engine::Behaviour {
 public:

@@ -4,20 +4,22 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Autopilot.h"
 #include "app/GameSetup.h"
 #include "app/RenderBench.h"
-#include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CurlWebFetch.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/window/SdlLinkOpener.h"
 #include "engine/window/SdlWindow.h"
 
 namespace app {
@@ -51,12 +53,14 @@ private:
     std::size_t next_ = 0;
 };
 
-int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& options) {
+int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& options, std::vector<ScriptEvent> script) {
     auto& audio = engine.Service<engine::AudioSystem>();
     audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
+    engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
+    engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>());
+    AddScriptPlayer(engine, std::move(script));
     if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
-    engine.LoadSceneNow("Game");
-    if (options.play) content::PlayAtOnce(engine);
+    LoadFirstScene(engine, options);
 
     Screenshots screenshots(options.screenshots);
     window.TakeFrameTime();
@@ -74,11 +78,16 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& optio
 }  // namespace
 
 int RunWindowed(const Options& options) {
+    std::string error;
+    std::optional<std::vector<ScriptEvent>> script = ReadInputFile(options.inputFile, error);
+    if (!script) {
+        std::cerr << "lanedash: " << error << "\n";
+        return 2;
+    }
     engine::WindowOptions look;
     look.width = options.width;
     look.height = options.height;
     look.vsync = options.benchRenderFrames == 0;
-    std::string error;
     const std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(look, error);
     if (!window) {
         std::cerr << "lanedash: no display to open a window on (" << error
@@ -96,7 +105,7 @@ int RunWindowed(const Options& options) {
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         render.AddOverlay(engine.Service<engine::UiSystem>());
         if (options.benchRenderFrames > 0) return RunRenderBench(engine, *window, gles, options.benchRenderFrames);
-        return Play(engine, *window, options);
+        return Play(engine, *window, options, std::move(*script));
     } catch (const std::exception& e) {
         std::cerr << "lanedash: " << e.what() << "\n";
         return 1;

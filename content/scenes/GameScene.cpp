@@ -288,6 +288,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine::Engine::SetExecutionOrder<MenuManager>(-10);
     engine::Engine::SetExecutionOrder<GamePlayManager>(-5);
     engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene("Boot", BuildBootScene);
 }
 
 }  // namespace content

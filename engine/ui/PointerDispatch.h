@@ -21,10 +21,11 @@ public:
     // A press is going on, so the pointer must be followed even without a new press.
     bool holding() const { return static_cast<bool>(pressed_); }
 
-private:
     // The selectable a press at this point would reach; null when a plain picture or
     // nothing is there.
     static Selectable* TargetAt(const std::vector<UiNode>& nodes, glm::vec2 point);
+
+private:
     void Release(Selectable& held, bool over);
     static const UiNode* NodeOf(const std::vector<UiNode>& nodes, const Selectable& selectable);
 

@@ -78,4 +78,34 @@ bool UiSystem::PressByName(std::string_view name) {
     return false;
 }
 
+
+bool UiSystem::FingerCanPress(const std::vector<UiNode>& nodes, const UiNode& node, glm::vec2 screen) {
+    const auto* button = dynamic_cast<const Button*>(node.selectable);
+    if (!button || !button->IsInteractable() || node.tint.a <= 0.0f) return false;
+    const glm::vec2 centre = node.screen.PointAt(glm::vec2(0.5f));
+    if (!UiRect{glm::vec2(0.0f), screen}.Contains(centre)) return false;
+    return PointerDispatch::TargetAt(nodes, centre) == node.selectable;
+}
+
+std::optional<glm::vec2> UiSystem::FingerPoint(std::string_view name) {
+    const glm::vec2 screen = InputScreen();
+    const std::vector<UiNode>& nodes = Arrange(screen, LayoutFor::Pointer);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (it->object->name() == name && FingerCanPress(nodes, *it, screen)) return it->screen.PointAt(glm::vec2(0.5f));
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> UiSystem::FingerPressableButtons() {
+    const glm::vec2 screen = InputScreen();
+    const std::vector<UiNode>& nodes = Arrange(screen, LayoutFor::Pointer);
+    std::vector<std::string> names;
+    for (const UiNode& node : nodes) {
+        if (FingerCanPress(nodes, node, screen)) names.push_back(node.object->name());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,12 @@ public:
     // a finished tap would (scripted runs); false when there is none.
     bool PressByName(std::string_view name);
 
+    // Where a finger would tap to press the button on an object of this name: the centre
+    // of the topmost such button that is shown, interactable and not covered there.
+    std::optional<glm::vec2> FingerPoint(std::string_view name);
+    // The object names of every button a finger could press now, sorted, each once.
+    std::vector<std::string> FingerPressableButtons();
+
     // Canvases sign up when they wake.
     void Register(Canvas& canvas);
 
@@ -44,6 +52,8 @@ private:
     const std::vector<UiNode>& Arrange(glm::vec2 screen, LayoutFor purpose);
     std::vector<Canvas*> CanvasesInOrder();
     glm::vec2 InputScreen() const;
+    // The one rule for both questions above.
+    static bool FingerCanPress(const std::vector<UiNode>& nodes, const UiNode& node, glm::vec2 screen);
 
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;

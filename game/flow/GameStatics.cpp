@@ -5,6 +5,7 @@
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/screens/run/HudController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/Consent.h"
 #include "game/track/PlatformManager.h"
 
 void ResetGameStatics() {
@@ -19,4 +20,5 @@ void ResetGameStatics() {
     PlatformManager::initialTrainGapChanger = true;
     PlatformManager::notGenerateHurdles = true;
     AdsManager::ResetStatics();
+    Consent::firstRunOnly = true;
 }

@@ -25,6 +25,16 @@ protected:
     std::vector<std::string> Common(const std::string& report) {
         return {"--headless", "--data-dir", (dir / "data").string(), "--report", (dir / report).string()};
     }
+
+    // A start whose consents were given before: the loading bar fills, and the main menu of
+    // the game scene shows at about 10.1 s, running for `seconds` more from there.
+    std::vector<std::string> FromMainMenu(const std::string& report, double seconds) {
+        auto args = Common(report);
+        args.insert(args.end(), {"--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2", "--seconds",
+                                 std::to_string(kMenuShows + seconds)});
+        return args;
+    }
+    static constexpr double kMenuShows = 10.2;
 };
 
 int Count(const nlohmann::json& list, const std::string& what) {
@@ -187,10 +197,10 @@ TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
 }
 
 TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
-    const auto input = Write("play.txt", "0.3 press StoreButton\n0.6 press BackButton\n1.0 press PlayButton\n"
-                                         "1.5 press NoSuchButton\n");
-    auto args = Common("report.json");
-    args.insert(args.end(), {"--seconds", "7", "--input", input.string()});
+    const auto input = Write("play.txt", "10.5 press StoreButton\n10.8 press BackButton\n11.2 press PlayButton\n"
+                                         "11.7 press NoSuchButton\n");
+    auto args = FromMainMenu("report.json", 7);
+    args.insert(args.end(), {"--input", input.string()});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");
     EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "STORE", "MainMenu", "HUDController"}));
@@ -200,9 +210,9 @@ TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
 }
 
 TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
-    const auto input = Write("back.txt", "0.2 key Escape   # the back key on the main menu\n");
-    auto first = Common("first.json");
-    first.insert(first.end(), {"--seconds", "0.5", "--input", input.string(), "--set-int", "coins=77",
+    const auto input = Write("back.txt", "10.4 key Escape   # the back key on the main menu\n");
+    auto first = FromMainMenu("first.json", 0.5);
+    first.insert(first.end(), {"--input", input.string(), "--set-int", "coins=77",
                                "--set-string", "issoundon=False", "--set-float", "magnetValue=0.5"});
     ASSERT_EQ(Run(first), 0) << errors;
     const auto firstReport = Report(dir / "first.json");
@@ -221,14 +231,14 @@ TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
 TEST_F(HeadlessRun, AGarbageStoreIsReportedAndReplaced) {
     fs::create_directories(dir / "data");
     Write("data/prefs.sqlite", std::string(4096, 'x') + "not a database at all");
-    ASSERT_EQ(Run(Common("report.json")), 0) << errors;
+    ASSERT_EQ(Run(FromMainMenu("report.json", 0.2)), 0) << errors;
     const auto report = Report(dir / "report.json");
     ASSERT_EQ(report["errors"].size(), 1u) << report["errors"];
     EXPECT_NE(report["errors"][0].get<std::string>().find("prefs.sqlite"), std::string::npos);
     EXPECT_EQ(report["prefs"]["Mission9"], "locked");
 
     // The fresh store keeps what this run stored.
-    ASSERT_EQ(Run(Common("again.json")), 0) << errors;
+    ASSERT_EQ(Run(FromMainMenu("again.json", 0.2)), 0) << errors;
     const auto again = Report(dir / "again.json");
     EXPECT_TRUE(again["errors"].empty()) << again["errors"];
     EXPECT_EQ(again["prefs"]["Mission9"], "locked");

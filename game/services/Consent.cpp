@@ -1,0 +1,129 @@
+#include "game/services/Consent.h"
+
+#include <array>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/WebFetch.h"
+#include "game/services/Links.h"
+#include "game/support/OptionalObjects.h"
+
+const char* const Consent::kBuiltInText =
+    "To make this game more fun to you we track how to play it. For example we track when you complete or Fail a "
+    "specific level /tWe also want to show you some personalized Advertisements but we need yout consent for it. "
+    "Please make a choice.";
+
+bool Consent::firstRunOnly = true;
+
+int Consent::ReadConsent() {
+    const int value = engine::PlayerPrefs::GetInt(kConsentKey, 0);
+    engine::Log::Info("Consent Value is " + std::to_string(value));
+    return value;
+}
+
+void Consent::Start() {
+    Heading->text = "Consent Required!";
+    const int answer = ReadConsent();
+    // An accepted consent is final: the screen goes before any text is asked for.
+    if (answer == 2) {
+        firstRunOnly = false;
+        gameObject().SetActive(false);
+        InitEveryThingAfterConsent(2);
+        return;
+    }
+    if (!firstRunOnly && answer != 1) return;
+    firstRunOnly = false;
+    const engine::WebFetch* web = gameObject().engine().TryService<engine::WebFetch>();
+    if (web && web->Reachable()) {
+        getTextFromWeb();
+    } else {
+        ShowText();
+    }
+}
+
+void Consent::getTextFromWeb() { StartCoroutine("FetchText", FetchText()); }
+
+engine::Coroutine Consent::FetchText() {
+    engine::WebFetch& web = gameObject().engine().Service<engine::WebFetch>();
+    const std::shared_ptr<engine::WebReply> reply = web.GetText(privacyTextLink);
+    // Checked each frame on the main thread; the worker never touches the screen.
+    co_await engine::WaitUntil([reply] { return reply->done(); });
+    if (!reply->ok()) {
+        engine::Log::Warning("There was");
+        engine::Log::Info("the policy text could not be fetched: " + reply->error());
+    } else if (!LooksLikeHtml(reply->text())) {
+        PolicyText = reply->text();
+    }
+    ShowText();
+}
+
+bool Consent::LooksLikeHtml(const std::string& text) {
+    constexpr std::array<const char*, 4> kMarks = {"head", "div", "element", "script"};
+    for (const char* mark : kMarks) {
+        if (text.find(mark) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Breaks at spaces so no line is longer than `columns` characters, unless one word is.
+std::string Consent::WrapWords(const std::string& text, int columns) {
+    if (columns <= 0) return text;
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > static_cast<std::size_t>(columns)) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped;
+}
+
+void Consent::ShowText() {
+    mText->text = WrapWords(PolicyText, textColumns);
+    enableAllButtons();
+}
+
+void Consent::enableAllButtons() {
+    SetActiveIfSet(AcceptButton, true);
+    SetActiveIfSet(DeclineButton, true);
+    SetActiveIfSet(PrivacyPolicyButton, true);
+}
+
+void Consent::ConsentAccepted() {
+    Answer(2, "Consent Accepted.");
+}
+
+void Consent::ConsentDeclined() {
+    Answer(1, "Consent Declined.");
+}
+
+void Consent::Answer(int value, const char* line) {
+    engine::PlayerPrefs::SetInt(kConsentKey, value);
+    engine::Log::Info("Consent Set to Status.");
+    gameObject().SetActive(false);
+    InitEveryThingAfterConsent(value);
+    engine::Log::Info(line);
+}
+
+void Consent::PrivacyPolicy() { OpenLink(privacyLink); }
+
+void Consent::OnApplicationQuit() {
+    firstRunOnly = true;
+    engine::Log::Info("Consent Destroyed.");
+}
+
+void Consent::InitEveryThingAfterConsent(int ConsentValue) {
+    engine::Log::Info("InitEveryThingAfterConsent");
+    if (ConsentValue == 2) engine::Log::Info("Status is True");
+    if (ConsentValue == 1) engine::Log::Info("Status is False");
+    engine::Log::Info("Init with Value: " + std::to_string(ConsentValue));
+}
