@@ -105,8 +105,10 @@ void BuildBootScene(engine::Engine& e) {
     AddTitle(screen);
     AddLoadingBar(screen, boot);
     AddTips(screen);
-    // Over the bar, under the popup: asked after the popup is confirmed, before loading.
-    boot.waitWhileShown = AddConsentScreen(screen);
+    // Over the bar: asked after the popup is confirmed, before loading.
+    GameObject& consent = AddConsentScreen(screen);
+    consent.SetActive(false);
+    boot.shownBeforeLoading = consent;
     AddPopup(screen, boot);
 }
 

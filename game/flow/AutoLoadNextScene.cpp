@@ -33,9 +33,15 @@ void AutoLoadNextScene::OnOkButtonClicked() {
 }
 
 engine::Coroutine AutoLoadNextScene::LoadNextScene() {
-    const engine::Ref<engine::GameObject> cover = waitWhileShown;
-    if (cover && cover->activeInHierarchy()) {
-        co_await engine::WaitUntil([cover] { return !cover || !cover->activeInHierarchy(); });
+    const engine::Ref<engine::GameObject> cover = shownBeforeLoading;
+    if (cover) {
+        cover->SetActive(true);
+        // It may close itself at once (an answer given before).
+        if (cover && cover->activeInHierarchy()) {
+            // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+            auto closed = engine::WaitUntil([cover] { return !cover || !cover->activeInHierarchy(); });
+            co_await closed;
+        }
     }
     engine::Slider& bar = *loaderSlider;
     while (bar.value() <= 100.0f) {

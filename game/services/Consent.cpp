@@ -49,7 +49,9 @@ engine::Coroutine Consent::FetchText() {
     engine::WebFetch& web = gameObject().engine().Service<engine::WebFetch>();
     const std::shared_ptr<engine::WebReply> reply = web.GetText(privacyTextLink);
     // Checked each frame on the main thread; the worker never touches the screen.
-    co_await engine::WaitUntil([reply] { return reply->done(); });
+    // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+    auto answered = engine::WaitUntil([reply] { return reply->done(); });
+    co_await answered;
     if (!reply->ok()) {
         engine::Log::Warning("There was");
         engine::Log::Info("the policy text could not be fetched: " + reply->error());

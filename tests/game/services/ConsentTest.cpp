@@ -1,0 +1,157 @@
+#include "game/services/Consent.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/screens/ConsentScreen.h"
+#include "engine/platform/CurlWebFetch.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/flow/GameStatics.h"
+#include "game/services/Links.h"
+#include "tests/game/support/GameFixture.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace {
+
+// Answers at once with a fixed text and counts what it was asked.
+class CountingWebFetch : public engine::WebFetch {
+public:
+    bool reachable = true;
+    int requests = 0;
+    bool Reachable() const override { return reachable; }
+    std::shared_ptr<engine::WebReply> GetText(const std::string&) override {
+        ++requests;
+        auto reply = std::make_shared<engine::WebReply>();
+        reply->Finish(true, "Fetched policy.", {});
+        return reply;
+    }
+};
+
+// The consent screen on a canvas, as the boot scene shows it.
+class ConsentTest : public EngineFixture {
+protected:
+    ConsentTest() {
+        GameLinks::current.privacyPolicy = "https://lanedash.test/privacy";
+        GameLinks::current.privacyText = "https://lanedash.test/privacy.txt";
+        engine.Provide<engine::LinkOpener>(opener);
+    }
+
+    Consent& Open() {
+        engine::GameObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        Consent& consent = *content::AddConsentScreen(canvas).GetComponent<Consent>();
+        consent.textColumns = 0;  // compare the text as fetched
+        return consent;
+    }
+    // A new start of the program on the same stored answers.
+    Consent& Restart() {
+        engine.SendApplicationQuit();
+        for (const auto& canvas : engine.FindObjectsOfType<engine::Canvas>()) engine.Destroy(canvas->gameObject());
+        RunFrames(1);
+        ResetGameStatics();
+        return Open();
+    }
+    bool ButtonsShown(const Consent& consent) const { return consent.AcceptButton->activeSelf(); }
+    bool Press(const std::string& button) {
+        const bool pressed = ui.PressByName(button);
+        RunFrames(1);
+        return pressed;
+    }
+
+    engine::UiSystem& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
+    engine::RecordingLinkOpener opener;
+};
+
+TEST_F(ConsentTest, AcceptIsStoredAndHidesTheScreenOnEveryLaterStart) {
+    engine.AddSystem<engine::WebFetch>(std::make_unique<CountingWebFetch>());
+    Consent& consent = Open();
+    EXPECT_FALSE(ButtonsShown(consent));
+    RunFrames(2);
+    EXPECT_TRUE(ButtonsShown(consent));
+    EXPECT_EQ(consent.Heading->text, "Consent Required!");
+    EXPECT_EQ(consent.mText->text, "Fetched policy.");
+    ASSERT_TRUE(Press("ConsentAcceptButton"));
+    EXPECT_EQ(prefs.GetInt("ConsentValue"), 2);
+    EXPECT_FALSE(consent.gameObject().activeSelf());
+
+    Consent& later = Restart();
+    RunFrames(2);
+    EXPECT_FALSE(later.gameObject().activeSelf());
+    EXPECT_FALSE(ButtonsShown(later));
+    EXPECT_EQ(later.mText->text, "");
+}
+
+TEST_F(ConsentTest, DeclineIsStoredAndAskedAgainWithTheTextFetchedAgain) {
+    auto& counting = static_cast<CountingWebFetch&>(engine.AddSystem<engine::WebFetch>(std::make_unique<CountingWebFetch>()));
+    Open();
+    RunFrames(2);
+    ASSERT_TRUE(Press("ConsentDeclineButton"));
+    EXPECT_EQ(prefs.GetInt("ConsentValue"), 1);
+    Consent& later = Restart();
+    RunFrames(2);
+    EXPECT_TRUE(later.gameObject().activeSelf());
+    EXPECT_TRUE(ButtonsShown(later));
+    EXPECT_EQ(counting.requests, 2);
+}
+
+TEST_F(ConsentTest, WithoutANetworkTheBuiltInTextShowsAtOnceAndPrivacyOpensThePolicy) {
+    auto& offline = static_cast<CountingWebFetch&>(engine.AddSystem<engine::WebFetch>(std::make_unique<CountingWebFetch>()));
+    offline.reachable = false;
+    Consent& consent = Open();
+    RunFrames(1);
+    EXPECT_TRUE(ButtonsShown(consent));
+    EXPECT_EQ(consent.mText->text, Consent::kBuiltInText);
+    EXPECT_EQ(offline.requests, 0);
+    ASSERT_TRUE(Press("ConsentPrivacyButton"));
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://lanedash.test/privacy"});
+}
+
+struct FetchCase {
+    std::string name;
+    std::function<std::unique_ptr<LocalHttpServer>()> serve;
+    bool fetchedTextShown;
+    bool failureLogged;  // "There was"
+};
+
+TEST_F(ConsentTest, TheFetchedTextIsShownOnlyWhenItIsPlainAndArrivesInTimeWhileFramesGoOn) {
+    using Mode = LocalHttpServer::Mode;
+    const std::string plain = "We count how you play. Thank you.";
+    const std::vector<FetchCase> cases{
+        {"plain text", [&] { return std::make_unique<LocalHttpServer>(Mode::Answer, plain); }, true, false},
+        {"a page with an element",
+         [] { return std::make_unique<LocalHttpServer>(Mode::Answer, "Each element of this page matters."); }, false, false},
+        {"a refused connection", [] { return nullptr; }, false, true},
+        {"a server that never answers", [] { return std::make_unique<LocalHttpServer>(Mode::Silent, ""); }, false, true},
+        {"an answer over the size limit",
+         [] { return std::make_unique<LocalHttpServer>(Mode::Answer, std::string(100 * 1024, 'a')); }, false, true},
+    };
+    for (const FetchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<LocalHttpServer> server = c.serve();
+        GameLinks::current.privacyText = server ? server->url() : LocalHttpServer::RefusedUrl();
+        engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>(
+            [] { return true; }, engine::WebLimits{1000, 1500, 64 * 1024}));
+        Consent& consent = Restart();
+        const std::size_t linesBefore = log.lines().size();
+
+        int frames = 0;
+        for (; frames < 1000 && !ButtonsShown(consent); ++frames) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(ButtonsShown(consent));
+        EXPECT_GT(frames, 1);  // the frames went on while the answer was awaited
+        EXPECT_EQ(consent.mText->text, c.fetchedTextShown ? plain : std::string(Consent::kBuiltInText));
+        int failures = 0;
+        for (std::size_t i = linesBefore; i < log.lines().size(); ++i) failures += log.lines()[i] == "There was" ? 1 : 0;
+        EXPECT_EQ(failures, c.failureLogged ? 1 : 0);
+    }
+}
+
+}  // namespace
