@@ -37,6 +37,7 @@ struct Options {
     };
     std::vector<Screenshot> screenshots;  // in the order given
     std::uint64_t benchRenderFrames = 0;  // 0: play instead of measuring
+    bool offline = false;                 // no text is fetched from the web
     int width = 540;                      // of the window
     int height = 960;
 };

@@ -209,6 +209,19 @@ TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
     EXPECT_NE(errors.find("no button 'NoSuchButton'"), std::string::npos) << errors;
 }
 
+TEST_F(HeadlessRun, APressUnderAnOpenPopupIsRefusedAsAFingerWouldBeBlocked) {
+    const auto input = Write("covered.txt", "10.4 press UnicornButton\n11.0 press PlayButton\n");
+    auto args = FromMainMenu("report.json", 2);
+    args.insert(args.end(), {"--input", input.string()});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto report = Report(dir / "report.json");
+    EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "DOUBLETAPPOPUP"}));
+    EXPECT_NE(errors.find("no button 'PlayButton' that a finger could press"), std::string::npos) << errors;
+    const auto& buttons = report["buttons"];
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), "PlayButton"), 0) << buttons;
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), "UnicornCloseButton"), 1) << buttons;
+}
+
 TEST_F(HeadlessRun, ASecondRunSeesWhatTheFirstStored) {
     const auto input = Write("back.txt", "10.4 key Escape   # the back key on the main menu\n");
     auto first = FromMainMenu("first.json", 0.5);

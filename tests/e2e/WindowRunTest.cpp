@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Png.h"
 #include "tests/e2e/LanedashProcess.h"
@@ -54,6 +56,26 @@ TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
     // a blank or one-colour frame fails here.
     EXPECT_GT(picture.Colours(picture.height / 2, picture.height), 100u);
     EXPECT_NE(picture.At(picture.width / 2, picture.height * 3 / 4), sky);
+}
+
+TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
+    const auto data = (dir / "data").string();
+    const auto input = Write("boot.txt", "0.5 press AcceptButton\n1.0 press ConfirmButton\n1.5 press ConsentDeclineButton\n");
+    const auto shot = dir / "bar.png";
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", data, "--offline", "--input", input.string(), "--screenshot", "3", shot.string()}), 0)
+        << errors;
+    Picture picture;
+    std::string error;
+    ASSERT_TRUE(engine::ReadPng(shot, picture.rgba, picture.width, picture.height, error)) << error;
+    EXPECT_GT(picture.Colours(0, picture.height), 20u) << "a blank or one-colour frame";
+
+    // What the window's presses stored, a headless start on the same folder sees.
+    ASSERT_EQ(Run({"--headless", "--data-dir", data, "--seconds", "0.5", "--report", (dir / "report.json").string()}), 0)
+        << errors;
+    std::ifstream in(dir / "report.json");
+    const auto report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["consent"], nlohmann::json({{"ConsentValue", 1}, {"GDRPEnable", 1}}));
+    EXPECT_EQ(report["boot"]["popup"], false);
 }
 
 TEST_F(WindowRun, TheRenderBenchEndsWithItsFigures) {

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/LanedashProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts without --play, as a player starts the game, on one data folder kept across runs.
+class Boot : public e2e::LanedashProcess {
+protected:
+    nlohmann::json Start(const std::string& seconds, const std::string& input = "") {
+        std::vector<std::string> args{"--headless", "--data-dir", (dir / "data").string(), "--report",
+                                      (dir / "report.json").string(), "--seconds", seconds};
+        if (!input.empty()) args.insert(args.end(), {"--input", Write("input.txt", input).string()});
+        EXPECT_EQ(Run(args), 0) << errors;
+        std::ifstream in(dir / "report.json");
+        return nlohmann::json::parse(in);
+    }
+    static bool Has(const nlohmann::json& list, const std::string& what) {
+        return std::find(list.begin(), list.end(), what) != list.end();
+    }
+};
+
+TEST_F(Boot, AFirstStartAsksForConsentThenLoadsTheGameAndTheNextStartGoesStraightToTheBar) {
+    const auto waiting = Start("3");
+    EXPECT_EQ(waiting["scene"], "Boot");
+    EXPECT_EQ(waiting["boot"]["popup"], true);
+    EXPECT_EQ(waiting["boot"]["progress"], 0.0);
+    EXPECT_EQ(waiting["buttons"], nlohmann::json({"AcceptButton", "PrivacyButton"}));  // confirm waits for accept
+
+    const auto loaded = Start("13.5", "0.5 press PrivacyButton\n1.0 press AcceptButton\n1.5 press ConfirmButton\n"
+                                      "2.0 press ConsentAcceptButton\n");
+    EXPECT_EQ(loaded["scene"], "Game");
+    EXPECT_EQ(loaded["screen"], "MainMenu");
+    EXPECT_EQ(loaded["boot"], nullptr);
+    EXPECT_EQ(loaded["links"], nlohmann::json({"https://lanedash.example.org/privacy"}));
+    EXPECT_EQ(loaded["consent"], nlohmann::json({{"ConsentValue", 2}, {"GDRPEnable", 1}}));
+    EXPECT_EQ(std::count(loaded["analytics"].begin(), loaded["analytics"].end(), "Loading"), 1);
+    EXPECT_TRUE(Has(loaded["buttons"], "PlayButton")) << loaded["buttons"];
+    EXPECT_TRUE(loaded["errors"].empty()) << loaded["errors"];
+
+    const auto again = Start("2");
+    EXPECT_EQ(again["boot"]["popup"], false);
+    EXPECT_NEAR(again["boot"]["progress"].get<double>(), 20.0, 0.5);
+    EXPECT_FALSE(again["boot"]["tip"].get<std::string>().empty());
+    EXPECT_EQ(again["buttons"], nlohmann::json::array());
+}
+
+TEST_F(Boot, ADeclinedConsentIsAskedAgainOnTheNextStart) {
+    const auto declined = Start("3", "0.5 press AcceptButton\n1.0 press ConfirmButton\n1.5 press ConsentDeclineButton\n");
+    EXPECT_EQ(declined["consent"], nlohmann::json({{"ConsentValue", 1}, {"GDRPEnable", 1}}));
+    EXPECT_GT(declined["boot"]["progress"].get<double>(), 0.0);
+
+    const auto again = Start("2");
+    EXPECT_EQ(again["boot"]["popup"], false);
+    EXPECT_EQ(again["boot"]["progress"], 0.0);
+    EXPECT_EQ(again["buttons"],
+              nlohmann::json({"ConsentAcceptButton", "ConsentDeclineButton", "ConsentPrivacyButton"}));
+}
+
+TEST_F(Boot, APressReachesOnlyButtonsAFingerCouldPress) {
+    // Confirm is greyed out until accept; under the popup the consent screen's buttons are hidden.
+    const auto report = Start("2", "0.5 press OkButton\n0.7 press ConsentAcceptButton\n0.9 press LoadingBar\n");
+    EXPECT_EQ(report["boot"]["popup"], true);
+    EXPECT_EQ(report["consent"], nlohmann::json({{"ConsentValue", 0}, {"GDRPEnable", 0}}));
+    for (const char* button : {"OkButton", "ConsentAcceptButton", "LoadingBar"}) {
+        EXPECT_NE(errors.find(std::string("no button '") + button + "' that a finger could press"), std::string::npos)
+            << errors;
+    }
+}
+
+}  // namespace
