@@ -18,6 +18,7 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr glm::vec4 kGold = Rgb(0xFFC83D);
+constexpr glm::vec4 kGoldRim = Rgb(0xD18E00);
 constexpr glm::vec4 kTray = Rgb(0x151E4A);
 constexpr glm::vec4 kBarFill = Rgb(0xFF9F1C);
 constexpr glm::vec4 kTipTray = Rgb(0xFFFFFF, 0.12f);
@@ -39,6 +40,21 @@ void AddTitle(GameObject& screen) {
     Write(Placed(screen, "Tagline", {{0.5f, 1.0f}, {1000.0f, 90.0f}, {0.0f, -660.0f}}), "Run. Dodge. Collect.", 56, kWhite);
 }
 
+// A trail of coins up the middle lane, smaller as it goes away.
+void AddCoinTrail(GameObject& screen) {
+    constexpr float kSides[] = {88.0f, 76.0f, 64.0f, 54.0f, 44.0f};
+    float height = 760.0f;
+    for (const float side : kSides) {
+        GameObject& coin = Placed(screen, "Coin", {{0.5f, 0.0f}, glm::vec2(side), {0.0f, height}});
+        Round(coin, kGoldRim);
+        coin.GetComponent<engine::Image>()->raycastTarget = false;
+        GameObject& face = Placed(coin, "Face", {{0.5f, 0.5f}, glm::vec2(side * 0.74f)});
+        Round(face, kGold);
+        face.GetComponent<engine::Image>()->raycastTarget = false;
+        height += side * 1.4f;
+    }
+}
+
 void AddLoadingBar(GameObject& screen, AutoLoadNextScene& boot) {
     Write(Placed(screen, "LoadingLabel", {{0.5f, 0.0f}, {820.0f, 80.0f}, {0.0f, 640.0f}}), "Loading", 52, kWhite);
     GameObject& bar = Placed(screen, "LoadingBar", {{0.5f, 0.0f}, kBarSize, {0.0f, 560.0f}});
@@ -48,6 +64,7 @@ void AddLoadingBar(GameObject& screen, AutoLoadNextScene& boot) {
     Round(fill, kBarFill);
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.interactable = false;  // it shows progress; a finger cannot drag it
+    slider.disabledTint = glm::vec4(1.0f);  // and it keeps its colours
     slider.SetRange(0.0f, 100.0f);
     slider.fillRect = fill.GetComponent<engine::RectTransform>();
     boot.loaderSlider = slider;
@@ -59,14 +76,14 @@ void AddTips(GameObject& screen) {
     Round(tray, kTipTray);
     tray.GetComponent<engine::Image>()->raycastTarget = false;
     auto& tips = tray.AddComponent<loading_tips_manager>();
-    tips.texts = {"Tip: swipe left or right to change lanes", "Tip: double tap to ride the unicorn"};
-    tips.main_text = Write(Stretched(tray, "TipText", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 0.0f}, {-30.0f, 0.0f}), "", 44, kWhite);
+    tips.texts = {"Swipe left or right to change lanes", "Double tap to ride the unicorn"};
+    tips.main_text = Write(Stretched(tray, "TipText", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 0.0f}, {-30.0f, 0.0f}), "", 46, kWhite);
 }
 
 // The first-start popup: accept turns into a tick and wakes the confirm button.
 void AddPopup(GameObject& screen, AutoLoadNextScene& boot) {
     GameObject& popup = Stretched(screen, "GDPR_PopUp", {0.0f, 0.0f}, {1.0f, 1.0f});
-    GameObject& card = PopupCard(popup, "Your privacy", {920.0f, 1100.0f});
+    GameObject& card = PopupCard(popup, "Your privacy", {1000.0f, 1100.0f});
     Write(Stretched(card, "Message", {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -470.0f}, {-60.0f, -200.0f}),
           "We use your data to show ads\nand to improve the game.\nPlease read our privacy policy\nand accept it to play.",
           46, kScreenBlue)
@@ -103,6 +120,7 @@ void BuildBootScene(engine::Engine& e) {
     auto& boot = screen.AddComponent<AutoLoadNextScene>();
     boot.sceneName = "Game";
     AddTitle(screen);
+    AddCoinTrail(screen);
     AddLoadingBar(screen, boot);
     AddTips(screen);
     // Over the bar: asked after the popup is confirmed, before loading.

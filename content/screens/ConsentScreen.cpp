@@ -9,7 +9,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr glm::vec2 kCardSize{960.0f, 1500.0f};
+constexpr glm::vec2 kCardSize{960.0f, 1300.0f};
 constexpr int kTextSize = 42;
 constexpr int kTextColumns = 36;  // fits the card's width at that size
 
