@@ -12,11 +12,11 @@
 #include <vector>
 
 // A small HTTP server on 127.0.0.1 for tests of the web fetch, never anything outside the
-// machine. It answers every request with the same body, or holds the connection and never
-// answers, until it is destroyed.
+// machine. It answers every request with the same body (or the same whole response), or
+// holds the connection and never answers, until it is destroyed.
 class LocalHttpServer {
 public:
-    enum class Mode { Answer, Silent };
+    enum class Mode { Answer, Raw, Silent };
 
     LocalHttpServer(Mode mode, std::string body) : mode_(mode), body_(std::move(body)) {
         listener_ = Listen(port_);
@@ -67,7 +67,8 @@ private:
             }
             ReadRequest(client);
             // No length: the body ends with the connection, so only the reader can limit it.
-            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body_;
+            const std::string answer =
+                mode_ == Mode::Raw ? body_ : "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body_;
             for (std::size_t sent = 0; sent < answer.size();) {
                 const ssize_t n = ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) break;
