@@ -35,25 +35,23 @@ void AutoLoadNextScene::OnOkButtonClicked() {
 engine::Coroutine AutoLoadNextScene::LoadNextScene() {
     const engine::Ref<engine::GameObject> cover = shownBeforeLoading;
     if (cover) {
+        // A screen answered on an earlier start closes itself when it starts.
         cover->SetActive(true);
-        // It may close itself at once (an answer given before).
-        if (cover && cover->activeInHierarchy()) {
-            // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-            auto closed = engine::WaitUntil([cover] { return !cover || !cover->activeInHierarchy(); });
-            co_await closed;
-        }
+        // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
+        auto closed = engine::WaitUntil([cover] { return !cover || !cover->activeInHierarchy(); });
+        co_await closed;
     }
-    engine::Slider& bar = *loaderSlider;
-    while (bar.value() <= 100.0f) {
-        bar.SetValue(bar.value() + speedToLoad * engine::Time::deltaTime());
-        ProgressText->text = std::to_string(static_cast<int>(std::ceil(bar.value()))) + " %";
+    // Through the checked reference each time: the bar may go while the sequence waits.
+    while (loaderSlider->value() <= 100.0f) {
+        loaderSlider->SetValue(loaderSlider->value() + speedToLoad * engine::Time::deltaTime());
+        ProgressText->text = std::to_string(static_cast<int>(std::ceil(loaderSlider->value()))) + " %";
         co_await engine::NextFrame();
-        if (!isBannerShowed && bar.value() > 50.0f) {
+        if (!isBannerShowed && loaderSlider->value() > 50.0f) {
             CustomAnalytics::logDesignEvent("Loading");
             isBannerShowed = true;
             ShowBannerAds();
         }
-        if (bar.value() == 100.0f) {
+        if (loaderSlider->value() == 100.0f) {
             AdsManager::ShowGameStateAd(eGameStates::MAINMENU);
             engine::SceneManager::LoadSceneAsync(sceneName);
             co_return;
