@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderSettings.h"
+#include "game/progress/CharacterOwnership.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
@@ -74,6 +75,7 @@ TEST_F(RunCore, CoinsAreBankedTheMomentTheyArePickedUp) {
                                   {2, false, 1}, {2, true, 2}, {3, false, 1}, {3, true, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("character " + std::to_string(c.character) + (c.doubleCoins ? " with double coins" : ""));
+        SetCharacterOwned(c.character);
         stats().SetPlayerSelect(c.character);
         powers().isDoubleCoinsEnabled = c.doubleCoins;
         gui->coinsCollected = 0;
@@ -88,6 +90,7 @@ TEST_F(RunCore, CoinsAreBankedTheMomentTheyArePickedUp) {
 }
 
 TEST_F(RunCore, DoubleCoinsTakenOnTheTrackDoubleEveryLaterCoinForTheRestOfTheRun) {
+    SetCharacterOwned(1);
     stats().SetPlayerSelect(1);
     stats().SetCoinsCount(0);
     Play();
@@ -109,6 +112,7 @@ TEST_F(RunCore, TheScoreFollowsTheDistanceByCharacter) {
                                   {0, -40.0f, 0}, {3, -1.0f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("character " + std::to_string(c.character) + " at z " + std::to_string(c.z));
+        SetCharacterOwned(c.character);
         stats().SetPlayerSelect(c.character);
         PlaceRunnerAt(c.z);
         RunFrames(1);
@@ -197,6 +201,7 @@ protected:
 };
 
 TEST_F(Revive, TheRunnerBlinksTwentyOneTimesAndHurdlesCountAgainAfterAboutSixAndAHalfSeconds) {
+    SetCharacterOwned(2);
     stats().SetPlayerSelect(2);
     StartProtection();
     EXPECT_FALSE(mesh().activeSelf()) << "the blinking starts at once";
