@@ -33,9 +33,9 @@ using namespace engine::Meshes;
 
 constexpr float kMargin = 40.0f;
 // Where the stage stands in front of the camera: the models fill the clear middle band.
-constexpr glm::vec3 kStageOffset{0.0f, -1.9f, 7.0f};
+constexpr glm::vec3 kStageOffset{0.0f, -0.1f, 8.0f};
 
-constexpr glm::vec4 kPanel = Rgb(0x23306B, 0.92f);
+constexpr glm::vec4 kPanel = Rgb(0x23306B);
 constexpr glm::vec4 kPerkTray = Rgb(0xFFF8EC);
 
 struct Character {
@@ -93,7 +93,7 @@ GameObject& Badge(GameObject& parent, const std::string& name, const Character& 
 
 // Name, perk badge and perk words under the model.
 void AddPerkCard(GameObject& root, Character_Selection& carousel) {
-    GameObject& card = Placed(root, "PerkCard", {{0.5f, 0.0f}, {760.0f, 230.0f}, {0.0f, 705.0f}});
+    GameObject& card = Placed(root, "PerkCard", {{0.5f, 0.0f}, {760.0f, 210.0f}, {0.0f, 720.0f}});
     Round(card, kPerkTray);
     card.GetComponent<engine::Image>()->raycastTarget = false;
     carousel.power2xImage = Badge(card, "Coins2xBadge", kCharacters[1]);
@@ -116,7 +116,7 @@ void AddCharacterRow(GameObject& root, Character_Selection& carousel, const Ref<
         const Character& character = kCharacters.at(static_cast<std::size_t>(k));
         const float x = kMargin + kWidth * 0.5f + static_cast<float>(k) * (kWidth + 20.0f);
         GameObject& button = AddButton(root, "CharacterButton" + std::to_string(k), character.name,
-                                       {character.colour, character.colour * 0.75f}, {{0.0f, 0.0f}, {kWidth, 170.0f}, {x, 240.0f}},
+                                       {character.colour, character.colour * 0.75f}, {{0.0f, 0.0f}, {kWidth, 160.0f}, {x, 290.0f}},
                                        48, [menu, k] { menu->OnDesireCharacterButtonPressed(k); });
         ButtonLabel(button).GetComponent<engine::RectTransform>()->SetStretched({0.0f, 0.5f}, {1.0f, 1.0f}, {0.0f, 0.0f},
                                                                                 {0.0f, -10.0f});
@@ -167,9 +167,9 @@ engine::Template CharacterSelectionScreen() {
                 GameObject& bottom = Stretched(root, "BottomPanel", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 850.0f});
                 Fill(bottom, kPanel);
                 AddPerkCard(root, carousel);
-                carousel.left = AddButton(root, "PreviousButton", "\u25C0", kPlayLook, {{0.0f, 0.5f}, {170.0f, 240.0f}, {125.0f, 150.0f}},
+                carousel.left = AddButton(root, "PreviousButton", "\u25C0", kPlayLook, {{0.0f, 0.5f}, {150.0f, 240.0f}, {115.0f, 225.0f}},
                                           90, [cs] { cs->OnButtonPress("Previous"); });
-                carousel.right = AddButton(root, "NextButton", "\u25B6", kPlayLook, {{1.0f, 0.5f}, {170.0f, 240.0f}, {-125.0f, 150.0f}},
+                carousel.right = AddButton(root, "NextButton", "\u25B6", kPlayLook, {{1.0f, 0.5f}, {150.0f, 240.0f}, {-115.0f, 225.0f}},
                                            90, [cs] { cs->OnButtonPress("Next"); });
                 carousel.left->SetActive(false);
 

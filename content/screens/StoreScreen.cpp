@@ -19,7 +19,7 @@ using engine::Ref;
 using PowerUp = StoreManagers::PowerUp;
 
 constexpr float kMargin = 40.0f;
-constexpr float kCardHeight = 270.0f;
+constexpr float kCardHeight = 300.0f;
 constexpr float kCardGap = 22.0f;
 constexpr float kCardsTop = 400.0f;
 constexpr float kIconSide = 190.0f;

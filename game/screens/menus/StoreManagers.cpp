@@ -112,7 +112,7 @@ void StoreManagers::ShowRow(PowerUp powerUp, GameStats& stats) {
     if (const Ref<engine::Image>& bar = this->*row.bar) bar->SetFillAmount(fill);
     if (const Ref<engine::Text>& seconds = this->*row.secondsLabel) {
         const float next = this->*row.step * static_cast<float>(LevelOf(stats, powerUp) + 1);
-        seconds->text = full ? std::string("Full") : std::string("+").append(std::to_string(std::lround(next))).append(" s");
+        seconds->text = full ? std::string("\u2714 Full") : std::string("Next level +").append(std::to_string(std::lround(next))).append(" s");
     }
     if (const Ref<engine::Button>& buy = this->*row.buyButton) buy->interactable = !full;
 }
