@@ -202,6 +202,25 @@ void BuildBadge(GameObject& model) {
     }
 }
 
+// --- double score: a blue badge with a gold star ------------------------------------------
+
+void BuildStarBadge(GameObject& model) {
+    const auto blue = Glowing("star.blue", 0x3A86FF);
+    const auto rim = Paint("star.rim", 0x1D4E89);
+    const auto gold = Glowing("star.gold", 0xFFD166);
+    Shape(model, "Rim", Cylinder(24), rim, {0, 0, 0.02f}, {1.75f, 0.24f, 1.75f}, {90, 0, 0});
+    Shape(model, "Disc", Cylinder(24), blue, {0, 0, 0}, {1.55f, 0.28f, 1.55f}, {90, 0, 0});
+    // Five points from the middle, and a heart that joins them.
+    constexpr int kPoints = 5;
+    for (int i = 0; i < kPoints; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kPoints;
+        const float angle = glm::radians(degrees + 90.0f);
+        Shape(model, "Point", Box(), gold, {0.28f * std::cos(angle), 0.28f * std::sin(angle), -0.16f}, {0.2f, 0.56f, 0.05f},
+              {0, 0, degrees});
+    }
+    Shape(model, "Heart", Cylinder(10), gold, {0, 0, -0.16f}, {0.42f, 0.05f, 0.42f}, {90, 0, 0});
+}
+
 template <class Build>
 Template Pickup(const char* name, const char* tag, const char* haloName, unsigned haloColour, Build build) {
     return {name, [=](GameObject& root) { build(PickupRoot(root, tag, Halo(haloName, haloColour))); }};
@@ -236,6 +255,7 @@ std::vector<Template> PowerUpPickups() {
         Pickup("JatPackPower", "JatPackPower", "unicorn", 0xFF9ED2, BuildUnicornPack),
         Pickup("JatPackPowerPeacock", "JatPackPowerPeacock", "peacock", 0x36D6B0, BuildPeacockPack),
         Pickup("DoubleCoin", "DoubleCoin", "badge", 0xFFE066, BuildBadge),
+        Pickup("DoubleScore", "DoubleScore", "star", 0x7FB2FF, BuildStarBadge),
     };
 }
 

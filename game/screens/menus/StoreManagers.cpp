@@ -87,12 +87,16 @@ std::string StoreManagers::ExtraSecondsKey(PowerUp powerUp) { return RowOf(power
 
 void StoreManagers::Start() { UpdatePowerUps(); }
 
+int StoreManagers::PurchasesOf(const GameStats& stats, PowerUp powerUp) { return (stats.*RowOf(powerUp).clicks)(); }
+
 // A stored count beyond the last level keeps the last price; a damaged negative one
 // counts as none bought.
-int StoreManagers::PriceOfLevel(int level) const {
-    const int prices[kLevels] = {firstpowerClick,  secondPowerClick, thirdPowerClick,
-                                 FourthPowerClick, fivethPowerClick, sixthPowerClick};
-    return prices[std::clamp(level, 0, kLevels - 1)];
+int StoreManagers::PriceAfter(int purchases, const std::array<int, kLevels>& prices) {
+    return prices.at(static_cast<std::size_t>(std::clamp(purchases, 0, kLevels - 1)));
+}
+
+std::array<int, StoreManagers::kLevels> StoreManagers::LevelPrices() const {
+    return {firstpowerClick, secondPowerClick, thirdPowerClick, FourthPowerClick, fivethPowerClick, sixthPowerClick};
 }
 
 void StoreManagers::UpdatePowerUps() {
@@ -105,7 +109,7 @@ void StoreManagers::UpdatePowerUps() {
 
 void StoreManagers::ShowRow(PowerUp powerUp, GameStats& stats) {
     const Row& row = RowOf(powerUp);
-    (stats.*row.setPrice)(PriceOfLevel((stats.*row.clicks)()));
+    (stats.*row.setPrice)(PriceAfter((stats.*row.clicks)(), LevelPrices()));
     ShowNumber(this->*row.priceLabel, (stats.*row.price)());
     const float fill = (stats.*row.level)();
     const bool full = fill >= 1.0f;

@@ -67,6 +67,10 @@ public:
     // bought seconds of a power-up, as the store keeps them.
     static int LevelOf(const GameStats& stats, PowerUp powerUp);
     static int NextPriceOf(const GameStats& stats, PowerUp powerUp);
+    // The purchases that price the next level (double coins and double score share them),
+    // and the price they lead to among the six level prices.
+    static int PurchasesOf(const GameStats& stats, PowerUp powerUp);
+    static int PriceAfter(int purchases, const std::array<int, kLevels>& prices);
     static float ExtraSecondsOf(PowerUp powerUp);
     static std::string ExtraSecondsKey(PowerUp powerUp);
 
@@ -95,7 +99,7 @@ private:
 
     void Buy(PowerUp powerUp);
     void ShowRow(PowerUp powerUp, GameStats& stats);
-    int PriceOfLevel(int level) const;
+    std::array<int, kLevels> LevelPrices() const;
     void ShowBalance(int coins);
     void ShowPopUp();
     void DoneParticleEffect();

@@ -1,4 +1,3 @@
-#include "game/progress/CharacterOwnership.h"
 #include "game/gameplay/PlayerPowerManager.h"
 
 #include <cstddef>
@@ -6,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/RenderSettings.h"
+#include "game/progress/CharacterOwnership.h"
 #include "game/runner/ModelClips.h"
 #include "tests/game/gameplay/PowersFixture.h"
 

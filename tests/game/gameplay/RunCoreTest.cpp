@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderSettings.h"
-#include "game/progress/CharacterOwnership.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/gameplay/CoinScript.h"
 #include "game/gameplay/PlayerPowerManager.h"
+#include "game/progress/CharacterOwnership.h"
 #include "game/track/PlatformManager.h"
 #include "tests/game/gameplay/RunCoreFixture.h"
 
@@ -295,6 +296,32 @@ TEST_F(RunCore, RunningAgainStartsTheNextRunAtOnceOnlyInTheSceneThatFollows) {
     RunFrames(2);
     EXPECT_EQ(MenuManager::Instance()->navigationStates(), std::vector<ScreenState>{ScreenState::MainMenu});
     engine.sceneLoaded.Remove(id);
+}
+
+TEST_F(RunCore, TheDoubleScorePickupCountsTheDistanceTwiceForItsBoughtTime) {
+    engine::PlayerPrefs::SetFloat("DoubleScore", 4.0f);
+    PlaceRunnerAt(102.0f);
+    RunFrames(1);
+    ASSERT_EQ(gui->score, 100);
+    engine::BoxCollider& pickup = Thing("DoubleScore");
+    Touch(pickup);
+    EXPECT_TRUE(powers().isDoubleScoreEnabled);
+    PlaceRunnerAt(152.0f);
+    RunFrames(1);
+    EXPECT_EQ(gui->score, 150 + 50);
+    PlaceRunnerAt(132.0f);  // a rewind takes nothing back and adds nothing
+    RunFrames(1);
+    EXPECT_EQ(gui->score, 130 + 50);
+    // The runner runs on from 130: all of it counts twice until the bought time is up.
+    const auto distance = [&] { return GamePlayGUI::ScoreAt(position().z, 0); };
+    RunSeconds(manager().powerDuration + 4.0 - 0.2);
+    EXPECT_TRUE(powers().isDoubleScoreEnabled);
+    EXPECT_EQ(gui->score, 2 * distance() - 130 + 50);
+    RunSeconds(0.3);
+    ASSERT_FALSE(powers().isDoubleScoreEnabled);
+    const int bonus = gui->score - distance();
+    RunSeconds(1.0);
+    EXPECT_EQ(gui->score - distance(), bonus) << "once it ends, the distance counts once";
 }
 
 }  // namespace

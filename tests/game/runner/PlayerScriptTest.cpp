@@ -1,6 +1,6 @@
-#include "game/progress/CharacterOwnership.h"
 #include "game/runner/PlayerScript.h"
 
+#include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
 #include "game/runner/TimeBody.h"
 #include "game/screens/run/HudController.h"
