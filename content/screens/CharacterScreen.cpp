@@ -190,7 +190,7 @@ engine::Template CharacterSelectionScreen() {
                           {{1.0f, 0.0f}, {480.0f, 150.0f}, {-kMargin - 240.0f, 110.0f}}, 52, [menu] { menu->Home(); });
 
                 const auto shortOfCoins = AddVideoOffer(root, "Character", "Not enough coins!",
-                                                        "Watch a short video and get 200 coins.",
+                                                        "Watch a short video\nand get 200 coins.",
                                                         [cs] { cs->RewardedBtnClickOnNotEnoughCoins(); }, [cs] { cs->HomeBtn(); });
                 carousel.notEnoughCoin = shortOfCoins.root;
                 carousel.watchvideoNotEnoughCoins = shortOfCoins.root;

@@ -69,9 +69,9 @@ engine::Text& Number(GameObject& object, int size, const glm::vec4& colour) {
     return text;
 }
 
-engine::Text& CoinPill(GameObject& parent, const std::string& name, const Box& box) {
+engine::Text& CoinPill(GameObject& parent, const std::string& name, const Box& box, const glm::vec4& tray) {
     GameObject& pill = Placed(parent, name, box);
-    Round(pill, kPillTray);
+    Round(pill, tray);
     pill.GetComponent<engine::Image>()->raycastTarget = false;
     const float side = box.size.y - 30.0f;
     CoinIcon(pill, "Coin", {{0.0f, 0.5f}, glm::vec2(side), {15.0f + side * 0.5f, 0.0f}});
@@ -85,10 +85,11 @@ VideoOffer AddVideoOffer(GameObject& screen, const std::string& prefix, const st
                          const std::string& message, std::function<void()> watch, std::function<void()> closed) {
     GameObject& root = Stretched(screen, prefix + "VideoOffer", {0.0f, 0.0f}, {1.0f, 1.0f});
     GameObject& card = PopupCard(root, title, {920.0f, 900.0f});
-    Write(Stretched(card, "Message", {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -400.0f}, {-60.0f, -220.0f}), message, 52,
+    Write(Stretched(card, "Message", {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -390.0f}, {-60.0f, -200.0f}), message, 50,
           kScreenBlue);
-    engine::Text& balance = CoinPill(card, prefix + "Balance", {{0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -490.0f}});
-    AddButton(card, prefix + "WatchButton", "\u25B6 Watch video", kVideoLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 300.0f}},
+    engine::Text& balance =
+        CoinPill(card, prefix + "Balance", {{0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -465.0f}}, Rgb(0x23306B, 0.9f));
+    AddButton(card, prefix + "WatchButton", "\u25B6 Watch video", kVideoLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 280.0f}},
               60, std::move(watch));
     AddButton(card, prefix + "CloseButton", "\u2715 No thanks", kCloseLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 115.0f}},
               52, [offer = engine::Ref<GameObject>(root), closed = std::move(closed)] {

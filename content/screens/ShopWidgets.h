@@ -27,7 +27,8 @@ void AddBump(engine::GameObject& label);
 // A label whose number bumps when it changes (see ShowNumber).
 engine::Text& Number(engine::GameObject& object, int size, const glm::vec4& colour);
 // A dark pill with a coin and the balance, at `box`; returns the balance label.
-engine::Text& CoinPill(engine::GameObject& parent, const std::string& name, const Box& box);
+engine::Text& CoinPill(engine::GameObject& parent, const std::string& name, const Box& box,
+                       const glm::vec4& tray = kPillTray);
 
 struct VideoOffer {
     engine::GameObject& root;  // hidden until asked for

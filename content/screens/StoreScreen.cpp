@@ -180,7 +180,7 @@ engine::Template PowerUpStoreScreen() {
                 store.notEnoughCoin = Notice(root, "StoreNotEnoughCoins", "Not enough coins!", Rgb(0xFF6B6B));
                 store.doneParticle = Notice(root, "StoreUpgraded", "\u2714 Upgraded!", Rgb(0x4CC35A));
                 // Last, so it covers the whole screen.
-                const auto video = AddVideoOffer(root, "Store", "Free Coins", "Watch a short video and get 200 coins!",
+                const auto video = AddVideoOffer(root, "Store", "Free Coins", "Watch a short video\nand get 200 coins!",
                                                  [menu] { menu->ShowVideoAds(); });
                 store.rewardedPopup = video.root;
                 store.watchvideo = video.root.GetComponent<engine::Image>();

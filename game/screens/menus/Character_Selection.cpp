@@ -131,6 +131,7 @@ void Character_Selection::OnButtonPress(const std::string& btn) {
         ShowNumber(coinText, stats.CoinsCount());
     } else {
         SetActiveIfSet(notEnoughCoin, true);
+        ShowNumber(characterTotalCoinsText, stats.CoinsCount());
         for (const Ref<engine::GameObject>& model : playerSelect) SetActiveIfSet(model, false);
         return;
     }

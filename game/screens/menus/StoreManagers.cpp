@@ -179,6 +179,7 @@ void StoreManagers::CrossStoreShowCallBack() {
 void StoreManagers::FreeVideoButtonClick() {
     GameManager::CURRMODE = GameManager::storeFreeCoins;
     SetActiveIfSet(rewardedPopup, true);
+    ShowNumber(storeTotalCoinsText, Stats().CoinsCount());
 }
 
 void StoreManagers::ShowVideoAds() {
