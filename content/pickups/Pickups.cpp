@@ -177,15 +177,18 @@ void BuildPeacockPack(GameObject& model) {
     }
 }
 
+// A round badge with a rim. The disc's axis points at the camera (along z); its face is at
+// z = -0.14.
+void BadgeDisc(GameObject& model, const MaterialPtr& face, const MaterialPtr& rim) {
+    Shape(model, "Rim", Cylinder(24), rim, {0, 0, 0.02f}, {1.75f, 0.24f, 1.75f}, {90, 0, 0});
+    Shape(model, "Disc", Cylinder(24), face, {0, 0, 0}, {1.55f, 0.28f, 1.55f}, {90, 0, 0});
+}
+
 // --- double coins: a gold badge with a "2x" on its face -------------------------------
 
 void BuildBadge(GameObject& model) {
-    const auto gold = Glowing("badge.gold", 0xFFC83D);
-    const auto rim = Paint("badge.rim", 0xF2A900);
     const auto ink = Paint("badge.ink", 0x8C1C13);
-    // The disc's axis points at the camera (along z); its face is at z = -0.14.
-    Shape(model, "Rim", Cylinder(24), rim, {0, 0, 0.02f}, {1.75f, 0.24f, 1.75f}, {90, 0, 0});
-    Shape(model, "Disc", Cylinder(24), gold, {0, 0, 0}, {1.55f, 0.28f, 1.55f}, {90, 0, 0});
+    BadgeDisc(model, Glowing("badge.gold", 0xFFC83D), Paint("badge.rim", 0xF2A900));
     constexpr float kFace = -0.15f;
     constexpr float kStroke = 0.11f;
     // The "2" as five strokes of a seven-segment digit.
@@ -205,11 +208,8 @@ void BuildBadge(GameObject& model) {
 // --- double score: a blue badge with a gold star ------------------------------------------
 
 void BuildStarBadge(GameObject& model) {
-    const auto blue = Glowing("star.blue", 0x3A86FF);
-    const auto rim = Paint("star.rim", 0x1D4E89);
     const auto gold = Glowing("star.gold", 0xFFD166);
-    Shape(model, "Rim", Cylinder(24), rim, {0, 0, 0.02f}, {1.75f, 0.24f, 1.75f}, {90, 0, 0});
-    Shape(model, "Disc", Cylinder(24), blue, {0, 0, 0}, {1.55f, 0.28f, 1.55f}, {90, 0, 0});
+    BadgeDisc(model, Glowing("star.blue", 0x3A86FF), Paint("star.rim", 0x1D4E89));
     // Five points from the middle, and a heart that joins them.
     constexpr int kPoints = 5;
     for (int i = 0; i < kPoints; ++i) {

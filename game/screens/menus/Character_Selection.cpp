@@ -10,6 +10,7 @@
 #include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/NumberLabel.h"
+#include "game/screens/menus/ShopSteps.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/services/AdsManager.h"
 #include "game/support/OptionalObjects.h"
@@ -19,7 +20,6 @@ using engine::Ref;
 namespace {
 
 constexpr int kLast = kCharacterCount - 1;
-constexpr int kCoinsPerStep = 10;
 constexpr float kCountUpFirst = 0.1f;
 constexpr float kCountUpEvery = 0.02f;
 constexpr float kNoticeCloseSeconds = 1.0f;
@@ -180,15 +180,12 @@ void Character_Selection::StartCountUp() {
 void Character_Selection::watchvideoNotEnoughCoinsDisbale() { SetActiveIfSet(watchvideoNotEnoughCoins, false); }
 
 void Character_Selection::CoinsAnimation() {
-    if (counter < kRewardCoins) {
-        counter += kCoinsPerStep;
-        GameStats& stats = Stats();
-        stats.AddCoins(kCoinsPerStep);
-        ShowNumber(characterTotalCoinsText, stats.CoinsCount());
-        ShowNumber(coinText, stats.CoinsCount());
+    if (PayRewardStep(counter)) {
+        const int coins = Stats().CoinsCount();
+        ShowNumber(characterTotalCoinsText, coins);
+        ShowNumber(coinText, coins);
         return;
     }
     SetActiveIfSet(watchvideo, false);
-    counter = 0;
     CancelInvoke(&Character_Selection::CoinsAnimation);
 }

@@ -10,8 +10,6 @@
 // and choose the one that runs. Short of coins, a popup offers 200 coins for a video.
 class Character_Selection : public engine::Behaviour {
 public:
-    static constexpr int kRewardCoins = 200;
-
     std::array<engine::Ref<engine::GameObject>, 4> playerSelect;  // the models, 0 to 3
     engine::Ref<engine::GameObject> selectBtn;
     engine::Ref<engine::GameObject> coinBtn;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Animation.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/NumberLabel.h"
+#include "game/screens/menus/ShopSteps.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/services/AdsManager.h"
 #include "game/support/OptionalObjects.h"
@@ -21,15 +21,10 @@ namespace {
 
 constexpr float kNoticeSeconds = 0.5f;
 constexpr float kParticleSeconds = 0.5f;
-constexpr int kCoinsPerStep = 10;
 constexpr float kCountUpFirst = 0.1f;
 constexpr float kCountUpEvery = 0.02f;
 
 GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
-void PlayPopupSound() {
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayPopupSound();
-}
 
 }  // namespace
 
@@ -204,16 +199,13 @@ void StoreManagers::RewardAfterVideo() {
 void StoreManagers::RewardedVideoComplete() { RewardAfterVideo(); }
 
 void StoreManagers::CoinsAnimation() {
-    if (counter < kFreeCoins) {
-        counter += kCoinsPerStep;
-        GameStats& stats = Stats();
-        stats.AddCoins(kCoinsPerStep);
-        ShowNumber(storeTotalCoinsText, stats.CoinsCount());
-        ShowBalance(stats.CoinsCount());
+    if (PayRewardStep(counter)) {
+        const int coins = Stats().CoinsCount();
+        ShowNumber(storeTotalCoinsText, coins);
+        ShowBalance(coins);
         return;
     }
     if (watchvideo) watchvideo->gameObject().SetActive(false);
-    counter = 0;
     CancelInvoke(&StoreManagers::CoinsAnimation);
 }
 
@@ -222,10 +214,7 @@ void StoreManagers::CloseStoreCallBack() {
     UpdatePowerUps();
 }
 
-void StoreManagers::HomeCallBack() {
-    PlayPopupSound();
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
-}
+void StoreManagers::HomeCallBack() { ReloadGameScene(); }
 
 void StoreManagers::CharacterSelectCallBack() { MenuManager::Instance()->PushMenu(ScreenState::CharacterSelection); }
 

@@ -20,7 +20,6 @@ public:
     enum class PowerUp : int { Magnet, Jetpack, DoubleCoins, DoubleScore };
     static constexpr int kLevels = 6;
     static constexpr float kLevelStep = 0.167f;  // a bar's fill per level: six make it full
-    static constexpr int kFreeCoins = 200;
 
     // Prices of levels 1 to 6, shared by all four power-ups.
     int firstpowerClick = 0;
