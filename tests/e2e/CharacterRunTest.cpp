@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/data/Store.h"
 #include "tests/e2e/LanedashProcess.h"
 
 namespace {
@@ -19,7 +20,9 @@ protected:
     nlohmann::json Play(const std::string& name, const std::vector<std::string>& settings) {
         std::vector<std::string> args{"--headless", "--play",   "--autopilot", "--god",         "--seconds", "10",
                                       "--data-dir", (dir / name).string(), "--report", (dir / (name + ".json")).string()};
-        for (const std::string& setting : settings) args.insert(args.end(), {"--set-int", setting});
+        for (const std::string& setting : settings) {
+            args.insert(args.end(), {setting.find('.') == std::string::npos ? "--set-int" : "--set-float", setting});
+        }
         EXPECT_EQ(Run(args), 0) << errors;
         std::ifstream in(dir / (name + ".json"));
         return nlohmann::json::parse(in);
@@ -59,6 +62,21 @@ TEST_F(CharacterRun, AnOwnedSelectionRunsWithItsPerk) {
         // Within a frame's run of the distance score.
         EXPECT_NEAR(report["score"].get<double>(), c.scorePerUnit * z, 6.0);
     }
+}
+
+TEST_F(CharacterRun, TheReportTellsTheStoreAndTheCharactersAsStored) {
+    const nlohmann::json report = Play("report", {"magnetpowerupclickCount=3", "magnetValue=0.501", "MagnetTime=3.0",
+                                                  "doublecoinpowerupclickcount=2", "Purchase2=1", "playerSelect=2"});
+    const content::StorePrices& prices = content::Prices();
+    EXPECT_EQ(report["store"]["magnet"],
+              nlohmann::json({{"level", 3}, {"price", prices.levelPrices[3]}, {"extra_seconds", 3.0}}));
+    EXPECT_EQ(report["store"]["jetpack"],
+              nlohmann::json({{"level", 0}, {"price", prices.levelPrices[0]}, {"extra_seconds", 0.0}}));
+    // Double coins and double score share the count that prices them.
+    EXPECT_EQ(report["store"]["double_score"]["price"], prices.levelPrices[2]);
+    EXPECT_EQ(report["store"]["double_coins"]["price"], prices.levelPrices[2]);
+    EXPECT_EQ(report["characters"],
+              nlohmann::json({{"selected", 2}, {"owned", {0, 2}}, {"prices", prices.characterPrices}}));
 }
 
 }  // namespace
