@@ -71,7 +71,7 @@ std::optional<Pass> PassOf(std::string_view tag) {
 
 float WorthOf(std::string_view tag) {
     if (tag == "Coin") return 1.0f;
-    if (IsOneOf(tag, {"MagnetPower", "JatPackPower", "JatPackPowerPeacock", "DoubleCoin", "alphabet"})) {
+    if (IsOneOf(tag, {"MagnetPower", "JatPackPower", "JatPackPowerPeacock", "DoubleCoin", "DoubleScore", "alphabet"})) {
         return kPickupWorth;
     }
     return 0.0f;

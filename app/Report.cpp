@@ -8,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "app/BootReport.h"
+#include "app/ShopReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
@@ -124,6 +125,8 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"links", LinksReport(engine)},
             {"consent", ConsentReport(engine)},
             {"buttons", ButtonsReport(engine)},
+            {"store", StoreReport(engine)},
+            {"characters", CharactersReport(engine)},
             {"errors", errors}};
 }
 

@@ -177,15 +177,18 @@ void BuildPeacockPack(GameObject& model) {
     }
 }
 
+// A round badge with a rim. The disc's axis points at the camera (along z); its face is at
+// z = -0.14.
+void BadgeDisc(GameObject& model, const MaterialPtr& face, const MaterialPtr& rim) {
+    Shape(model, "Rim", Cylinder(24), rim, {0, 0, 0.02f}, {1.75f, 0.24f, 1.75f}, {90, 0, 0});
+    Shape(model, "Disc", Cylinder(24), face, {0, 0, 0}, {1.55f, 0.28f, 1.55f}, {90, 0, 0});
+}
+
 // --- double coins: a gold badge with a "2x" on its face -------------------------------
 
 void BuildBadge(GameObject& model) {
-    const auto gold = Glowing("badge.gold", 0xFFC83D);
-    const auto rim = Paint("badge.rim", 0xF2A900);
     const auto ink = Paint("badge.ink", 0x8C1C13);
-    // The disc's axis points at the camera (along z); its face is at z = -0.14.
-    Shape(model, "Rim", Cylinder(24), rim, {0, 0, 0.02f}, {1.75f, 0.24f, 1.75f}, {90, 0, 0});
-    Shape(model, "Disc", Cylinder(24), gold, {0, 0, 0}, {1.55f, 0.28f, 1.55f}, {90, 0, 0});
+    BadgeDisc(model, Glowing("badge.gold", 0xFFC83D), Paint("badge.rim", 0xF2A900));
     constexpr float kFace = -0.15f;
     constexpr float kStroke = 0.11f;
     // The "2" as five strokes of a seven-segment digit.
@@ -200,6 +203,22 @@ void BuildBadge(GameObject& model) {
     for (float degrees : {45.0f, -45.0f}) {
         Shape(model, "X", Box(), ink, {0.33f, -0.12f, kFace}, {0.42f, kStroke, 0.04f}, {0, 0, degrees});
     }
+}
+
+// --- double score: a blue badge with a gold star ------------------------------------------
+
+void BuildStarBadge(GameObject& model) {
+    const auto gold = Glowing("star.gold", 0xFFD166);
+    BadgeDisc(model, Glowing("star.blue", 0x3A86FF), Paint("star.rim", 0x1D4E89));
+    // Five points from the middle, and a heart that joins them.
+    constexpr int kPoints = 5;
+    for (int i = 0; i < kPoints; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kPoints;
+        const float angle = glm::radians(degrees + 90.0f);
+        Shape(model, "Point", Box(), gold, {0.28f * std::cos(angle), 0.28f * std::sin(angle), -0.16f}, {0.2f, 0.56f, 0.05f},
+              {0, 0, degrees});
+    }
+    Shape(model, "Heart", Cylinder(10), gold, {0, 0, -0.16f}, {0.42f, 0.05f, 0.42f}, {90, 0, 0});
 }
 
 template <class Build>
@@ -236,6 +255,7 @@ std::vector<Template> PowerUpPickups() {
         Pickup("JatPackPower", "JatPackPower", "unicorn", 0xFF9ED2, BuildUnicornPack),
         Pickup("JatPackPowerPeacock", "JatPackPowerPeacock", "peacock", 0x36D6B0, BuildPeacockPack),
         Pickup("DoubleCoin", "DoubleCoin", "badge", 0xFFE066, BuildBadge),
+        Pickup("DoubleScore", "DoubleScore", "star", 0x7FB2FF, BuildStarBadge),
     };
 }
 

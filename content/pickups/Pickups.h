@@ -8,7 +8,8 @@
 namespace content {
 
 // The power-up pickups the run drops ahead of the runner, in this order: magnet, jetpack
-// in the unicorn look, jetpack in the peacock look, double coins. Each root carries the
+// in the unicorn look, jetpack in the peacock look, double coins, double score. Each root
+// carries the
 // tagged trigger the runner's contact rules test.
 std::vector<engine::Template> PowerUpPickups();
 

@@ -4,7 +4,9 @@
 
 #include <glm/glm.hpp>
 
+#include "content/screens/CharacterScreen.h"
 #include "content/screens/ExitPopup.h"
+#include "content/screens/StoreScreen.h"
 #include "content/screens/UnicornPopup.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -174,8 +176,6 @@ void AddScreens(MenuManager& menus, std::function<void()> play, std::function<vo
         bool isPopup;
     };
     constexpr Panel kPanels[] = {
-        {ScreenState::STORE, "Power-up Store", false},
-        {ScreenState::CharacterSelection, "Characters", false},
         {ScreenState::MissionsPanel, "Missions", false},
         {ScreenState::DailyChallengePannel, "Daily Challenge", false},
         // Over the game-over popup, which closes it again.
@@ -188,6 +188,8 @@ void AddScreens(MenuManager& menus, std::function<void()> play, std::function<vo
         MenuEntry::FromTemplate(ScreenState::GameOver, true, GameOverScreen(std::move(runAgain), std::move(home))));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::ExitPopUp, true, ExitPopupScreen()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::DOUBLETAPPOPUP, true, UnicornChargePopup()));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::STORE, false, PowerUpStoreScreen()));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::CharacterSelection, false, CharacterSelectionScreen()));
     for (const Panel& panel : kPanels) {
         menus.menus.push_back(
             MenuEntry::FromTemplate(panel.state, panel.isPopup, TitledPanel(panel.title, panel.state, panel.isPopup)));

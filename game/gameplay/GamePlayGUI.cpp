@@ -63,7 +63,14 @@ int GamePlayGUI::CoinWorth(int playerSelect, bool doubleCoins) {
 void GamePlayGUI::Update() {
     const Ref<PlayerScript> runner = PlayerScript::instance;
     if (!runner) return;
-    score = ScoreAt(runner->transform().position().z, Stats().PlayerSelect());
+    const int distance = ScoreAt(runner->transform().position().z, Stats().PlayerSelect());
+    const Ref<PlayerPowerManager> powers = PlayerPowerManager::instance;
+    // Only ground gained counts twice: a rewind or a revive further back takes nothing away.
+    if (powers && powers->isDoubleScoreEnabled && distance > lastDistanceScore_) {
+        doubleScoreBonus = SaturatingAdd(doubleScoreBonus, distance - lastDistanceScore_);
+    }
+    lastDistanceScore_ = distance;
+    score = SaturatingAdd(distance, doubleScoreBonus);
     if (scoreText) scoreText->text = std::to_string(score);
     if (score > Stats().HighScore() && !oneTimeShowHighScoreText) ShowHighScoreNotice();
     ApplyViewDistanceStages();

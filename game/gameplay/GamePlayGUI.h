@@ -7,11 +7,13 @@
 // The run's score and coin count. The score follows the distance run; every coin is added
 // to the run's count and banked in the stored total at once; a notice shows when the score
 // passes the best score, and the view distance shrinks in four stages as the score grows.
+// While double score is on, the distance run counts twice.
 class GamePlayGUI : public engine::Behaviour {
 public:
     static engine::Ref<GamePlayGUI> instance;
 
     int score = 0;
+    int doubleScoreBonus = 0;  // the distance run again while double score was on
     int coinsCollected = 0;  // this run's coins; the game-over screens may double it
     engine::Ref<engine::GameObject> highScoreText;
     engine::Ref<engine::Text> scoreText;
@@ -42,6 +44,8 @@ protected:
 private:
     void ShowHighScoreNotice();
     void ApplyViewDistanceStages();
+
+    int lastDistanceScore_ = 0;
 
     bool speedCheck1 = false;
     bool speedCheck2 = false;

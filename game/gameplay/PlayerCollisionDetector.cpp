@@ -70,6 +70,7 @@ const PlayerCollisionDetector::Rule* PlayerCollisionDetector::RuleFor(const std:
         {"Coin", &D::OnCoin},
         {"MagnetPower", &D::OnMagnet},
         {"DoubleCoin", &D::OnDoubleCoin},
+        {"DoubleScore", &D::OnDoubleScore},
         {"JatPackPower", &D::OnJetPack},
         {"JatPackPowerPeacock", &D::OnJetPack},
         {"alphabet", &D::OnAlphabet},
@@ -199,6 +200,14 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnDoubleCoin(engine::C
     ShowSaveParticle();
     CountTowardMission("Mission6", GameManager::Instance()->missionSevenCounter, kMissionPickups);
     SoundManager::Instance()->PowerUpSound();
+    return Outcome::PickedUp;
+}
+
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnDoubleScore(engine::Collider& other) {
+    Powers().EnableDoubleScore();
+    ShowSaveParticle();
+    SoundManager::Instance()->PowerUpSound();
+    engine::Destroy(other.gameObject());
     return Outcome::PickedUp;
 }
 

@@ -51,6 +51,7 @@ private:
     Outcome OnCoin(engine::Collider& other);
     Outcome OnMagnet(engine::Collider& other);
     Outcome OnDoubleCoin(engine::Collider& other);
+    Outcome OnDoubleScore(engine::Collider& other);
     Outcome OnJetPack(engine::Collider& other);
     Outcome OnAlphabet(engine::Collider& other);
 

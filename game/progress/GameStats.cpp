@@ -1,8 +1,11 @@
 #include "game/progress/GameStats.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/progress/CharacterOwnership.h"
 #include "game/progress/Saturating.h"
 
 using engine::PlayerPrefs;
@@ -49,7 +52,15 @@ void GameStats::SetCoinsCount(int value) { PlayerPrefs::SetInt(kCoins, value); }
 void GameStats::AddCoins(int amount) { SetCoinsCount(SaturatingAdd(CoinsCount(), amount)); }
 int GameStats::HighScore() const { return ReadInt(kHighScore); }
 void GameStats::SetHighScore(int value) { PlayerPrefs::SetInt(kHighScore, value); }
-int GameStats::PlayerSelect() const { return ReadInt(kPlayerSelect); }
+// A selection outside the four characters, or of one not bought, would leave the runner
+// without a model in every later run; it is put back to the free character once.
+int GameStats::PlayerSelect() const {
+    const int selected = ReadInt(kPlayerSelect);
+    if (selected >= 0 && selected < kCharacterCount && IsCharacterOwned(selected)) return selected;
+    engine::Log::Warning("stored playerSelect " + std::to_string(selected) + " is not an owned character; using 0");
+    PlayerPrefs::SetInt(kPlayerSelect, 0);
+    return 0;
+}
 void GameStats::SetPlayerSelect(int value) { PlayerPrefs::SetInt(kPlayerSelect, value); }
 int GameStats::UnicornPurchase() const { return ReadInt(kUnicornPurchase); }
 void GameStats::SetUnicornPurchase(int value) { PlayerPrefs::SetInt(kUnicornPurchase, value); }

@@ -4,7 +4,7 @@
 #include "game/gameplay/contacts/TagSets.h"
 
 void DisablePowerUpsOnConnectionPatch::OnTriggerEnter(engine::Collider& other) {
-    if (TaggedAnyOf(other, {"MagnetPower", "JatPackPowerPeacock", "JatPackPower", "DoubleCoin", "alphabet"})) {
+    if (TaggedAnyOf(other, {"MagnetPower", "JatPackPowerPeacock", "JatPackPower", "DoubleCoin", "DoubleScore", "alphabet"})) {
         other.gameObject().SetActive(false);
     }
 }

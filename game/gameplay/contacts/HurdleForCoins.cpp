@@ -4,7 +4,7 @@
 #include "game/gameplay/contacts/TagSets.h"
 
 void HurdleForCoins::OnTriggerEnter(engine::Collider& other) {
-    if (TaggedAnyOf(other, {"Coin", "DoubleCoin", "JatPackPower", "MagnetPower", "alphabet"})) {
+    if (TaggedAnyOf(other, {"Coin", "DoubleCoin", "DoubleScore", "JatPackPower", "MagnetPower", "alphabet"})) {
         other.gameObject().SetActive(false);
     }
 }

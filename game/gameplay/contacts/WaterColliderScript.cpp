@@ -9,7 +9,7 @@ constexpr float kCoinLift = 4.0f;
 }
 
 void WaterColliderScript::OnTriggerEnter(engine::Collider& other) {
-    if (TaggedAnyOf(other, {"SmallBarigade", "Train", "LargeBarigade", "JatPackPower", "DoubleCoin", "MagnetPower"})) {
+    if (TaggedAnyOf(other, {"SmallBarigade", "Train", "LargeBarigade", "JatPackPower", "DoubleCoin", "DoubleScore", "MagnetPower"})) {
         other.gameObject().SetActive(false);
     } else if (other.CompareTag("Coin")) {
         engine::Transform& coin = other.transform();

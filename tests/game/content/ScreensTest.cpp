@@ -31,6 +31,7 @@ std::string Name(State state) { return std::string(ToString(state)); }
 
 template <class T>
 void CollectAll(const GameObject& root, std::vector<Ref<T>>& out) {
+    if (!root.activeInHierarchy()) return;  // a hidden notice is drawn, and checked, once shown
     for (const Ref<T>& own : root.GetComponents<T>()) out.push_back(own);
     for (engine::Transform* child : root.transform().children()) CollectAll(child->gameObject(), out);
 }

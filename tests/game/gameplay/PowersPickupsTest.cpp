@@ -31,7 +31,8 @@ TEST_F(PowersPickupsTest, EachPickupCarriesTheTagItsRuleTests) {
         tags.push_back(dropped.tag());
         EXPECT_TRUE(dropped.GetComponent<engine::BoxCollider>()->isTrigger()) << dropped.tag();
     }
-    EXPECT_EQ(tags, (std::vector<std::string>{"MagnetPower", "JatPackPower", "JatPackPowerPeacock", "DoubleCoin"}));
+    EXPECT_EQ(tags, (std::vector<std::string>{"MagnetPower", "JatPackPower", "JatPackPowerPeacock", "DoubleCoin",
+                                               "DoubleScore"}));
 }
 
 class PowersPickupTaken : public PowersPickupsTest, public ::testing::WithParamInterface<std::size_t> {};
@@ -45,7 +46,7 @@ TEST_P(PowersPickupTaken, ARunnerInTheLaneOfADropTakesIt) {
     EXPECT_EQ(std::count(taken.begin(), taken.end(), tag), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPickup, PowersPickupTaken, ::testing::Values(0u, 1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(EveryPickup, PowersPickupTaken, ::testing::Values(0u, 1u, 2u, 3u, 4u));
 
 TEST_F(PowersPickupsTest, ADropThatFallsIntoAHurdleStepsPastIt) {
     GameObject& hurdle = engine.CreateObject("Train");

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/RenderSettings.h"
+#include "game/progress/CharacterOwnership.h"
 #include "game/runner/ModelClips.h"
 #include "tests/game/gameplay/PowersFixture.h"
 
@@ -211,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(, JetpackLooks,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PowersTest, TheTallCharacterSitsHigherWhileFlying) {
+    SetCharacterOwned(2);
     stats().SetPlayerSelect(2);
     manager().unicorn = true;
     engine::Transform& model = GamePlayManager::Instance()->player3->transform();

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderSettings.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/gameplay/CoinScript.h"
 #include "game/gameplay/PlayerPowerManager.h"
+#include "game/progress/CharacterOwnership.h"
 #include "game/track/PlatformManager.h"
 #include "tests/game/gameplay/RunCoreFixture.h"
 
@@ -74,6 +76,7 @@ TEST_F(RunCore, CoinsAreBankedTheMomentTheyArePickedUp) {
                                   {2, false, 1}, {2, true, 2}, {3, false, 1}, {3, true, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("character " + std::to_string(c.character) + (c.doubleCoins ? " with double coins" : ""));
+        SetCharacterOwned(c.character);
         stats().SetPlayerSelect(c.character);
         powers().isDoubleCoinsEnabled = c.doubleCoins;
         gui->coinsCollected = 0;
@@ -88,6 +91,7 @@ TEST_F(RunCore, CoinsAreBankedTheMomentTheyArePickedUp) {
 }
 
 TEST_F(RunCore, DoubleCoinsTakenOnTheTrackDoubleEveryLaterCoinForTheRestOfTheRun) {
+    SetCharacterOwned(1);
     stats().SetPlayerSelect(1);
     stats().SetCoinsCount(0);
     Play();
@@ -109,6 +113,7 @@ TEST_F(RunCore, TheScoreFollowsTheDistanceByCharacter) {
                                   {0, -40.0f, 0}, {3, -1.0f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("character " + std::to_string(c.character) + " at z " + std::to_string(c.z));
+        SetCharacterOwned(c.character);
         stats().SetPlayerSelect(c.character);
         PlaceRunnerAt(c.z);
         RunFrames(1);
@@ -197,6 +202,7 @@ protected:
 };
 
 TEST_F(Revive, TheRunnerBlinksTwentyOneTimesAndHurdlesCountAgainAfterAboutSixAndAHalfSeconds) {
+    SetCharacterOwned(2);
     stats().SetPlayerSelect(2);
     StartProtection();
     EXPECT_FALSE(mesh().activeSelf()) << "the blinking starts at once";
@@ -290,6 +296,32 @@ TEST_F(RunCore, RunningAgainStartsTheNextRunAtOnceOnlyInTheSceneThatFollows) {
     RunFrames(2);
     EXPECT_EQ(MenuManager::Instance()->navigationStates(), std::vector<ScreenState>{ScreenState::MainMenu});
     engine.sceneLoaded.Remove(id);
+}
+
+TEST_F(RunCore, TheDoubleScorePickupCountsTheDistanceTwiceForItsBoughtTime) {
+    engine::PlayerPrefs::SetFloat("DoubleScore", 4.0f);
+    PlaceRunnerAt(102.0f);
+    RunFrames(1);
+    ASSERT_EQ(gui->score, 100);
+    engine::BoxCollider& pickup = Thing("DoubleScore");
+    Touch(pickup);
+    EXPECT_TRUE(powers().isDoubleScoreEnabled);
+    PlaceRunnerAt(152.0f);
+    RunFrames(1);
+    EXPECT_EQ(gui->score, 150 + 50);
+    PlaceRunnerAt(132.0f);  // a rewind takes nothing back and adds nothing
+    RunFrames(1);
+    EXPECT_EQ(gui->score, 130 + 50);
+    // The runner runs on from 130: all of it counts twice until the bought time is up.
+    const auto distance = [&] { return GamePlayGUI::ScoreAt(position().z, 0); };
+    RunSeconds(manager().powerDuration + 4.0 - 0.2);
+    EXPECT_TRUE(powers().isDoubleScoreEnabled);
+    EXPECT_EQ(gui->score, 2 * distance() - 130 + 50);
+    RunSeconds(0.3);
+    ASSERT_FALSE(powers().isDoubleScoreEnabled);
+    const int bonus = gui->score - distance();
+    RunSeconds(1.0);
+    EXPECT_EQ(gui->score - distance(), bonus) << "once it ends, the distance counts once";
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(GameStatsTest, WritesGoStraightToTheStore) {
         SCOPED_TRACE(p.key);
         p.set(stats, ++value);
         EXPECT_EQ(prefs.GetInt(p.key), value);
-        EXPECT_EQ(p.get(stats), value);
+        // There is no character 12: the selection reads as the free one.
+        EXPECT_EQ(p.get(stats), std::string(p.key) == "playerSelect" ? 0 : value);
     }
     for (const auto& p : kFloatProperties) {
         SCOPED_TRACE(p.key);

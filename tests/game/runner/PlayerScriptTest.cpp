@@ -1,5 +1,6 @@
 #include "game/runner/PlayerScript.h"
 
+#include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
 #include "game/runner/TimeBody.h"
 #include "game/screens/run/HudController.h"
@@ -89,6 +90,7 @@ TEST_F(PlayerScriptTest, JumpRisesAndLandsWithTheRunClipBack) {
 }
 
 TEST_F(PlayerScriptTest, TheThirdCharacterJumpsHigher) {
+    SetCharacterOwned(2);
     manager().gameStats->SetPlayerSelect(2);
     runner().UpSwiped();
     float top = 0.0f;

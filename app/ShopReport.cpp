@@ -1,0 +1,40 @@
+#include "app/ShopReport.h"
+
+#include <utility>
+
+#include "content/data/Store.h"
+#include "game/progress/CharacterOwnership.h"
+#include "game/progress/GameStats.h"
+#include "game/screens/menus/StoreManagers.h"
+
+namespace app {
+
+nlohmann::json StoreReport(const engine::Engine& engine) {
+    const GameStats* stats = engine.FindObjectOfType<GameStats>().get();
+    if (!stats) return nullptr;
+    using PowerUp = StoreManagers::PowerUp;
+    const std::pair<const char*, PowerUp> powerUps[] = {{"magnet", PowerUp::Magnet},
+                                                        {"jetpack", PowerUp::Jetpack},
+                                                        {"double_coins", PowerUp::DoubleCoins},
+                                                        {"double_score", PowerUp::DoubleScore}};
+    nlohmann::json store = nlohmann::json::object();
+    for (const auto& [name, powerUp] : powerUps) {
+        store[name] = {{"level", StoreManagers::LevelOf(*stats, powerUp)},
+                       {"price", StoreManagers::PriceAfter(StoreManagers::PurchasesOf(*stats, powerUp),
+                                                           content::Prices().levelPrices)},
+                       {"extra_seconds", StoreManagers::ExtraSecondsOf(powerUp)}};
+    }
+    return store;
+}
+
+nlohmann::json CharactersReport(const engine::Engine& engine) {
+    const GameStats* stats = engine.FindObjectOfType<GameStats>().get();
+    if (!stats) return nullptr;
+    nlohmann::json owned = nlohmann::json::array();
+    for (int character = 0; character < kCharacterCount; ++character) {
+        if (IsCharacterOwned(character)) owned.push_back(character);
+    }
+    return {{"selected", stats->PlayerSelect()}, {"owned", owned}, {"prices", content::Prices().characterPrices}};
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+// The character carousel: browse the four characters, buy characters 1 to 3 with coins
+// and choose the one that runs. Short of coins, a popup offers 200 coins for a video.
+class Character_Selection : public engine::Behaviour {
+public:
+    std::array<engine::Ref<engine::GameObject>, 4> playerSelect;  // the models, 0 to 3
+    engine::Ref<engine::GameObject> selectBtn;
+    engine::Ref<engine::GameObject> coinBtn;
+    engine::Ref<engine::GameObject> notEnoughCoin;
+    int character1Cost = 0;
+    int character2Cost = 0;
+    int character3Cost = 0;
+    engine::Ref<engine::Text> charcCoinText;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::GameObject> power2xImage;
+    engine::Ref<engine::GameObject> doubleJumpImage;
+    engine::Ref<engine::GameObject> doubleScore;
+    engine::Ref<engine::GameObject> left;
+    engine::Ref<engine::GameObject> right;
+    engine::Ref<engine::GameObject> selected2, selected3, selected4;
+    engine::Ref<engine::GameObject> priceButton2, priceButton3, priceButton4;
+    int counter = 0;
+    engine::Ref<engine::Text> characterTotalCoinsText;
+    engine::Ref<engine::GameObject> watchvideo;
+    engine::Ref<engine::GameObject> watchvideoNotEnoughCoins;
+    std::array<std::string, 4> names;
+    std::array<std::string, 4> perks;
+    // The name and the perk in words of the character on show, and the select button's
+    // words, which tell whether it is the one that runs.
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Text> perkText;
+    engine::Ref<engine::Text> selectText;
+    // The stage the models stand on, in the world; it goes with the screen.
+    engine::Ref<engine::GameObject> stage;
+
+    int count() const { return count_; }
+    void SetCount(int value);
+    int PriceOf(int character) const;
+
+    // "Next", "Previous" or "Play" (select or buy the character on show).
+    void OnButtonPress(const std::string& btn);
+    void OnDesireCharacterButtonPressed(int value);
+    void ShowCharacter(int value);
+    void HomeBtn();
+    void HidePlayer();
+    void Store();
+    void RewardedBtnClickOnNotEnoughCoins();
+    void onRewardedVideoCompleted();
+    void RewardedBtnClick();
+    void RewardAfterVideo();
+    void RewardAfterVideoNotEnoughCoinsCoins() {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Show(int character);
+    void ShowMarkers(int character);
+    void ShowActionButtons(int character);
+    void ShowWords(int character);
+    void StartCountUp();
+    void watchvideoNotEnoughCoinsDisbale();
+    void CoinsAnimation();
+
+    int count_ = 0;
+};

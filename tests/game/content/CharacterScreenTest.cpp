@@ -1,0 +1,182 @@
+#include "content/screens/CharacterScreen.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/data/Store.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/progress/CharacterOwnership.h"
+#include "game/screens/menus/Character_Selection.h"
+#include "tests/game/content/ShopFixture.h"
+
+namespace {
+
+class CharacterScreenTest : public ShopFixture {
+protected:
+    CharacterScreenTest() {
+        watchButton = "CharacterWatchButton";
+        engine.Provide<engine::AnalyticsService>(analytics);
+    }
+
+    void Open(int coins) {
+        stats().SetCoinsCount(coins);
+        ASSERT_TRUE(Press("CharactersButton"));
+        ASSERT_TRUE(carousel());
+    }
+
+    engine::Ref<Character_Selection> carousel() const { return engine.FindObjectOfType<Character_Selection>(); }
+    static int Price(int character) {
+        return content::Prices().characterPrices.at(static_cast<std::size_t>(character - 1));
+    }
+
+    // Which models are out, as a string of 0s and 1s for characters 0 to 3.
+    std::string ModelsShown() const {
+        std::string shown;
+        for (const auto& model : carousel()->playerSelect) shown += model && model->activeInHierarchy() ? '1' : '0';
+        return shown;
+    }
+
+    void ShowCharacter(int character) { ASSERT_TRUE(Press("CharacterButton" + std::to_string(character))); }
+
+    engine::AnalyticsRecorder& analytics = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>());
+};
+
+TEST_F(CharacterScreenTest, ANewPlayerOwnsOnlyTheFirstAndSeesThreePrices) {
+    Open(0);
+    EXPECT_EQ(ModelsShown(), "1000");
+    EXPECT_EQ(stats().PlayerSelect(), 0);
+    EXPECT_TRUE(Visible("SelectButton"));
+    EXPECT_FALSE(Visible("BuyCharacterButton"));
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(IsCharacterOwned(k));
+        const auto button = Widget("CharacterButton" + std::to_string(k));
+        EXPECT_TRUE(FindNamed(*button, "Price")->activeSelf());
+        EXPECT_FALSE(FindNamed(*button, "Owned")->activeSelf());
+    }
+    EXPECT_FALSE(Visible("PreviousButton"));
+    EXPECT_TRUE(Visible("NextButton"));
+}
+
+TEST_F(CharacterScreenTest, BuyingWithExactlyThePriceLeavesNothingOwnsAndSelectsIt) {
+    Open(Price(2));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Press("NextButton"));
+    EXPECT_EQ(ModelsShown(), "0010");
+    ASSERT_TRUE(Visible("BuyCharacterButton"));
+    EXPECT_EQ(Words("BuyCharacterButton"), std::to_string(Price(2)));
+    EXPECT_EQ(Words("Perk"), "Higher jump");
+    ASSERT_TRUE(Press("BuyCharacterButton"));
+    EXPECT_EQ(stats().CoinsCount(), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Purchase2"), 1);
+    EXPECT_EQ(stats().PlayerSelect(), 2);
+    EXPECT_FALSE(FindNamed(*Widget("CharacterButton2"), "Price")->activeSelf());
+    EXPECT_TRUE(FindNamed(*Widget("CharacterButton2"), "Owned")->activeSelf());
+    EXPECT_TRUE(Visible("SelectButton"));
+    EXPECT_EQ(Words("SelectButton"), "\u2714 Running");
+}
+
+TEST_F(CharacterScreenTest, SelectingAnOwnedCharacterChargesNothing) {
+    SetCharacterOwned(1);
+    SetCharacterOwned(3);
+    Open(Price(3) + 5);
+    struct Case {
+        int browseTo;
+        int selected;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1}, {3, 3}, {0, 0}}) {
+        SCOPED_TRACE(c.browseTo);
+        ShowCharacter(c.browseTo);
+        ASSERT_TRUE(Press("SelectButton"));
+        EXPECT_EQ(stats().PlayerSelect(), c.selected);
+        EXPECT_EQ(stats().CoinsCount(), Price(3) + 5);
+    }
+}
+
+TEST_F(CharacterScreenTest, TooFewCoinsOpenThePopupHideTheModelsAndAVideoPaysTwoHundred) {
+    SetCharacterOwned(1);
+    stats().SetPlayerSelect(1);
+    Open(Price(3) - 1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press("NextButton"));
+    ASSERT_TRUE(Press("BuyCharacterButton"));
+    EXPECT_TRUE(Visible("CharacterVideoOffer"));
+    EXPECT_EQ(ModelsShown(), "0000");
+    EXPECT_EQ(stats().PlayerSelect(), 1);
+    EXPECT_EQ(stats().CoinsCount(), Price(3) - 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Purchase3"), 0);
+
+    WatchTheVideo();
+    EXPECT_EQ(ModelsShown(), "0001") << "the model comes back with the reward";
+    RunSeconds(1.5);
+    EXPECT_EQ(stats().CoinsCount(), Price(3) + 199);
+    EXPECT_EQ(Words("CharacterCoinsText"), std::to_string(Price(3) + 199));
+    EXPECT_FALSE(Visible("CharacterVideoOffer"));
+    ASSERT_TRUE(Press("BuyCharacterButton"));
+    EXPECT_EQ(stats().PlayerSelect(), 3);
+    EXPECT_EQ(stats().CoinsCount(), 199);
+}
+
+TEST_F(CharacterScreenTest, ClosingThePopupBringsTheModelBack) {
+    Open(0);
+    ASSERT_TRUE(Press("NextButton"));
+    ASSERT_TRUE(Press("BuyCharacterButton"));
+    ASSERT_EQ(ModelsShown(), "0000");
+    ASSERT_TRUE(Press("CharacterCloseButton"));
+    EXPECT_EQ(ModelsShown(), "0100");
+}
+
+TEST_F(CharacterScreenTest, TheArrowsStopAtBothEndsAndHideThere) {
+    Open(0);
+    struct Step {
+        const char* button;
+        int shows;
+        bool left, right;
+    };
+    const std::vector<Step> steps{{"PreviousButton", 0, false, true}, {"NextButton", 1, true, true},
+                                  {"NextButton", 2, true, true},      {"NextButton", 3, true, false},
+                                  {"NextButton", 3, true, false},     {"PreviousButton", 2, true, true},
+                                  {"PreviousButton", 1, true, true},  {"PreviousButton", 0, false, true},
+                                  {"PreviousButton", 0, false, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.button) + " to " + std::to_string(step.shows));
+        // A hidden arrow takes no press; the carousel's own handler still must stay put.
+        if (!Press(step.button)) carousel()->OnButtonPress(step.button == std::string("NextButton") ? "Next" : "Previous");
+        RunFrames(1);
+        EXPECT_EQ(carousel()->count(), step.shows);
+        EXPECT_EQ(ModelsShown()[static_cast<std::size_t>(step.shows)], '1');
+        EXPECT_EQ(Visible("PreviousButton"), step.left);
+        EXPECT_EQ(Visible("NextButton"), step.right);
+    }
+}
+
+TEST_F(CharacterScreenTest, TheStageTriggerShowsTheCharacterWhoseObjectItMeets) {
+    Open(0);
+    const auto sensor = FindNamed(*carousel()->stage, "CharacterSensor");
+    ASSERT_TRUE(sensor);
+    engine::GameObject& visitor = engine.CreateObject("Visitor");
+    visitor.SetTag("Char3");
+    visitor.AddComponent<engine::BoxCollider>().SetTrigger(true);
+    visitor.transform().SetPosition(sensor->transform().position());
+    RunFrames(3);
+    EXPECT_EQ(carousel()->count(), 2);
+    EXPECT_EQ(ModelsShown(), "0010");
+}
+
+TEST_F(CharacterScreenTest, OpeningTheScreenSendsItsEventAndStartsAtTheFirstCharacter) {
+    Open(0);
+    ASSERT_TRUE(Press("NextButton"));
+    ASSERT_TRUE(Press("BackButton"));
+    ASSERT_TRUE(Press("CharactersButton"));
+    EXPECT_EQ(carousel()->count(), 0);
+    EXPECT_EQ(ModelsShown(), "1000");
+    const auto& names = analytics.names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CharacterSelection"), 2);
+}
+
+}  // namespace
