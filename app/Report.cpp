@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/AdsReport.h"
 #include "app/Autopilot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
@@ -119,6 +120,9 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
             {"autopilot", AutopilotReport(engine)},
+            {"ads", AdsReport()},
+            {"banner", BannerReport(engine)},
+            {"reward_mode", RewardModeReport()},
             {"errors", errors}};
 }
 

@@ -37,6 +37,9 @@ public:
     // a finished tap would (scripted runs); false when there is none.
     bool PressByName(std::string_view name);
 
+    // Shares of the window's height at the top and bottom that screens keep clear of.
+    void ReserveBand(float top, float bottom) { layout_.ReserveBand(top, bottom); }
+
     // Canvases sign up when they wake.
     void Register(Canvas& canvas);
 
