@@ -13,7 +13,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr glm::vec2 kCardSize{940.0f, 1480.0f};
+constexpr glm::vec2 kCardSize{940.0f, 1400.0f};
 constexpr glm::vec2 kArtSize{820.0f, 620.0f};
 constexpr glm::vec4 kAdBackdrop = Rgb(0x10163A, 0.94f);
 constexpr glm::vec4 kInk = Rgb(0x3A3F5C);
@@ -105,14 +105,14 @@ GameObject& BuildHouseAdCard(GameObject& parent, engine::HouseAdMediation& sdk, 
     art.GetComponent<engine::Image>()->raycastTarget = false;
     GameObject& picture = Placed(art, "Picture", {{0.5f, 0.5f}, kArtSize});
     AddPicture(picture, promotion);
-    Write(Placed(card, "Words", {{0.5f, 0.0f}, {860.0f, 180.0f}, {0.0f, 420.0f}}), promotion.words, 46, kInk);
+    Write(Placed(card, "Words", {{0.5f, 0.0f}, {860.0f, 180.0f}, {0.0f, 360.0f}}), promotion.words, 46, kInk);
 
     auto& keeper = card.AddComponent<HouseAdCard>();
     keeper.sdk = &sdk;
     keeper.picture = picture;
-    keeper.status = Write(Placed(card, "Status", {{0.5f, 0.0f}, {860.0f, 90.0f}, {0.0f, 230.0f}}), "", 48, kScreenBlue);
+    keeper.status = Write(Placed(card, "Status", {{0.5f, 0.0f}, {860.0f, 90.0f}, {0.0f, 200.0f}}), "", 48, kScreenBlue);
     if (video) {
-        GameObject& tray = Placed(card, "Progress", {{0.5f, 0.0f}, {760.0f, 44.0f}, {0.0f, 140.0f}});
+        GameObject& tray = Placed(card, "Progress", {{0.5f, 0.0f}, {760.0f, 44.0f}, {0.0f, 110.0f}});
         Round(tray, kBarTray);
         tray.GetComponent<engine::Image>()->raycastTarget = false;
         GameObject& bar = Stretched(tray, "Bar", {0.0f, 0.0f}, {1.0f, 1.0f});

@@ -61,8 +61,7 @@ void HouseAdPresenter::CloseFullScreen() {
 void HouseAdPresenter::HoldGame() {
     if (holding_) return;
     holding_ = true;
-    heldTimeScale_ = engine_.time().timeScale;
-    engine_.time().timeScale = 0.0;
+    engine_.time().Hold();
     if (auto* audio = engine_.TryService<engine::AudioSystem>()) {
         heldSoundPaused_ = audio->paused();
         audio->SetPaused(true);
@@ -73,7 +72,7 @@ void HouseAdPresenter::HoldGame() {
 void HouseAdPresenter::ReleaseGame() {
     if (!holding_) return;
     holding_ = false;
-    engine_.time().timeScale = heldTimeScale_;
+    engine_.time().Release();
     if (auto* audio = engine_.TryService<engine::AudioSystem>()) audio->SetPaused(heldSoundPaused_);
     if (auto* input = engine_.TryService<engine::InputSystem>()) input->SetGameInputBlocked(false);
 }

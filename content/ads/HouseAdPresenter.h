@@ -33,7 +33,6 @@ private:
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::GameObject> card_;
     bool holding_ = false;
-    double heldTimeScale_ = 1.0;
     bool heldSoundPaused_ = false;
 };
 

@@ -61,6 +61,9 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
+    // A copy from a later scene goes at the end of its first frame; its lists must not
+    // replace the live manager's meanwhile.
+    if (instance.get() != this) return;
     bannerAds = androidBannerAds;
     interstitialAds = androidInterstitialAds;
     bannerAdGravity = bannerAdPosition;
