@@ -262,6 +262,8 @@ TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {
         {{"--headless", "--seconds", "soon"}, "--seconds"},
         {{"--headless", "--set-int", "coins=many"}, "coins"},
         {{"--headless", "--bogus"}, "--bogus"},
+        {{"--headless", "--ads", "fill=2"}, "fill"},
+        {{"--headless", "--ads", "fill=1,video=soon"}, "video"},
         {{"--headless", "--input", Write("bad.txt", "0.5 swipe up\n1.0 swipe sideways\n").string()}, "line 2"},
         {{"--headless", "--input", Write("short.txt", "0.5 drag 1 2 3\n").string()}, "line 1"},
         {{"--headless", "--input", Write("nameless.txt", "0.5 press\n").string()}, "press needs"},
