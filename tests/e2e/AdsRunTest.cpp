@@ -31,11 +31,13 @@ TEST_F(AdsRun, TheHudsDoubleCoinsVideoIsClosedByPressingItsCloseButtonAndPays) {
     const auto report = RunScript("5 press PauseButton\n"
                                   "5.5 press RestartButton\n"
                                   "6 press Double2xButton\n"
+                                  "6.5 swipe right   # held back: the video shows\n"
                                   "7 press AdCloseButton\n",
                                   "8");
     const nlohmann::json video = {{"state", "INCENTIVE"}, {"type", "Video Ad"}, {"network", "IronSource"}, {"rewarded", true}};
     EXPECT_EQ(report["ads"], nlohmann::json::array({video}));
     EXPECT_EQ(report["reward_mode"], 7);
+    EXPECT_EQ(report["runner"]["lane"], 1);
     EXPECT_EQ(report["banner"], nlohmann::json({{"shown", true}, {"position", "BOTTOM"}, {"network", "IronSource"}}));
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
