@@ -112,13 +112,14 @@ void HouseAdMediation::LoadInterstitial() {
     });
 }
 
+bool HouseAdMediation::RefuseShow(Load state, Event<const std::string&>& failed) {
+    if (!shown_ && state == Load::Ready) return false;
+    Post([&failed, busy = shown_.has_value()] { failed.Invoke(busy ? "An ad is already showing" : "No ads to show"); });
+    return true;
+}
+
 void HouseAdMediation::ShowInterstitial() {
-    if (shown_ || interstitial_ != Load::Ready) {
-        Post([this, busy = shown_.has_value()] {
-            events.interstitialShowFailed.Invoke(busy ? "An ad is already showing" : "No ads to show");
-        });
-        return;
-    }
+    if (RefuseShow(interstitial_, events.interstitialShowFailed)) return;
     interstitial_ = Load::None;
     Open(HouseAd::Kind::Interstitial);
     Post([this] {
@@ -148,12 +149,7 @@ void HouseAdMediation::LoadVideo() {
 }
 
 void HouseAdMediation::ShowRewardedVideo() {
-    if (shown_ || video_ != Load::Ready) {
-        Post([this, busy = shown_.has_value()] {
-            events.rewardedVideoShowFailed.Invoke(busy ? "An ad is already showing" : "No ads to show");
-        });
-        return;
-    }
+    if (RefuseShow(video_, events.rewardedVideoShowFailed)) return;
     SetVideo(Load::None);
     Open(HouseAd::Kind::RewardedVideo);
     Post([this] {

@@ -94,6 +94,8 @@ private:
     void Post(std::function<void()> event);
     bool Fills();
     bool Serves(std::string_view unit) const { return units_.contains(std::string(unit)); }
+    // True, with the failure event on its way, when nothing can be shown now.
+    bool RefuseShow(Load state, Event<const std::string&>& failed);
     void Open(HouseAd::Kind kind);
     void LoadVideo();
     void SetVideo(Load state);

@@ -90,22 +90,21 @@ void IronSourceMethods::SubscribeBanner(engine::AdMediation& sdk) {
     });
 }
 
+void IronSourceMethods::ShowFullScreen(engine::AdMediation& sdk, void (engine::AdMediation::*show)()) {
+    (sdk.*show)();
+    AdsManager::RecordShown(configuration, adNetwork);
+}
+
 void IronSourceMethods::ShowAd() {
     engine::AdMediation* sdk = Sdk();
     switch (configuration.adType) {
         case eAdsType::VIDEO:
             Debug("ShowAd Video");
-            if (sdk && sdk->IsRewardedVideoAvailable()) {
-                sdk->ShowRewardedVideo();
-                AdsManager::RecordShown(configuration, adNetwork);
-            }
+            if (sdk && sdk->IsRewardedVideoAvailable()) ShowFullScreen(*sdk, &engine::AdMediation::ShowRewardedVideo);
             break;
         case eAdsType::INTERSTITIAL:
             Debug("ShowAd Interstitial");
-            if (sdk && sdk->IsInterstitialReady()) {
-                sdk->ShowInterstitial();
-                AdsManager::RecordShown(configuration, adNetwork);
-            }
+            if (sdk && sdk->IsInterstitialReady()) ShowFullScreen(*sdk, &engine::AdMediation::ShowInterstitial);
             break;
         case eAdsType::BANNER:
             Debug("ShowAd Banner");

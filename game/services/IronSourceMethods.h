@@ -39,6 +39,7 @@ private:
     void SubscribeVideo(engine::AdMediation& sdk);
     void SubscribeInterstitial(engine::AdMediation& sdk);
     void SubscribeBanner(engine::AdMediation& sdk);
+    void ShowFullScreen(engine::AdMediation& sdk, void (engine::AdMediation::*show)());
 
     std::string id;
 };
