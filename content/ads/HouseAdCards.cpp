@@ -14,7 +14,8 @@ namespace {
 using engine::GameObject;
 
 constexpr glm::vec2 kCardSize{940.0f, 1400.0f};
-constexpr glm::vec2 kArtSize{820.0f, 620.0f};
+constexpr glm::vec2 kArtSize{820.0f, 560.0f};
+constexpr float kArtPadding = 40.0f;  // keeps the glyphs off the stage's rounded edge
 constexpr glm::vec4 kAdBackdrop = Rgb(0x10163A, 0.94f);
 constexpr glm::vec4 kInk = Rgb(0x3A3F5C);
 constexpr glm::vec4 kTagColour = Rgb(0xFF9F1C);
@@ -38,11 +39,11 @@ const std::array<Promotion, 4>& Promotions() {
     static const std::array<Promotion, 4> promotions{{
         {"Ride the Unicorn!", "Double tap during a run and the\nunicorn shrugs off every hit.", Rgb(0xFFD6EE),
          {{"\u265E", Rgb(0xFF7AC8)}}},
-        {"New runners await", "Three runners to unlock, each with a\nperk: coins x2, higher jump, score x3.",
+        {"New runners await", "Three new runners, each with a perk:\ncoins x2, higher jump or score x3.",
          Rgb(0xD3F4EF), {{"\u263A", Rgb(0x2EC4B6)}, {"\u263A", Rgb(0xFF9F1C)}, {"\u263A", Rgb(0x6A7BE0)}, {"\u263A", Rgb(0xFF6B6B)}}},
         {"Today's word", "Pick up every letter of the daily\nword on the track for a prize.", Rgb(0xFFF0C2),
          {{"L", Rgb(0x6A7BE0)}, {"A", Rgb(0xFF6B6B)}, {"N", Rgb(0x4CC35A)}, {"E", Rgb(0xFF9F1C)}}},
-        {"Power-ups last longer", "Spend your coins in the store on\nlonger magnets, jetpacks and 2x.", Rgb(0xDDE3FF),
+        {"Longer power-ups!", "Spend your coins in the store on\nlonger magnets, jetpacks and 2x.", Rgb(0xDDE3FF),
          {{"U", Rgb(0xE23B3B)}, {"\u2605", Rgb(0xFFC83D)}, {"2x", Rgb(0xFF9F1C)}}},
     }};
     return promotions;
@@ -50,11 +51,11 @@ const std::array<Promotion, 4>& Promotions() {
 
 void AddPicture(GameObject& art, const Promotion& promotion) {
     const float count = static_cast<float>(promotion.glyphs.size());
-    const float side = count == 1.0f ? 420.0f : 170.0f;
-    const float step = kArtSize.x / count;
+    const float side = count == 1.0f ? 400.0f : 160.0f;
+    const float step = (kArtSize.x - 2.0f * kArtPadding) / count;
     for (std::size_t i = 0; i < promotion.glyphs.size(); ++i) {
         const Glyph& glyph = promotion.glyphs[i];
-        const float x = -kArtSize.x * 0.5f + step * (static_cast<float>(i) + 0.5f);
+        const float x = -kArtSize.x * 0.5f + kArtPadding + step * (static_cast<float>(i) + 0.5f);
         GameObject& disc = Placed(art, "Glyph" + std::to_string(i), {{0.5f, 0.5f}, glm::vec2(side), {x, 0.0f}});
         Round(disc, glyph.colour);
         disc.GetComponent<engine::Image>()->raycastTarget = false;
@@ -81,7 +82,7 @@ void HouseAdCard::Update() {
                                   : "\u2714 Reward earned!";
         if (progress) progress->SetFillAmount(static_cast<float>(1.0 - left / sdk->settings().videoSeconds));
     } else {
-        status->text = sdk->CanClose() ? "" : "You can close this in a moment";
+        status->text = sdk->CanClose() ? "Tap \u2715 to carry on" : "You can close this in a moment";
     }
 }
 
@@ -105,7 +106,7 @@ GameObject& BuildHouseAdCard(GameObject& parent, engine::HouseAdMediation& sdk, 
     art.GetComponent<engine::Image>()->raycastTarget = false;
     GameObject& picture = Placed(art, "Picture", {{0.5f, 0.5f}, kArtSize});
     AddPicture(picture, promotion);
-    Write(Placed(card, "Words", {{0.5f, 0.0f}, {860.0f, 180.0f}, {0.0f, 360.0f}}), promotion.words, 46, kInk);
+    Write(Placed(card, "Words", {{0.5f, 0.0f}, {860.0f, 180.0f}, {0.0f, 360.0f}}), promotion.words, 44, kInk);
 
     auto& keeper = card.AddComponent<HouseAdCard>();
     keeper.sdk = &sdk;
