@@ -62,10 +62,7 @@ void HouseAdPresenter::HoldGame() {
     if (holding_) return;
     holding_ = true;
     engine_.time().Hold();
-    if (auto* audio = engine_.TryService<engine::AudioSystem>()) {
-        heldSoundPaused_ = audio->paused();
-        audio->SetPaused(true);
-    }
+    if (auto* audio = engine_.TryService<engine::AudioSystem>()) audio->SetHeld(true);
     if (auto* input = engine_.TryService<engine::InputSystem>()) input->SetGameInputBlocked(true);
 }
 
@@ -73,7 +70,7 @@ void HouseAdPresenter::ReleaseGame() {
     if (!holding_) return;
     holding_ = false;
     engine_.time().Release();
-    if (auto* audio = engine_.TryService<engine::AudioSystem>()) audio->SetPaused(heldSoundPaused_);
+    if (auto* audio = engine_.TryService<engine::AudioSystem>()) audio->SetHeld(false);
     if (auto* input = engine_.TryService<engine::InputSystem>()) input->SetGameInputBlocked(false);
 }
 

@@ -33,7 +33,6 @@ private:
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::GameObject> card_;
     bool holding_ = false;
-    bool heldSoundPaused_ = false;
 };
 
 }  // namespace content

@@ -144,12 +144,13 @@ TEST_F(HouseAdsSceneTest, WhileAFullScreenAdShowsTimeAndSoundStandStillAndOnlyTh
     for (const float before : {1.0f, 0.0f}) {
         SCOPED_TRACE(before);
         engine::Time::SetTimeScale(before);
-        const bool soundPausedBefore = audio->paused();
         RunSeconds(1.0);  // the next video loads
         HudController::Instance()->onRewarded2xClciked();
         RunFrames(1);
         ASSERT_TRUE(VideoShowing());
         EXPECT_EQ(engine.time().timeScale, 0.0);
+        EXPECT_TRUE(audio->paused());
+        audio->SetPaused(false);  // the window gets its focus back: the ad still keeps it quiet
         EXPECT_TRUE(audio->paused());
 
         const int lane = PlayerScript::instance->currentLane;
@@ -166,7 +167,7 @@ TEST_F(HouseAdsSceneTest, WhileAFullScreenAdShowsTimeAndSoundStandStillAndOnlyTh
         TapOn("AdCloseButton");
         EXPECT_FALSE(ads.fullScreen());
         EXPECT_EQ(engine.time().timeScale, before);
-        EXPECT_EQ(audio->paused(), soundPausedBefore);
+        EXPECT_FALSE(audio->paused());
         EXPECT_FALSE(input->gameInputBlocked());
     }
 }
