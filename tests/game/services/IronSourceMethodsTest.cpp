@@ -85,3 +85,26 @@ TEST_F(IronSourceMethodsTest, TheApplicationsPauseReachesTheSdk) {
 }
 
 }  // namespace
+
+namespace {
+
+class NullSdkTest : public EngineFixture {};
+
+TEST_F(NullSdkTest, OnTheNullSdkNothingIsShownAndNothingFails) {
+    engine::NullAdMediation sdk;
+    engine.Provide<engine::AdMediation>(sdk);
+    for (const eAdsType type : {eAdsType::BANNER, eAdsType::INTERSTITIAL, eAdsType::VIDEO}) {
+        auto& adapter = engine.CreateObject("Adapter").AddComponent<IronSourceMethods>();
+        adapter.configuration.adType = type;
+        adapter.androidID = "house-key";
+        adapter.InitNetwork();
+        adapter.ShowAd();
+        adapter.HideAd();
+    }
+    RunSeconds(1.0);
+    EXPECT_TRUE(AdsManager::shownAds().empty());
+    EXPECT_FALSE(log.contains("Crash"));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+}  // namespace
