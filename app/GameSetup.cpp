@@ -1,9 +1,12 @@
 #include "app/GameSetup.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "app/ScriptPlayer.h"
+#include "content/ads/AdsSetup.h"
+#include "content/data/Ads.h"
 #include "content/scenes/Scenes.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "engine/audio/AudioSystem.h"
@@ -27,6 +30,15 @@ void AddAnalytics(engine::Engine& engine, const Options& options) {
     auto& file = engine.AddSystem(std::make_unique<engine::AnalyticsFile>(DataFolder(options)));
     auto& recorder = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>(&file));
     engine.Provide<engine::AnalyticsService>(recorder);
+}
+
+// The house ads with the data's settings and the command line's over them (checked when
+// the options were read).
+void AddAds(engine::Engine& engine, const Options& options) {
+    engine::HouseAdSettings settings = content::ReadAdsData().settings;
+    std::string error;
+    if (!settings.Apply(options.ads, error)) throw std::invalid_argument("--ads: " + error);
+    content::AddHouseAds(engine, settings);
 }
 
 }  // namespace
@@ -58,6 +70,7 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::RecordingLinkOpener>()));
     // And the web; a headless run never reaches out, so it is the same everywhere.
     engine.AddSystem<engine::WebFetch>(std::make_unique<engine::NullWebFetch>());
+    AddAds(engine, options);
     content::RegisterScenes(engine);
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/HouseAdMediation.h"
+
 namespace app {
 
 const char* const kUsage =
@@ -21,6 +23,7 @@ const char* const kUsage =
     "  --set-int KEY=VALUE   store a preference before the game starts (also --set-float, --set-string)\n"
     "  --screenshot S FILE   save a PNG picture of the window S seconds in (repeatable); the run ends\n"
     "                        after the last one\n"
+    "  --ads LIST            house-ad settings, e.g. fill=1,delay=0.5,banner_fail=0,video=5\n"
     "  --size WxH            size of the window in pixels (default 540x960)\n"
     "  --offline             fetch nothing from the web: the consent screen shows its built-in text\n"
     "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n";
@@ -139,6 +142,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, options.width, options.height)) {
                 error = "--size needs WIDTHxHEIGHT in pixels, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--ads") {
+            if (!value(options.ads)) return std::nullopt;
+            engine::HouseAdSettings check;
+            if (!check.Apply(options.ads, error)) {
+                error = "--ads: " + error;
                 return std::nullopt;
             }
         } else if (arg == "--bench-render") {

@@ -28,6 +28,7 @@ struct Options {
     std::string inputFile;
     std::string reportFile;
     std::vector<PresetPreference> presets;
+    std::string ads;  // house-ad settings over the data's, such as "fill=1,delay=0.5"
     bool help = false;
 
     // Windowed runs.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/AdsReport.h"
 #include "app/Autopilot.h"
 #include "app/BootReport.h"
 #include "app/ShopReport.h"
@@ -127,6 +128,9 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"buttons", ButtonsReport(engine)},
             {"store", StoreReport(engine)},
             {"characters", CharactersReport(engine)},
+            {"ads", AdsReport()},
+            {"banner", BannerReport(engine)},
+            {"reward_mode", RewardModeReport()},
             {"errors", errors}};
 }
 

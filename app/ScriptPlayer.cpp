@@ -33,6 +33,11 @@ void ScriptPlayer::Update() {
 void ScriptPlayer::Play(const ScriptEvent& event) {
     switch (event.kind) {
         case ScriptEvent::Kind::Swipe: {
+            // A swipe goes to the runner directly, so it must ask whether the game hears input.
+            if (engine::Input::system().gameInputBlocked()) {
+                engine::Log::Warning("input line " + std::to_string(event.line) + ": swipe held back while an ad shows");
+                return;
+            }
             engine::Ref<PlayerScript> runner = PlayerScript::instance;
             switch (event.direction) {
                 case ScriptEvent::Direction::Up: runner->UpSwiped(); break;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/ads/AdsSetup.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/ConsentScreen.h"
 #include "content/screens/Panels.h"
@@ -111,6 +112,8 @@ void AddPopup(GameObject& screen, AutoLoadNextScene& boot) {
 }  // namespace
 
 void BuildBootScene(engine::Engine& e) {
+    // Made in the first scene so the banner is there from the start; it outlives every load.
+    BuildAdsManager(e);
     GameObject& canvas = e.CreateObject("Canvas");
     canvas.SetTag("Canvas");
     canvas.SetLayer(kInterfaceLayer);

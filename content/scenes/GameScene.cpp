@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ads/AdsSetup.h"
 #include "content/data/Links.h"
 #include "content/data/Runner.h"
 #include "content/models/Characters.h"
@@ -239,6 +240,7 @@ void GoHome() { engine::SceneManager::LoadScene("Game"); }
 
 void BuildGameScene(engine::Engine& e) {
     Make(e, "ScriptDontDestory", "ObjectDontDestory").AddComponent<ScriptDontDestory>();
+    BuildAdsManager(e);
     GameObject& camera = Make(e, "Main Camera", "MainCamera");
     camera.AddComponent<engine::Camera>().farClipPlane = 220.0f;
     camera.transform().SetPosition({0.0f, 7.5f, -11.0f});

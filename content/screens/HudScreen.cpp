@@ -266,7 +266,10 @@ void BuildPausePanel(GameObject& root, HudController& hud) {
     AddButton(card, "RestartButton", "\u21BB Restart", kMenuLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -520.0f}}, 56,
               [menu] { menu->ReStart(); });
     AddButton(card, "HomeButton", "\u2302 Home", kBackLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -700.0f}}, 56,
-              [menu] { menu->HomeCallBack(); });
+              [menu] {
+                  menu->interstatial_call_ad();
+                  menu->HomeCallBack();
+              });
     panel.SetActive(false);
     hud.pausePanel = panel;
 }

@@ -33,8 +33,19 @@ void AudioSystem::StopMain(const AudioSource& source) { mixer_.StopMain(source.s
 bool AudioSystem::IsPlaying(const AudioSource& source) const { return mixer_.IsPlaying(source.serial()); }
 
 void AudioSystem::SetPaused(bool paused) {
-    mixer_.SetPaused(paused);
-    if (device_) device_->SetPaused(paused);
+    applicationPaused_ = paused;
+    ApplyPause();
+}
+
+void AudioSystem::SetHeld(bool held) {
+    held_ = held;
+    ApplyPause();
+}
+
+void AudioSystem::ApplyPause() {
+    const bool silent = applicationPaused_ || held_;
+    mixer_.SetPaused(silent);
+    if (device_) device_->SetPaused(silent);
 }
 
 void AudioSystem::CopyLevels() {

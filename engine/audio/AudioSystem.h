@@ -38,6 +38,8 @@ public:
 
     // Paused while the application is in the background: silent, and every voice stands still.
     void SetPaused(bool paused);
+    // Held silent over the game's head (a full-screen ad), whatever the application's pause says.
+    void SetHeld(bool held);
     bool paused() const { return mixer_.paused(); }
 
     const std::vector<Played>& played() const { return played_; }
@@ -53,11 +55,14 @@ private:
     // The mixer never reads an engine object: each frame it gets copies of the volume and
     // mute of every source that is sounding.
     void CopyLevels();
+    void ApplyPause();
 
     Mixer mixer_;
     std::unique_ptr<AudioDevice> device_;  // declared after the mixer: it stops first
     std::vector<Speaker> speakers_;
     std::vector<Played> played_;
+    bool applicationPaused_ = false;
+    bool held_ = false;
     double framesOwed_ = 0.0;  // fraction of an output frame not yet run out without a device
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     int screenHeight() const { return screenHeight_; }
     bool portraitLocked() const { return portraitLocked_; }
     void LockPortrait() { portraitLocked_ = true; }
+    // While set (a full-screen ad shows), game code reads no touches, presses or keys; the
+    // interface still follows the pointer, so the ad's own button works.
+    void SetGameInputBlocked(bool blocked) { gameInputBlocked_ = blocked; }
+    bool gameInputBlocked() const { return gameInputBlocked_; }
 
     void BeginFrame() override;
 
@@ -101,21 +106,29 @@ private:
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     bool portraitLocked_ = false;
+    bool gameInputBlocked_ = false;
 };
 
 // Game code's view of the running engine's input.
 class Input {
 public:
     static InputSystem& system() { return Engine::current().Service<InputSystem>(); }
-    static int touchCount() { return system().touchCount(); }
-    static const Touch& GetTouch(int index) { return system().GetTouch(index); }
-    static bool GetMouseButtonDown(int button) { return system().GetMouseButtonDown(button); }
-    static bool GetMouseButtonUp(int button) { return system().GetMouseButtonUp(button); }
-    static bool GetMouseButton(int button) { return system().GetMouseButton(button); }
+    static int touchCount() { return open() ? system().touchCount() : 0; }
+    // Throws std::out_of_range for a bad index, also while input is blocked.
+    static const Touch& GetTouch(int index) {
+        if (!open()) throw std::out_of_range("touch index " + std::to_string(index) + " while input is blocked");
+        return system().GetTouch(index);
+    }
+    static bool GetMouseButtonDown(int button) { return open() && system().GetMouseButtonDown(button); }
+    static bool GetMouseButtonUp(int button) { return open() && system().GetMouseButtonUp(button); }
+    static bool GetMouseButton(int button) { return open() && system().GetMouseButton(button); }
     static glm::vec2 mousePosition() { return system().mousePosition(); }
-    static bool GetKeyDown(Key key) { return system().GetKeyDown(key); }
-    static bool GetKeyUp(Key key) { return system().GetKeyUp(key); }
-    static bool GetKey(Key key) { return system().GetKey(key); }
+    static bool GetKeyDown(Key key) { return open() && system().GetKeyDown(key); }
+    static bool GetKeyUp(Key key) { return open() && system().GetKeyUp(key); }
+    static bool GetKey(Key key) { return open() && system().GetKey(key); }
+
+private:
+    static bool open() { return !system().gameInputBlocked(); }
 };
 
 class Screen {

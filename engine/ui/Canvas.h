@@ -20,6 +20,8 @@ public:
     int sortingOrder = 0;  // higher draws later, over lower ones of the same mode
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
+    // Laid out over the whole window, also over a band the screens keep clear of (a banner).
+    bool ignoreReservedBand = false;
 
     // Screen pixels per reference pixel for a window of this size.
     float ScaleFactor(glm::vec2 screen) const;

@@ -1,5 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,10 +20,19 @@ const std::vector<UiNode>& UiLayout::Run(std::span<Canvas* const> canvases, glm:
         UiNode whole;
         whole.canvasScale = canvas->ScaleFactor(screen);
         whole.local = {glm::vec2(0.0f), screen / whole.canvasScale};
+        if (!canvas->ignoreReservedBand) {
+            whole.local.min.y += screen.y * bandBottom_ / whole.canvasScale;
+            whole.local.max.y -= screen.y * bandTop_ / whole.canvasScale;
+        }
         whole.placement.scale = glm::vec2(whole.canvasScale);
         Place(canvas->gameObject(), whole, -1);
     }
     return nodes_;
+}
+
+void UiLayout::ReserveBand(float top, float bottom) {
+    bandTop_ = std::clamp(top, 0.0f, 0.5f);
+    bandBottom_ = std::clamp(bottom, 0.0f, 0.5f);
 }
 
 void UiLayout::Place(GameObject& object, const UiNode& frame, int parent) {

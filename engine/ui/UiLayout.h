@@ -38,12 +38,18 @@ class UiLayout {
 public:
     const std::vector<UiNode>& Run(std::span<Canvas* const> canvases, glm::vec2 screen, LayoutFor purpose);
 
+    // Canvases that keep clear of a band (see Canvas::ignoreReservedBand) get the window
+    // without these shares of its height at the top and the bottom.
+    void ReserveBand(float top, float bottom);
+
 private:
     // `frame` is the parent's node, or the whole screen for a canvas.
     void Place(GameObject& object, const UiNode& frame, int parent);
 
     std::vector<UiNode> nodes_;
     LayoutFor purpose_ = LayoutFor::Drawing;
+    float bandTop_ = 0.0f;
+    float bandBottom_ = 0.0f;
 };
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
     std::optional<glm::vec2> FingerPoint(std::string_view name);
     // The object names of every button a finger could press now, sorted, each once.
     std::vector<std::string> FingerPressableButtons();
+    // Shares of the window's height at the top and bottom that screens keep clear of.
+    void ReserveBand(float top, float bottom) { layout_.ReserveBand(top, bottom); }
 
     // Canvases sign up when they wake.
     void Register(Canvas& canvas);

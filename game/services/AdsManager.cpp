@@ -16,6 +16,7 @@ bool AdsManager::isdebugEnabled = false;
 engine::Ref<AdsManager> AdsManager::instance;
 eGameStates AdsManager::gameState_ = eGameStates::NONE;
 eAdsNetwork AdsManager::activeBannerAd_ = eAdsNetwork::NONE;
+std::vector<AdsManager::ShownAd> AdsManager::shownAds_;
 
 namespace {
 
@@ -48,6 +49,7 @@ void AdsManager::ResetStatics() {
     instance = nullptr;
     gameState_ = eGameStates::NONE;
     activeBannerAd_ = eAdsNetwork::NONE;
+    shownAds_.clear();
 }
 
 void AdsManager::Awake() {
@@ -61,6 +63,9 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
+    // A copy from a later scene goes at the end of its first frame; its lists must not
+    // replace the live manager's meanwhile.
+    if (instance.get() != this) return;
     bannerAds = androidBannerAds;
     interstitialAds = androidInterstitialAds;
     bannerAdGravity = bannerAdPosition;
@@ -162,7 +167,14 @@ void AdsManager::SetBannerAdFailed(eGameStates state, eAdsNetwork adNetwork) {
     }
 }
 
+void AdsManager::RecordShown(const AdNetworkInfo& configuration, eAdsNetwork adNetwork) {
+    shownAds_.push_back({configuration.showThisAdAt, configuration.adType, adNetwork});
+}
+
 void AdsManager::RewardUser() {
+    if (GameManager::CURRMODE > 0 && !shownAds_.empty() && shownAds_.back().type == eAdsType::VIDEO) {
+        shownAds_.back().rewarded = true;
+    }
     // Every check runs in this order, so a handler that resets the mode stops later matches.
     if (GameManager::CURRMODE == GameManager::characterSelectionNotEnoughCoinsCoins) {
         PayLive(&Character_Selection::onRewardedVideoCompleted);

@@ -61,6 +61,14 @@ class AdsManager : public engine::Behaviour {
 public:
     using AdList = std::vector<engine::Ref<BaseAdNetwork>>;
 
+    // A full-screen ad an adapter put on the screen.
+    struct ShownAd {
+        eGameStates state;
+        eAdsType type;
+        eAdsNetwork network;
+        bool rewarded = false;  // its close paid a reward
+    };
+
     bool showDebugLogs = false;
     eBannerAdPosition bannerAdPosition = eBannerAdPosition::BOTTOM;
     // Only the Android pair is read; the others are configuration.
@@ -86,6 +94,9 @@ public:
     static void HideBannerAd();
     static void SetInterstitialAdReady(eGameStates state, eAdsNetwork adNetwork);
     static void SetBannerAdFailed(eGameStates state, eAdsNetwork adNetwork);
+    // Adapters note each full-screen ad they really show.
+    static void RecordShown(const AdNetworkInfo& configuration, eAdsNetwork adNetwork);
+    static const std::vector<ShownAd>& shownAds() { return shownAds_; }
     // Pays the reward of the current reward mode to the live screen it belongs to.
     void RewardUser();
 
@@ -110,4 +121,5 @@ private:
     static engine::Ref<AdsManager> instance;
     static eGameStates gameState_;
     static eAdsNetwork activeBannerAd_;
+    static std::vector<ShownAd> shownAds_;
 };

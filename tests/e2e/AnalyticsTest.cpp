@@ -48,8 +48,9 @@ TEST_F(AnalyticsRun, ARunsStartIsReportedAndStoredAsAJsonLineInTheDataFolder) {
 TEST_F(AnalyticsRun, EventsOnBothSidesOfASceneReloadKeepTheirOrderAndLaterRunsAppend) {
     const auto input = Write("home.txt",
                              "5.0 press PauseButton\n"
-                             "5.5 press HomeButton    # back to the main menu 3 s later\n");
-    const nlohmann::json first = Play("10", {"--input", input.string()});
+                             "5.5 press HomeButton    # the menu's interstitial shows\n"
+                             "7.6 press AdCloseButton # back to the main menu 3 s later\n");
+    const nlohmann::json first = Play("12", {"--input", input.string()});
     const nlohmann::json left = {"GamePlayStarted", "Paused", "HomeClickedGamePlay"};
     EXPECT_EQ(first["analytics"], left);
     EXPECT_EQ(first["screen"], "MainMenu");

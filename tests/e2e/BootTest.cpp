@@ -36,11 +36,15 @@ TEST_F(Boot, AFirstStartAsksForConsentThenLoadsTheGameAndTheNextStartGoesStraigh
     EXPECT_EQ(waiting["boot"]["progress"], 0.0);
     EXPECT_EQ(waiting["buttons"], nlohmann::json({"AcceptButton", "PrivacyButton"}));  // confirm waits for accept
 
-    const auto loaded = Start("13.5", "0.5 press PrivacyButton\n1.0 press AcceptButton\n1.5 press ConfirmButton\n"
-                                      "2.0 press ConsentAcceptButton\n");
+    const auto loaded = Start("16", "0.5 press PrivacyButton\n1.0 press AcceptButton\n1.5 press ConfirmButton\n"
+                                      "2.0 press ConsentAcceptButton\n14.6 press AdCloseButton\n");
     EXPECT_EQ(loaded["scene"], "Game");
     EXPECT_EQ(loaded["screen"], "MainMenu");
     EXPECT_EQ(loaded["boot"], nullptr);
+    // The full bar asks for the main menu's interstitial, closed as a person closes it.
+    ASSERT_EQ(loaded["ads"].size(), 1u) << loaded["ads"];
+    EXPECT_EQ(loaded["ads"][0]["state"], "MAINMENU");
+    EXPECT_EQ(loaded["ads"][0]["type"], "Interstitial Ad");
     EXPECT_EQ(loaded["links"], nlohmann::json({"https://lanedash.example.org/privacy"}));
     EXPECT_EQ(loaded["consent"], nlohmann::json({{"ConsentValue", 2}, {"GDRPEnable", 1}}));
     EXPECT_EQ(std::count(loaded["analytics"].begin(), loaded["analytics"].end(), "Loading"), 1);

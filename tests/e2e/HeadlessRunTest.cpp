@@ -27,10 +27,11 @@ protected:
     }
 
     // A start whose consents were given before: the loading bar fills, and the main menu of
-    // the game scene shows at about 10.1 s, running for `seconds` more from there.
+    // the game scene shows at about 10.1 s, running for `seconds` more from there. No house ad
+    // fills, so no interstitial stands between the bar and the menu.
     std::vector<std::string> FromMainMenu(const std::string& report, double seconds) {
         auto args = Common(report);
-        args.insert(args.end(), {"--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2", "--seconds",
+        args.insert(args.end(), {"--ads", "fill=0", "--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2", "--seconds",
                                  std::to_string(kMenuShows + seconds)});
         return args;
     }
@@ -285,6 +286,8 @@ TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {
         {{"--headless", "--seconds", "soon"}, "--seconds"},
         {{"--headless", "--set-int", "coins=many"}, "coins"},
         {{"--headless", "--bogus"}, "--bogus"},
+        {{"--headless", "--ads", "fill=2"}, "fill"},
+        {{"--headless", "--ads", "fill=1,video=soon"}, "video"},
         {{"--headless", "--input", Write("bad.txt", "0.5 swipe up\n1.0 swipe sideways\n").string()}, "line 2"},
         {{"--headless", "--input", Write("short.txt", "0.5 drag 1 2 3\n").string()}, "line 1"},
         {{"--headless", "--input", Write("nameless.txt", "0.5 press\n").string()}, "press needs"},

@@ -20,6 +20,7 @@
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/menus/Timer.h"
+#include "game/services/AdsManager.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/support/OptionalObjects.h"
 #include "game/track/PlatformManager.h"
@@ -64,6 +65,7 @@ engine::Ref<HudController> HudController::Instance() {
 }
 
 void HudController::Start() {
+    RefreshBanner();
     CustomAnalytics::logDesignEvent("GamePlayStarted");
     onPause = true;
     const engine::Ref<SoundManager> sound = SoundManager::Instance();
@@ -210,6 +212,7 @@ void HudController::TimeScale() { engine::Time::SetTimeScale(0.0f); }
 
 void HudController::ResumeCallBack() {
     engine::Time::SetTimeScale(1.0f);
+    RefreshBanner();
     onPause = true;
     CancelInvoke(&HudController::TimeScale);
     PlayRunnerClip("Run");
@@ -259,7 +262,17 @@ void HudController::ReStart() {
     SetActiveIfSet(Loading, true);
 }
 
-void HudController::onRewarded2xClciked() { GameManager::CURRMODE = GameManager::DOUBLEREWARD; }
+void HudController::RefreshBanner() {
+    AdsManager::HideBannerAd();
+    AdsManager::ShowBannerAd();
+}
+
+void HudController::onRewarded2xClciked() {
+    GameManager::CURRMODE = GameManager::DOUBLEREWARD;
+    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
+}
+
+void HudController::interstatial_call_ad() { AdsManager::ShowGameStateAd(eGameStates::MAINMENU); }
 
 void HudController::Rewarded2xRewarded() {
     GameManager::is2xRewardEnabled = true;

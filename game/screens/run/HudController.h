@@ -80,12 +80,14 @@ public:
     void onRewarded2xClciked();
     // A watched double-coins video pays here.
     void Rewarded2xRewarded();
+    void interstatial_call_ad();
 
 protected:
     // The run start: music, view distance, fog, and the countdown.
     void Start() override;
 
 private:
+    static void RefreshBanner();
     void CountDown();
     void gameStartAfterCountDown();
     void BlinkNumberOfUnicorns();

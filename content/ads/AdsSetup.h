@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/platform/HouseAdMediation.h"
+
+namespace content {
+
+// Puts the configured ad manager into the scene being built: one banner adapter, the
+// rewarded video for INCENTIVE and interstitials for MAINMENU and GAMEOVER. When a manager
+// lives on from an earlier scene, this copy removes itself.
+void BuildAdsManager(engine::Engine& engine);
+
+// Makes the house-ad SDK, drawn by the game's own cards, the engine's ad SDK for the rest
+// of the program.
+engine::HouseAdMediation& AddHouseAds(engine::Engine& engine, const engine::HouseAdSettings& settings);
+
+}  // namespace content
