@@ -42,9 +42,10 @@ void CollectShown(const GameObject& root, std::vector<Ref<T>>& out) {
 class UnicornPopupTest : public EngineFixture {
 protected:
     UnicornPopupTest() {
+        prefs.SetInt("GDRPEnable", 1);  // consent given at boot
         content::RegisterScenes(engine);
         engine.LoadSceneNow("Game");
-        RunFrames(1);
+        RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
     }
 
     // A press whose handler throws is only logged; none may.
