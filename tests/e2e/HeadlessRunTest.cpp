@@ -188,9 +188,10 @@ TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
 
 TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
     const auto input = Write("play.txt", "0.3 press StoreButton\n0.6 press BackButton\n1.0 press PlayButton\n"
+                                         "1.2 press No2xButton   # the run starts 3.5 s later\n"
                                          "1.5 press NoSuchButton\n");
     auto args = Common("report.json");
-    args.insert(args.end(), {"--seconds", "7", "--input", input.string()});
+    args.insert(args.end(), {"--seconds", "11", "--input", input.string(), "--set-int", "GDRPEnable=1"});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");
     EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "STORE", "MainMenu", "HUDController"}));
