@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/Autopilot.h"
+#include "app/MenuReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
@@ -119,6 +120,8 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
             {"autopilot", AutopilotReport(engine)},
+            {"mainmenu", MainMenuReport(engine)},
+            {"missions", MissionsReport(engine)},
             {"errors", errors}};
 }
 
