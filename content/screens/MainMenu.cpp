@@ -188,7 +188,7 @@ void BuildSideMenu(GameObject& root, ::MainMenuScreen& screen, const Menu& menu,
     const Entry entries[] = {
         {"SettingsButton", "\u2699 Settings", [menu] { menu->Setting(); }},
         {"SoundButton", "      Sound", [menu] { menu->Sound(); }},
-        {"ConsentButton", "\u26E8 Privacy", [menu] { menu->OnWithdrawButtonClicked(); }},
+        {"ConsentButton", "\u2602 Privacy", [menu] { menu->OnWithdrawButtonClicked(); }},
         {"RateButton", "\u2665 Rate us", [menu] { menu->LikeBtnCallBack(); }},
         {"MoreGamesButton", "\u25A6 More games",
          [menu, panel = Ref<GameObject>(moreGames)] {

@@ -91,6 +91,9 @@ engine::Template MissionsScreen() {
                     panel.mission.emplace_back(row);
                     scroll.rows.emplace_back(row.gameObject());
                 }
+                GameObject& more = Placed(card, "MoreBelow", {{0.5f, 0.0f}, {600.0f, 56.0f}, {0.0f, kViewBottom + 25.0f}});
+                Write(more, "\u25BC more \u25BC", 40, Rgb(0x23306B, 0.6f));
+                scroll.moreBelow = more;
                 const Ref<MissionsPanel> menu = panel;
                 AddButton(card, "MissionsCloseButton", "\u2715 Close", kCloseLook,
                           {{0.5f, 0.0f}, {480.0f, 140.0f}, {0.0f, 95.0f}}, 52, [menu] { menu->HomeBtnCallBack(); });

@@ -17,6 +17,7 @@ void ScrollList::ScrollTo(float offset) {
         const float top = static_cast<float>(i) * rowStep - offset_;
         rows[i]->SetActive(top >= -kSlack && top + rowHeight <= viewHeight + kSlack);
     }
+    if (moreBelow) moreBelow->SetActive(offset_ < maxOffset() - kSlack);
 }
 
 void ScrollList::OnPointerDown(glm::vec2 position, const engine::UiRect&) {

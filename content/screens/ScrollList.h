@@ -14,6 +14,7 @@ class ScrollList : public engine::Selectable {
 public:
     engine::Ref<engine::RectTransform> content;  // anchored at the view's top; holds the rows
     std::vector<engine::Ref<engine::GameObject>> rows;
+    engine::Ref<engine::GameObject> moreBelow;  // shown while rows wait below the view
     float viewHeight = 0.0f;  // canvas units
     float rowHeight = 0.0f;
     float rowStep = 0.0f;     // row height and the gap below it

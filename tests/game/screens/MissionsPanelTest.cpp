@@ -109,6 +109,7 @@ TEST_F(MissionsPanelTest, ADragUpScrollsTheRowsThatDoNotFitIntoView) {
     ASSERT_FALSE(Row(9)->activeSelf()) << "ten rows do not fit at once";
     EXPECT_FALSE(Press("CollectMission9"));
     EXPECT_TRUE(Row(0)->activeSelf());
+    EXPECT_TRUE(FindNamed(panel()->gameObject(), "MoreBelow")->activeSelf());
 
     ui.Layout({1080.0f, 1920.0f});
     const engine::UiRect view = FindNamed(panel()->gameObject(), "MissionList")->GetComponent<engine::RectTransform>()->rect();
@@ -125,6 +126,7 @@ TEST_F(MissionsPanelTest, ADragUpScrollsTheRowsThatDoNotFitIntoView) {
     EXPECT_FLOAT_EQ(list().offset(), list().maxOffset()) << "held at the end of the list";
     EXPECT_TRUE(Row(9)->activeSelf());
     EXPECT_FALSE(Row(0)->activeSelf());
+    EXPECT_FALSE(FindNamed(panel()->gameObject(), "MoreBelow")->activeSelf());
     EXPECT_TRUE(Press("CollectMission9"));
     EXPECT_EQ(Stored(9), "Completed");
 }
