@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "content/models/Characters.h"
 #include "content/screens/Panels.h"
 #include "content/screens/Widgets.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +55,50 @@ protected:
             tween->PlayForward();
         }
     }
+};
+
+// The character shown on the menu stands at rest until a run takes it over.
+class IdleOnTheMenu : public engine::Behaviour {
+public:
+    std::vector<Ref<GameObject>> models;
+
+protected:
+    // After the screen's own start has shown the selected one.
+    void Start() override {
+        for (const Ref<GameObject>& model : models) {
+            if (!model || !model->activeSelf()) continue;
+            const Ref<engine::Animation> clips = model->GetComponent<engine::Animation>();
+            if (!clips) continue;
+            if (!clips->HasClip("Idle")) clips->AddClip(RunnerIdleClip());
+            clips->Play("Idle");
+        }
+    }
+};
+
+// A number that changes grows for a moment and settles, so the change is seen.
+class BumpOnChange : public engine::Behaviour {
+protected:
+    void Awake() override {
+        bump_ = gameObject().AddComponent<engine::ScaleTransition>();
+        bump_->from = glm::vec3(1.3f);
+        bump_->to = glm::vec3(1.0f);
+        bump_->duration = 0.25f;
+        bump_->ease = engine::Ease::QuadOut;
+        bump_->Sample(1.0f);
+    }
+    void LateUpdate() override {
+        const std::string& now = GetComponent<engine::Text>()->text;
+        if (now == shown_) return;
+        const bool first = shown_.empty();
+        shown_ = now;
+        if (first) return;
+        bump_->Sample(0.0f);
+        bump_->PlayForward();
+    }
+
+private:
+    Ref<engine::ScaleTransition> bump_;
+    std::string shown_;
 };
 
 // A speaker, with sound waves when on and a cross when off, white on clear.
@@ -105,6 +151,7 @@ engine::Text& Pill(GameObject& root, const std::string& name, float left, float 
     engine::Text& number =
         Write(Stretched(pill, name + "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, {104.0f, 0.0f}, {-22.0f, 0.0f}), "0", 56, kWhite);
     number.alignment = engine::TextAnchor::MiddleRight;
+    number.gameObject().AddComponent<BumpOnChange>();
     return number;
 }
 
@@ -137,6 +184,7 @@ void BuildTopBar(GameObject& root, ::MainMenuScreen& screen, const Menu& menu) {
     GameObject& face = *charges.FindChild("Face");
     engine::Text& count = *face.FindChild("Label")->GetComponent<engine::Text>();
     count.alignment = engine::TextAnchor::MiddleRight;
+    count.gameObject().AddComponent<BumpOnChange>();
     face.FindChild("Label")->GetComponent<engine::RectTransform>()->SetStretched({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f},
                                                                                  {-24.0f, 0.0f});
     GameObject& icon = Disc(face, "Icon", {{0.0f, 0.5f}, glm::vec2(84.0f), {54.0f, 0.0f}}, Rgb(0xC94F98));
@@ -357,6 +405,7 @@ engine::Template MainMenu() {
                 const Menu menu = screen;
                 // The runner standing on the track is the selected character.
                 if (PlayerScript::instance) screen.mainMenuCharacters = PlayerScript::instance->players;
+                root.AddComponent<IdleOnTheMenu>().models = screen.mainMenuCharacters;
                 screen._SoundOnSprite = SoundSprite(true);
                 screen._SoundOffSprite = SoundSprite(false);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Animation.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Transitions.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -78,6 +79,7 @@ TEST_F(MainMenu, TheSelectedCharacterStandsOnTheTrackAndAnyValueFromThreeUpShows
         const std::vector<Ref<GameObject>>& models = PlayerScript::instance->players;
         ASSERT_EQ(models.size(), 4u);
         for (std::size_t i = 0; i < models.size(); ++i) EXPECT_EQ(models[i]->activeSelf(), i == shown) << i;
+        EXPECT_EQ(models[shown]->GetComponent<engine::Animation>()->lastStartedClip(), "Idle") << "standing at rest";
     }
 }
 
@@ -196,8 +198,11 @@ TEST_F(MainMenu, OneFreeCoinsRewardPaysExactly210AndTheBalanceShowsEveryStep) {
     Press("CollectCoinsButton");  // a second press during the burst pays nothing more
     std::vector<std::string> shown{Text(menu().lifeTimecoins.at(0))};
     int mostPictures = 0;
+    float largest = 1.0f;
+    const GameObject& balance = menu().lifeTimecoins.at(0)->gameObject();
     for (int frame = 0; frame < 120; ++frame) {
         RunFrames(1);
+        largest = std::max(largest, balance.transform().localScale().x);
         if (Text(menu().lifeTimecoins.at(0)) != shown.back()) shown.push_back(Text(menu().lifeTimecoins.at(0)));
         int pictures = 0;
         for (const Ref<engine::Image>& coin : menu().coinsAnimationImages) pictures += coin->gameObject().activeSelf() ? 1 : 0;
@@ -208,6 +213,8 @@ TEST_F(MainMenu, OneFreeCoinsRewardPaysExactly210AndTheBalanceShowsEveryStep) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(stats().CoinsCount(), 55 + 210);
     EXPECT_EQ(mostPictures, 20);
+    EXPECT_GT(largest, 1.1f) << "the changing balance bumps";
+    EXPECT_FLOAT_EQ(balance.transform().localScale().x, 1.0f) << "and settles";
     EXPECT_FALSE(Visible("FreeCoinsReward"));
     EXPECT_EQ(menu().counter, 0);
 }
