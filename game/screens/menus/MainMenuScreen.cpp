@@ -108,7 +108,6 @@ void MainMenuScreen::ShowCharacter() {
 
 void MainMenuScreen::ShowTotals() {
     const GameStats& stats = Stats();
-    Write(highScoretext, stats.HighScore());
     ShowCharges(stats.UnicornPurchase());
     ShowCoins(stats.CoinsCount());
     if (lifeTimecoins.size() > 1) Write(lifeTimecoins.at(1), stats.HighScore());

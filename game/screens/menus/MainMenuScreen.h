@@ -24,7 +24,6 @@ public:
     engine::Sprite _SoundOffSprite;
     engine::Sprite _SoundOnSprite;
     engine::Ref<engine::GameObject> mainitmes;
-    engine::Ref<engine::Text> highScoretext;
     std::vector<engine::Ref<engine::GameObject>> mainMenuCharacters;  // by character index
     engine::Ref<engine::GameObject> missionBtn;         // carries the ScaleTransition that pulses
     engine::Ref<engine::GameObject> dailyChallengeBtn;  // the same
