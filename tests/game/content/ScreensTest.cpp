@@ -255,8 +255,33 @@ TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
 
 // Labels stay inside their widgets, text is large enough for a phone held upright, and
 // buttons are big enough for a thumb.
+void ExpectReadable(engine::UiSystem& ui, const GameObject& shown) {
+    std::vector<engine::ScreenQuad> quads;
+    ui.CollectQuads(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), quads);
+    ui.Layout(kScreen);
+
+    std::vector<Ref<engine::Text>> texts;
+    CollectShown(shown, texts);
+    ASSERT_FALSE(texts.empty());
+    for (const Ref<engine::Text>& text : texts) {
+        SCOPED_TRACE(text->text);
+        EXPECT_GE(text->fontSize, 40);
+        ASSERT_NE(text->texture(), nullptr);
+        const glm::vec2 room = text->GetComponent<engine::RectTransform>()->rect().size();
+        EXPECT_LE(static_cast<float>(text->texture()->width), room.x);
+        EXPECT_LE(static_cast<float>(text->texture()->height), room.y);
+    }
+    std::vector<Ref<engine::Button>> buttons;
+    CollectShown(shown, buttons);
+    ASSERT_FALSE(buttons.empty());
+    for (const Ref<engine::Button>& button : buttons) {
+        SCOPED_TRACE(button->gameObject().name());
+        EXPECT_GE(button->GetComponent<engine::RectTransform>()->rect().size().y, 140.0f);
+    }
+}
+
 TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
-    std::vector<State> states{State::MainMenu, State::GameOver};
+    std::vector<State> states{State::MainMenu, State::GameOver, State::MissionsPanel};
     for (const PanelCase& c : kPanels) states.push_back(c.state);
     for (State state : states) {
         SCOPED_TRACE(Name(state));
@@ -264,30 +289,29 @@ TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
         RunSeconds(0.5);
         const Ref<BaseMenu> screen = Shown(state);
         ASSERT_TRUE(screen);
-        std::vector<engine::ScreenQuad> quads;
-        ui.CollectQuads(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), quads);
-        ui.Layout(kScreen);
-
-        std::vector<Ref<engine::Text>> texts;
-        CollectShown(screen->gameObject(), texts);
-        ASSERT_FALSE(texts.empty());
-        for (const Ref<engine::Text>& text : texts) {
-            SCOPED_TRACE(text->text);
-            EXPECT_GE(text->fontSize, 40);
-            ASSERT_NE(text->texture(), nullptr);
-            const glm::vec2 room = text->GetComponent<engine::RectTransform>()->rect().size();
-            EXPECT_LE(static_cast<float>(text->texture()->width), room.x);
-            EXPECT_LE(static_cast<float>(text->texture()->height), room.y);
-        }
-        std::vector<Ref<engine::Button>> buttons;
-        CollectShown(screen->gameObject(), buttons);
-        ASSERT_FALSE(buttons.empty());
-        for (const Ref<engine::Button>& button : buttons) {
-            SCOPED_TRACE(button->gameObject().name());
-            EXPECT_GE(button->GetComponent<engine::RectTransform>()->rect().size().y, 140.0f);
-        }
+        ExpectReadable(ui, screen->gameObject());
         if (state != State::MainMenu) menus().PopMenu();
         RunFrames(1);
+    }
+}
+
+TEST_F(ScreensTest, TheMainMenusOverlaysKeepTheirWordsInsideReadableWidgets) {
+    struct Case {
+        std::vector<std::string> presses;
+        std::string overlay;
+    };
+    const std::vector<Case> cases{{{"PlayButton"}, "Loading"},
+                                  {{"MenuButton", "ConsentButton"}, "WithdrawConsent"},
+                                  {{"WithdrawYesButton"}, "GDPRPopup"},
+                                  {{"AcceptButton"}, "GDPRPopup"},
+                                  {{"ConsentOkButton", "MenuButton", "MoreGamesButton"}, "MoreGamesPanel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        for (const std::string& button : c.presses) ASSERT_TRUE(Press(button)) << button;
+        RunSeconds(0.5);
+        const Ref<GameObject> overlay = Widget(State::MainMenu, c.overlay);
+        ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+        ExpectReadable(ui, *overlay);
     }
 }
 
