@@ -165,7 +165,8 @@ void MainMenuScreen::onRewarded2xClciked() {
 
 void MainMenuScreen::Rewarded2xRewarded() {
     GameManager::is2xRewardEnabled = true;
-    ScheduleRun();
+    // A reward that arrives late, with no Play pressed, doubles the next run but starts none.
+    if (Loading && Loading->activeSelf()) ScheduleRun();
 }
 
 void MainMenuScreen::ScheduleRun() {

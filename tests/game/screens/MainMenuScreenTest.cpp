@@ -172,6 +172,15 @@ TEST_F(MainMenu, AfterPlayTheRunStartsWhateverBecomesOfTheDoubleCoinsOffer) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "Home"), 4);
 }
 
+TEST_F(MainMenu, ADoubleCoinsRewardArrivingWithoutPlayDoublesTheNextRunButStartsNone) {
+    Load();
+    GameManager::CURRMODE = GameManager::DOUBLEREWARD;
+    VideoPays();
+    RunSeconds(4.0);
+    EXPECT_TRUE(GameManager::is2xRewardEnabled);
+    EXPECT_EQ(game().currentState, State::MainMenu);
+}
+
 TEST_F(MainMenu, AStartDueAfterTheMenuLostTheScreenStartsNothingAndLeavesNoOverlay) {
     Load();
     Answer("No2xButton");
