@@ -17,6 +17,7 @@
 #include "game/flow/MenuManager.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/ObjectTree.h"
+#include "tests/game/support/Readable.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ constexpr const char* kClick = "_buttonClickSound";
 constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
 
 std::string Name(State state) { return std::string(ToString(state)); }
-
-// What is on screen: hidden popups of a screen are not drawn.
-template <class T>
-void CollectShown(const GameObject& root, std::vector<Ref<T>>& out) {
-    if (!root.activeInHierarchy()) return;
-    for (const Ref<T>& own : root.GetComponents<T>()) out.push_back(own);
-    for (engine::Transform* child : root.transform().children()) CollectShown(child->gameObject(), out);
-}
 
 // The game scene as the program loads it, with the interface and these screens in place
 // of whatever the scene registers besides the run's HUD.
@@ -255,31 +248,6 @@ TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
 
 // Labels stay inside their widgets, text is large enough for a phone held upright, and
 // buttons are big enough for a thumb.
-void ExpectReadable(engine::UiSystem& ui, const GameObject& shown) {
-    std::vector<engine::ScreenQuad> quads;
-    ui.CollectQuads(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), quads);
-    ui.Layout(kScreen);
-
-    std::vector<Ref<engine::Text>> texts;
-    CollectShown(shown, texts);
-    ASSERT_FALSE(texts.empty());
-    for (const Ref<engine::Text>& text : texts) {
-        SCOPED_TRACE(text->text);
-        EXPECT_GE(text->fontSize, 40);
-        ASSERT_NE(text->texture(), nullptr);
-        const glm::vec2 room = text->GetComponent<engine::RectTransform>()->rect().size();
-        EXPECT_LE(static_cast<float>(text->texture()->width), room.x);
-        EXPECT_LE(static_cast<float>(text->texture()->height), room.y);
-    }
-    std::vector<Ref<engine::Button>> buttons;
-    CollectShown(shown, buttons);
-    ASSERT_FALSE(buttons.empty());
-    for (const Ref<engine::Button>& button : buttons) {
-        SCOPED_TRACE(button->gameObject().name());
-        EXPECT_GE(button->GetComponent<engine::RectTransform>()->rect().size().y, 140.0f);
-    }
-}
-
 TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
     std::vector<State> states{State::MainMenu, State::GameOver, State::MissionsPanel};
     for (const PanelCase& c : kPanels) states.push_back(c.state);
