@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/BootReport.h"
 #include "app/ShopReport.h"
+#include "app/MenuReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
@@ -131,6 +132,8 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"ads", AdsReport()},
             {"banner", BannerReport(engine)},
             {"reward_mode", RewardModeReport()},
+            {"mainmenu", MainMenuReport(engine)},
+            {"missions", MissionsReport(engine)},
             {"errors", errors}};
 }
 

@@ -201,4 +201,16 @@ void BuildUnicornModel(engine::GameObject& root) {
     animation.defaultClip = "UnicornRuns";
 }
 
+engine::AnimationClipPtr RunnerIdleClip() {
+    constexpr float kBreath = 2.4f;
+    return Clip("Idle", kBreath, true,
+                {Keys("Hips", Property::LocalPosition, {{0.0f, {0, 1.0f, 0}}, {kBreath / 2, {0, 1.03f, 0}}, {kBreath, {0, 1.0f, 0}}}),
+                 Keys("Hips/Torso/Head", Property::LocalEulerDegrees,
+                      {{0.0f, {0, -12, 0}}, {kBreath / 2, {4, 12, 0}}, {kBreath, {0, -12, 0}}}),
+                 Swing("Hips/Torso/ArmL", kBreath, 6.0f), Swing("Hips/Torso/ArmR", kBreath, 6.0f, 0.5f),
+                 // Both feet down: a run's stride must not linger.
+                 Keys("Hips/LegL", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {kBreath, {0, 0, 0}}}),
+                 Keys("Hips/LegR", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {kBreath, {0, 0, 0}}})});
+}
+
 }  // namespace content

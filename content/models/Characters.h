@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Animation.h"
 
 namespace content {
 
@@ -9,6 +10,8 @@ constexpr int kCharacterCount = 4;
 // A runner figure (limbs as child transforms) with the clips "Run", "Jump", "Roll",
 // "Flying" and "DeathOne".
 void BuildRunnerModel(engine::GameObject& root, int character);
+// A runner standing at rest, breathing and looking about: "Idle".
+engine::AnimationClipPtr RunnerIdleClip();
 // A rider sitting on the unicorn, with "Flying" (riding) and "GirlRoll".
 void BuildRiderModel(engine::GameObject& root, int character);
 // The unicorn, with "UnicornRuns" and "UnicornJump".

@@ -258,7 +258,7 @@ void BuildGameScene(engine::Engine& e) {
     canvas.AddComponent<engine::Canvas>();
     auto& menus = Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HUDController, false, HudScreen()));
-    AddScreens(menus, StartRun, RunAgain, GoHome);
+    AddScreens(menus, RunAgain, GoHome);
     BuildSoundManager(e);
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
     Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>().powerUps = PowerUpPickups();

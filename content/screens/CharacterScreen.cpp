@@ -128,7 +128,7 @@ void AddCharacterRow(GameObject& root, Character_Selection& carousel, const Ref<
         Write(mark, "\u2714 Owned", 42, kWhite);
         *owned.at(static_cast<std::size_t>(k)) = mark;
         GameObject& tag = Stretched(button, "Price", {0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 15.0f}, {0.0f, 0.0f});
-        CoinIcon(tag, "Coin", {{0.0f, 0.5f}, glm::vec2(44.0f), {40.0f, 0.0f}});
+        CoinIcon(tag, {{0.0f, 0.5f}, glm::vec2(44.0f), {40.0f, 0.0f}});
         Write(Stretched(tag, "Amount", {0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 0.0f}, {0.0f, 0.0f}),
               std::to_string(prices.characterPrices.at(static_cast<std::size_t>(k - 1))), 42, kWhite);
         *price.at(static_cast<std::size_t>(k)) = tag;
@@ -179,7 +179,7 @@ engine::Template CharacterSelectionScreen() {
                 carousel.selectBtn = select;
                 GameObject& buy = AddButton(root, "BuyCharacterButton", "0", kBuyLook, {{0.5f, 0.0f}, {560.0f, 170.0f}, {0.0f, 500.0f}},
                                             64, [cs] { cs->OnButtonPress("Play"); });
-                CoinIcon(buy, "Coin", {{0.0f, 0.5f}, glm::vec2(80.0f), {110.0f, 5.0f}});
+                CoinIcon(buy, {{0.0f, 0.5f}, glm::vec2(80.0f), {110.0f, 5.0f}});
                 carousel.charcCoinText = ButtonLabel(buy, 100.0f);
                 AddBump(carousel.charcCoinText->gameObject());
                 carousel.coinBtn = buy;

@@ -6,10 +6,11 @@
 
 #include "content/screens/CharacterScreen.h"
 #include "content/screens/ExitPopup.h"
+#include "content/screens/MainMenu.h"
+#include "content/screens/MissionsScreen.h"
 #include "content/screens/StoreScreen.h"
 #include "content/screens/UnicornPopup.h"
 #include "content/screens/Widgets.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Transitions.h"
 #include "game/flow/BaseMenu.h"
 #include "game/flow/MenuManager.h"
@@ -21,12 +22,8 @@ using engine::GameObject;
 
 constexpr float kMargin = 60.0f;
 constexpr float kPopupOpenSeconds = 0.3f;
-constexpr float kMenuButtonHeight = 140.0f;
-constexpr float kMenuGap = 40.0f;
-constexpr float kMenuRowGap = 20.0f;  // tight, so the tray's three rows leave the runner in view
 
 constexpr glm::vec4 kBodyTint = Rgb(0xFFFFFF, 0.1f);
-constexpr glm::vec4 kMenuTray = Rgb(0x23306B, 0.85f);
 
 // What a titled screen is made of: its menu, the surface its buttons go on (the screen or
 // the popup's card) and the space left for its content.
@@ -76,15 +73,6 @@ void AddBackButton(const Frame& frame, bool isPopup) {
     }
 }
 
-// A row across `parent` whose buttons the layout lines up, centred.
-GameObject& ButtonRow(GameObject& parent, const std::string& name, float fromBottom, float height) {
-    GameObject& row = Stretched(parent, name, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, fromBottom}, {0.0f, fromBottom + height});
-    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = kMenuGap;
-    layout.childAlignment = engine::TextAnchor::MiddleCenter;
-    return row;
-}
-
 }  // namespace
 
 GameObject& PopupCard(GameObject& root, const std::string& title, glm::vec2 size) {
@@ -115,47 +103,6 @@ engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup)
             }};
 }
 
-engine::Template MainMenuScreen(std::function<void()> play) {
-    return {std::string(ToString(ScreenState::MainMenu)), [play = std::move(play)](GameObject& root) {
-                root.SetLayer(kInterfaceLayer);
-                root.AddComponent<BaseMenu>().state = ScreenState::MainMenu;
-                // No background: the runner and the track stay in view between the name and the buttons.
-                const Box name{{0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -300.0f}};
-                Write(Placed(root, "TitleShadow", {name.anchor, name.size, name.position + glm::vec2(6.0f, -8.0f)}),
-                      "Lane Dash", 132, kShadow);
-                Write(Placed(root, "Title", name), "Lane Dash", 132, kWhite);
-
-                // Above the runner, who stands between it and the tray.
-                AddButton(root, "PlayButton", "\u25B6 Play", kPlayLook, {{0.5f, 0.0f}, {640.0f, 220.0f}, {0.0f, 1000.0f}},
-                          96, play);
-
-                // Bottom edge of the tray's row `n`, counted from the bottom.
-                const auto rowAt = [](int n) { return kMenuRowGap + static_cast<float>(n) * (kMenuRowGap + kMenuButtonHeight); };
-                GameObject& tray =
-                    Stretched(root, "MenuTray", {0.0f, 0.0f}, {1.0f, 0.0f}, {40.0f, 30.0f}, {-40.0f, 30.0f + rowAt(3)});
-                Round(tray, kMenuTray);
-                struct Entry {
-                    const char* name;
-                    const char* label;
-                    ScreenState state;
-                };
-                const Entry unicorn[] = {{"UnicornButton", "\u265E Unicorns", ScreenState::DOUBLETAPPOPUP}};
-                const Entry top[] = {{"StoreButton", "\u2605 Store", ScreenState::STORE},
-                                     {"CharactersButton", "\u263A Characters", ScreenState::CharacterSelection}};
-                const Entry bottom[] = {{"MissionsButton", "\u2691 Missions", ScreenState::MissionsPanel},
-                                        {"DailyChallengeButton", "\u2600 Daily", ScreenState::DailyChallengePannel}};
-                const auto fill = [](GameObject& row, const auto& entries) {
-                    for (const Entry& entry : entries) {
-                        AddButton(row, entry.name, entry.label, kMenuLook, {{0.5f, 0.5f}, {440.0f, kMenuButtonHeight}},
-                                  50, [state = entry.state] { MenuManager::Instance()->PushMenu(state); });
-                    }
-                };
-                fill(ButtonRow(tray, "UnicornRow", rowAt(2), kMenuButtonHeight), unicorn);
-                fill(ButtonRow(tray, "TopRow", rowAt(1), kMenuButtonHeight), top);
-                fill(ButtonRow(tray, "BottomRow", rowAt(0), kMenuButtonHeight), bottom);
-            }};
-}
-
 engine::Template GameOverScreen(std::function<void()> runAgain, std::function<void()> home) {
     return {std::string(ToString(ScreenState::GameOver)),
             [runAgain = std::move(runAgain), home = std::move(home)](GameObject& root) {
@@ -168,22 +115,21 @@ engine::Template GameOverScreen(std::function<void()> runAgain, std::function<vo
             }};
 }
 
-void AddScreens(MenuManager& menus, std::function<void()> play, std::function<void()> runAgain,
-                std::function<void()> home) {
+void AddScreens(MenuManager& menus, std::function<void()> runAgain, std::function<void()> home) {
     struct Panel {
         ScreenState state;
         const char* title;
         bool isPopup;
     };
     constexpr Panel kPanels[] = {
-        {ScreenState::MissionsPanel, "Missions", false},
         {ScreenState::DailyChallengePannel, "Daily Challenge", false},
         // Over the game-over popup, which closes it again.
         {ScreenState::HighScorePanel, "New High Score!", true},
         {ScreenState::RATEUSPOPUP, "Rate Us", true},
         {ScreenState::PAUSEMENU, "Paused", true},
     };
-    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::MainMenu, false, MainMenuScreen(std::move(play))));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::MainMenu, false, MainMenu()));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::MissionsPanel, true, MissionsScreen()));
     menus.menus.push_back(
         MenuEntry::FromTemplate(ScreenState::GameOver, true, GameOverScreen(std::move(runAgain), std::move(home))));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::ExitPopUp, true, ExitPopupScreen()));

@@ -21,16 +21,10 @@ engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup)
 // scales in when it opens.
 engine::GameObject& PopupCard(engine::GameObject& root, const std::string& title, glm::vec2 size);
 
-// The screen between runs: the game's name, "PlayButton" calling `play`, and the buttons
-// that open the unicorn charges ("UnicornButton"), the store, characters, missions and the
-// daily challenge. It has no back button: the back key there belongs to GameManager.
-engine::Template MainMenuScreen(std::function<void()> play);
-
 // The popup after a crash, over the run's HUD: "RunAgainButton" and "HomeButton".
 engine::Template GameOverScreen(std::function<void()> runAgain, std::function<void()> home);
 
 // Every screen of the game scene but the run's HUD.
-void AddScreens(MenuManager& menus, std::function<void()> play, std::function<void()> runAgain,
-                std::function<void()> home);
+void AddScreens(MenuManager& menus, std::function<void()> runAgain, std::function<void()> home);
 
 }  // namespace content

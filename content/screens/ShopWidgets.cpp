@@ -31,16 +31,6 @@ std::shared_ptr<engine::AnimationClip> PopupClose() {
 
 }  // namespace
 
-GameObject& CoinIcon(GameObject& parent, const std::string& name, const Box& box) {
-    GameObject& rim = Placed(parent, name, box);
-    Round(rim, kGoldRim);
-    rim.GetComponent<engine::Image>()->raycastTarget = false;
-    GameObject& face = Placed(rim, "Face", {{0.5f, 0.5f}, box.size * 0.72f});
-    Round(face, kGold);
-    face.GetComponent<engine::Image>()->raycastTarget = false;
-    return rim;
-}
-
 engine::Text& ButtonLabel(GameObject& button, float indent) {
     const auto named = [](GameObject& parent, const char* name) -> GameObject& {
         for (engine::Transform* child : parent.transform().children()) {
@@ -74,7 +64,7 @@ engine::Text& CoinPill(GameObject& parent, const std::string& name, const Box& b
     Round(pill, tray);
     pill.GetComponent<engine::Image>()->raycastTarget = false;
     const float side = box.size.y - 30.0f;
-    CoinIcon(pill, "Coin", {{0.0f, 0.5f}, glm::vec2(side), {15.0f + side * 0.5f, 0.0f}});
+    CoinIcon(pill, {{0.0f, 0.5f}, glm::vec2(side), {15.0f + side * 0.5f, 0.0f}});
     engine::Text& number =
         Number(Stretched(pill, name + "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, {side + 30.0f, 0.0f}, {-30.0f, 0.0f}), 60, kWhite);
     number.alignment = engine::TextAnchor::MiddleRight;

@@ -12,14 +12,10 @@
 // numbers that bump when they change, and the offer of free coins for a video.
 namespace content {
 
-inline constexpr glm::vec4 kGold = Rgb(0xFFC83D);
-inline constexpr glm::vec4 kGoldRim = Rgb(0xD18E00);
 inline constexpr glm::vec4 kPillTray = Rgb(0x000000, 0.3f);
 inline constexpr ButtonLook kBuyLook{Rgb(0x4CC35A), Rgb(0x2F8A3B)};
 inline constexpr ButtonLook kVideoLook{Rgb(0xB15CFF), Rgb(0x7A35C2)};
 
-// A gold coin, `side` across, that lets presses through.
-engine::GameObject& CoinIcon(engine::GameObject& parent, const std::string& name, const Box& box);
 // The label on a button's face (see AddButton), moved `indent` right to leave room for an icon.
 engine::Text& ButtonLabel(engine::GameObject& button, float indent = 0.0f);
 // Makes a label's number bump when it changes (see ShowNumber).

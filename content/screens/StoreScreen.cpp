@@ -93,7 +93,7 @@ CardParts PowerCard(GameObject& screen, const Look& look, int index, const Ref<S
     GameObject& buy = AddButton(card, "Buy" + std::string(look.name) + "Button", "0", kBuyLook,
                                 {{1.0f, 0.5f}, {250.0f, 160.0f}, {-30.0f - 125.0f, 0.0f}}, 52,
                                 [store, buy = look.buy] { ((*store).*buy)(); });
-    CoinIcon(buy, "Coin", {{0.0f, 0.5f}, glm::vec2(64.0f), {50.0f, 5.0f}});
+    CoinIcon(buy, {{0.0f, 0.5f}, glm::vec2(64.0f), {50.0f, 5.0f}});
     engine::Text& price = ButtonLabel(buy, 70.0f);
     AddBump(price.gameObject());
     parts.price = price;

@@ -93,6 +93,19 @@ engine::Text& Write(GameObject& object, const std::string& words, int size, cons
     return text;
 }
 
+GameObject& Disc(GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour) {
+    GameObject& disc = Placed(parent, name, box);
+    Round(disc, colour);
+    disc.GetComponent<engine::Image>()->raycastTarget = false;
+    return disc;
+}
+
+GameObject& CoinIcon(GameObject& parent, const Box& box) {
+    GameObject& coin = Disc(parent, "Coin", box, kGoldRim);
+    Disc(coin, "Face", {{0.5f, 0.5f}, box.size * 0.74f}, kGold);
+    return coin;
+}
+
 GameObject& AddButton(GameObject& parent, const std::string& name, const std::string& label, const ButtonLook& look,
                       const Box& box, int fontSize, std::function<void()> action) {
     GameObject& object = Placed(parent, name, box);

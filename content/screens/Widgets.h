@@ -19,6 +19,8 @@ inline constexpr glm::vec4 kCardCream = Rgb(0xFFF8EC);
 inline constexpr glm::vec4 kBackdrop = Rgb(0x000000, 0.6f);
 inline constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
 inline constexpr glm::vec4 kShadow = Rgb(0x000000, 0.35f);
+inline constexpr glm::vec4 kGold = Rgb(0xFFC83D);
+inline constexpr glm::vec4 kGoldRim = Rgb(0xD18E00);
 
 struct ButtonLook {
     glm::vec4 face;
@@ -48,6 +50,11 @@ void Fill(engine::GameObject& object, const glm::vec4& colour);
 void Round(engine::GameObject& object, const glm::vec4& colour);
 // A bold label that lets presses through.
 engine::Text& Write(engine::GameObject& object, const std::string& words, int size, const glm::vec4& colour);
+
+// A round marker that lets presses through (a rounded square this small is a disc).
+engine::GameObject& Disc(engine::GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour);
+// A gold coin of `side` units.
+engine::GameObject& CoinIcon(engine::GameObject& parent, const Box& box);
 
 // A candy button: a face over a darker lip, a bold label, and a click sound before the
 // action. The engine's button gives the scale bump.

@@ -45,7 +45,8 @@ void PlayerScript::Start() {
         peaCockGirls.at(i)->SetActive(false);
         players.at(i)->SetActive(false);
     }
-    const auto selected = static_cast<std::size_t>(manager->gameStats->PlayerSelect());
+    // A stored value out of range runs the last character.
+    const auto selected = std::min(static_cast<std::size_t>(std::max(manager->gameStats->PlayerSelect(), 0)), players.size() - 1);
     playerFBX = players.at(selected);
     playerFBX->SetActive(true);
     unicornGirls.at(selected)->SetActive(true);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/menus/Character_Selection.h"
+#include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/StoreManagers.h"
 #include "game/screens/run/HudController.h"
 
@@ -179,8 +180,12 @@ void AdsManager::RewardUser() {
     if (GameManager::CURRMODE == GameManager::characterSelectionNotEnoughCoinsCoins) {
         PayLive(&Character_Selection::onRewardedVideoCompleted);
     }
-    if (GameManager::CURRMODE == GameManager::DOUBLEREWARD) PayLive(&HudController::Rewarded2xRewarded);
+    if (GameManager::CURRMODE == GameManager::DOUBLEREWARD) {
+        PayLive(&HudController::Rewarded2xRewarded);
+        PayLive(&MainMenuScreen::Rewarded2xRewarded);
+    }
     if (GameManager::CURRMODE == GameManager::storeFreeCoins) PayLive(&StoreManagers::RewardAfterVideo);
+    if (GameManager::CURRMODE == GameManager::FREECOINS) PayLive(&MainMenuScreen::onRewardedVideoCompleted);
 }
 
 void AdsManager::LogDebug(std::string_view message) {

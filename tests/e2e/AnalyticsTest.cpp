@@ -40,7 +40,7 @@ protected:
 
 TEST_F(AnalyticsRun, ARunsStartIsReportedAndStoredAsAJsonLineInTheDataFolder) {
     const nlohmann::json report = Play("8");
-    EXPECT_EQ(report["analytics"], nlohmann::json({"GamePlayStarted"}));
+    EXPECT_EQ(report["analytics"], nlohmann::json({"Home", "GamePlayStarted"})) << "the menu shows before the run";
     EXPECT_EQ(Stored(), report["analytics"]);
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
@@ -51,14 +51,15 @@ TEST_F(AnalyticsRun, EventsOnBothSidesOfASceneReloadKeepTheirOrderAndLaterRunsAp
                              "5.5 press HomeButton    # the menu's interstitial shows\n"
                              "7.6 press AdCloseButton # back to the main menu 3 s later\n");
     const nlohmann::json first = Play("12", {"--input", input.string()});
-    const nlohmann::json left = {"GamePlayStarted", "Paused", "HomeClickedGamePlay"};
+    const nlohmann::json left = {"Home", "GamePlayStarted", "Paused", "HomeClickedGamePlay", "Home"};
     EXPECT_EQ(first["analytics"], left);
     EXPECT_EQ(first["screen"], "MainMenu");
     EXPECT_EQ(Stored(), left);
 
     const nlohmann::json second = Play("6");
-    EXPECT_EQ(second["analytics"], nlohmann::json({"GamePlayStarted"})) << "the report tells only its own run";
-    EXPECT_EQ(Stored(), (nlohmann::json{"GamePlayStarted", "Paused", "HomeClickedGamePlay", "GamePlayStarted"}));
+    EXPECT_EQ(second["analytics"], nlohmann::json({"Home", "GamePlayStarted"})) << "the report tells only its own run";
+    EXPECT_EQ(Stored(), (nlohmann::json{"Home", "GamePlayStarted", "Paused", "HomeClickedGamePlay", "Home", "Home",
+                                        "GamePlayStarted"}));
 }
 
 }  // namespace

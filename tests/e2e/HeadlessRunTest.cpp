@@ -199,8 +199,9 @@ TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
 
 TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
     const auto input = Write("play.txt", "10.5 press StoreButton\n10.8 press BackButton\n11.2 press PlayButton\n"
+                                         "11.4 press No2xButton   # the run starts 3.5 s later\n"
                                          "11.7 press NoSuchButton\n");
-    auto args = FromMainMenu("report.json", 7);
+    auto args = FromMainMenu("report.json", 11);
     args.insert(args.end(), {"--input", input.string()});
     ASSERT_EQ(Run(args), 0) << errors;
     const auto report = Report(dir / "report.json");

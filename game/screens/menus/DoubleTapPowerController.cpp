@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/progress/GameStats.h"
 #include "game/progress/Saturating.h"
+#include "game/progress/MissionKeys.h"
 #include "game/progress/Missions.h"
+#include "game/screens/menus/MainMenuScreen.h"
 #include "game/support/OptionalObjects.h"
 
 namespace {
@@ -37,9 +40,15 @@ void DoubleTapPowerController::DoubleTapBuyerCallBack() {
     stats.AddCoins(-kChargePrice);
     stats.SetUnicornPurchase(SaturatingAdd(stats.UnicornPurchase(), 1));
     ShowTotals(stats.CoinsCount(), stats.UnicornPurchase());
+    const bool wasLocked = engine::PlayerPrefs::GetString("Mission5") == kMissionLocked;
     CountTowardMission("Mission5", GameManager::Instance()->missionSixCounter, kPurchasesForMission);
-    // The main menu shows no coin or charge totals of its own yet, so there is nothing
-    // beyond this popup to refresh, whether the run's HUD is current or not.
+    const engine::Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
+    if (!menu) return;
+    if (wasLocked && engine::PlayerPrefs::GetString("Mission5") == kMissionUnlocked) menu->SetMissionPulse(true);
+    // Over a run, the menu below is not the player's view.
+    if (GameManager::Instance()->currentState == GameManager::GameState::HUDController) return;
+    menu->ShowCoins(stats.CoinsCount());
+    menu->ShowCharges(stats.UnicornPurchase());
 }
 
 void DoubleTapPowerController::StoreBtnCallback() {

@@ -2,12 +2,20 @@
 
 #include "engine/core/Engine.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/GameStats.h"
 
 engine::Ref<SoundManager> SoundManager::instance;
 
 engine::Ref<SoundManager> SoundManager::Instance() {
     if (!instance) instance = engine::FindObjectOfType<SoundManager>();
     return instance;
+}
+
+void SoundManager::Start() {
+    // Also for a run started straight away, where no main menu applies it.
+    if (const engine::Ref<GameManager> manager = GameManager::Instance(); manager && manager->gameStats) {
+        ApplySoundSetting(manager->gameStats->IsSoundOn() != "False");
+    }
 }
 
 void SoundManager::Play_BGM(const engine::AudioClipPtr& clip) {

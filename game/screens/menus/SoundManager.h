@@ -30,8 +30,11 @@ public:
     void AlphabetsSound();
     void PowerUpSound();
     // The player's sound setting silences menu music and effects; the gameplay music on
-    // mainMenu is left as it is. The main menu applies it when it starts.
+    // mainMenu is left as it is. The stored setting applies from the first frame.
     void ApplySoundSetting(bool soundOn);
+
+protected:
+    void Start() override;
 
 private:
     static engine::Ref<SoundManager> instance;

@@ -17,6 +17,7 @@
 #include "game/flow/MenuManager.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/ObjectTree.h"
+#include "tests/game/support/Readable.h"
 
 namespace {
 
@@ -29,24 +30,18 @@ constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
 
 std::string Name(State state) { return std::string(ToString(state)); }
 
-template <class T>
-void CollectAll(const GameObject& root, std::vector<Ref<T>>& out) {
-    if (!root.activeInHierarchy()) return;  // a hidden notice is drawn, and checked, once shown
-    for (const Ref<T>& own : root.GetComponents<T>()) out.push_back(own);
-    for (engine::Transform* child : root.transform().children()) CollectAll(child->gameObject(), out);
-}
-
 // The game scene as the program loads it, with the interface and these screens in place
 // of whatever the scene registers besides the run's HUD.
 class ScreensTest : public EngineFixture {
 protected:
     ScreensTest() {
+        prefs.SetInt("GDRPEnable", 1);  // consent given at boot
         content::RegisterScenes(engine);
         engine.LoadSceneNow("Game");
         std::vector<MenuEntry>& entries = menus().menus;
         std::erase_if(entries, [](const MenuEntry& entry) { return entry.state != State::HUDController; });
-        content::AddScreens(menus(), [this] { ++plays; }, [this] { ++runAgains; }, [this] { ++homes; });
-        RunFrames(1);
+        content::AddScreens(menus(), [this] { ++runAgains; }, [this] { ++homes; });
+        RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
     }
 
     // A press whose handler throws is only logged; none may.
@@ -91,7 +86,6 @@ protected:
     }
 
     engine::UiSystem& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
-    int plays = 0;
     int runAgains = 0;
     int homes = 0;
 };
@@ -105,7 +99,6 @@ struct PanelCase {
 const std::vector<PanelCase> kPanels{
     {State::STORE, "Power-up Store", false},
     {State::CharacterSelection, "Characters", false},
-    {State::MissionsPanel, "Missions", false},
     {State::DailyChallengePannel, "Daily Challenge", false},
     {State::HighScorePanel, "New High Score!", true},
     {State::RATEUSPOPUP, "Rate Us", true},
@@ -169,45 +162,45 @@ TEST_F(ScreensTest, TheMainMenuButtonsOpenTheirScreensWithAClick) {
     struct Case {
         std::string button;
         State opens;
+        bool overTheMenu;
     };
-    const std::vector<Case> cases{{"StoreButton", State::STORE},
-                                  {"CharactersButton", State::CharacterSelection},
-                                  {"MissionsButton", State::MissionsPanel},
-                                  {"DailyChallengeButton", State::DailyChallengePannel}};
+    const std::vector<Case> cases{{"StoreButton", State::STORE, false},
+                                  {"CharactersButton", State::CharacterSelection, false},
+                                  {"MissionsButton", State::MissionsPanel, true},
+                                  {"DailyChallengeButton", State::DailyChallengePannel, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const int clicks = TimesPlayed(kClick);
         ASSERT_TRUE(Press(c.button));
         EXPECT_EQ(game().currentState, c.opens);
         EXPECT_TRUE(Shown(c.opens));
-        EXPECT_FALSE(Shown(State::MainMenu));
+        EXPECT_EQ(static_cast<bool>(Shown(State::MainMenu)), c.overTheMenu);
         EXPECT_EQ(TimesPlayed(kClick), clicks + 1);
-        ASSERT_TRUE(Press("BackButton"));
+        menus().PopMenu();
+        RunFrames(1);
     }
-    EXPECT_EQ(plays, 0);
+    EXPECT_EQ(game().currentState, State::MainMenu);
 }
 
-TEST_F(ScreensTest, PlayClicksAndStartsARunAndAPopupOverTheMenuTakesTheTapInstead) {
-    Tap(*Widget(State::MainMenu, "PlayButton"));
-    EXPECT_EQ(plays, 1);
-    EXPECT_EQ(TimesPlayed(kClick), 1);
-    EXPECT_EQ(game().currentState, State::MainMenu) << "the run itself pushes the HUD";
-
+TEST_F(ScreensTest, PlayClicksAndOpensTheLoadingOverlayAndAPopupOverTheMenuTakesTheTapInstead) {
+    const auto loading = [this] { return Widget(State::MainMenu, "Loading"); };
     menus().PushMenu(State::ExitPopUp);
     RunSeconds(0.5);
     const Ref<GameObject> play = Widget(State::MainMenu, "PlayButton");
     ASSERT_TRUE(play);
     Tap(*play);
-    EXPECT_EQ(plays, 1) << "the popup's card stops the tap";
+    EXPECT_FALSE(loading()->activeSelf()) << "the popup's card stops the tap";
     Tap(*Widget(State::MainMenu, "StoreButton"));  // outside the card
     EXPECT_EQ(game().currentState, State::ExitPopUp) << "the dimmed backdrop stops the tap";
 
     Tap(*Widget(State::ExitPopUp, "ExitNoButton"));
     RunSeconds(1.0);  // the popup plays its closing clip first
     EXPECT_FALSE(Shown(State::ExitPopUp));
+    const int clicks = TimesPlayed(kClick);
     Tap(*Widget(State::MainMenu, "PlayButton"));
-    EXPECT_EQ(plays, 2);
-    EXPECT_EQ(TimesPlayed(kClick), 3);
+    EXPECT_TRUE(loading()->activeSelf());
+    EXPECT_EQ(TimesPlayed(kClick), clicks + 1);
+    EXPECT_EQ(game().currentState, State::MainMenu) << "the run starts once the offer is answered";
 }
 
 TEST_F(ScreensTest, GameOverOpensOverTheRunsHudAndLeadsIntoTheNextRunOrHome) {
@@ -256,7 +249,7 @@ TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
 // Labels stay inside their widgets, text is large enough for a phone held upright, and
 // buttons are big enough for a thumb.
 TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
-    std::vector<State> states{State::MainMenu, State::GameOver};
+    std::vector<State> states{State::MainMenu, State::GameOver, State::MissionsPanel};
     for (const PanelCase& c : kPanels) states.push_back(c.state);
     for (State state : states) {
         SCOPED_TRACE(Name(state));
@@ -264,30 +257,29 @@ TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
         RunSeconds(0.5);
         const Ref<BaseMenu> screen = Shown(state);
         ASSERT_TRUE(screen);
-        std::vector<engine::ScreenQuad> quads;
-        ui.CollectQuads(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), quads);
-        ui.Layout(kScreen);
-
-        std::vector<Ref<engine::Text>> texts;
-        CollectAll(screen->gameObject(), texts);
-        ASSERT_FALSE(texts.empty());
-        for (const Ref<engine::Text>& text : texts) {
-            SCOPED_TRACE(text->text);
-            EXPECT_GE(text->fontSize, 40);
-            ASSERT_NE(text->texture(), nullptr);
-            const glm::vec2 room = text->GetComponent<engine::RectTransform>()->rect().size();
-            EXPECT_LE(static_cast<float>(text->texture()->width), room.x);
-            EXPECT_LE(static_cast<float>(text->texture()->height), room.y);
-        }
-        std::vector<Ref<engine::Button>> buttons;
-        CollectAll(screen->gameObject(), buttons);
-        ASSERT_FALSE(buttons.empty());
-        for (const Ref<engine::Button>& button : buttons) {
-            SCOPED_TRACE(button->gameObject().name());
-            EXPECT_GE(button->GetComponent<engine::RectTransform>()->rect().size().y, 140.0f);
-        }
+        ExpectReadable(ui, screen->gameObject());
         if (state != State::MainMenu) menus().PopMenu();
         RunFrames(1);
+    }
+}
+
+TEST_F(ScreensTest, TheMainMenusOverlaysKeepTheirWordsInsideReadableWidgets) {
+    struct Case {
+        std::vector<std::string> presses;
+        std::string overlay;
+    };
+    const std::vector<Case> cases{{{"PlayButton"}, "Loading"},
+                                  {{"MenuButton", "ConsentButton"}, "WithdrawConsent"},
+                                  {{"WithdrawYesButton"}, "GDPRPopup"},
+                                  {{"AcceptButton"}, "GDPRPopup"},
+                                  {{"ConsentOkButton", "MenuButton", "MoreGamesButton"}, "MoreGamesPanel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        for (const std::string& button : c.presses) ASSERT_TRUE(Press(button)) << button;
+        RunSeconds(0.5);
+        const Ref<GameObject> overlay = Widget(State::MainMenu, c.overlay);
+        ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+        ExpectReadable(ui, *overlay);
     }
 }
 

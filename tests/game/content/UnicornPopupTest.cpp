@@ -20,6 +20,7 @@
 #include "game/screens/menus/DoubleTapPowerController.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/ObjectTree.h"
+#include "tests/game/support/Readable.h"
 
 namespace {
 
@@ -28,23 +29,16 @@ using engine::Ref;
 using State = ScreenState;
 
 constexpr const char* kClick = "_buttonClickSound";
-constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
-
-template <class T>
-void CollectShown(const GameObject& root, std::vector<Ref<T>>& out) {
-    if (!root.activeInHierarchy()) return;
-    for (const Ref<T>& own : root.GetComponents<T>()) out.push_back(own);
-    for (engine::Transform* child : root.transform().children()) CollectShown(child->gameObject(), out);
-}
 
 // The game scene as the program loads it, with the interface taking presses by name. The
 // interface comes first, so the scene's canvas signs up with it.
 class UnicornPopupTest : public EngineFixture {
 protected:
     UnicornPopupTest() {
+        prefs.SetInt("GDRPEnable", 1);  // consent given at boot
         content::RegisterScenes(engine);
         engine.LoadSceneNow("Game");
-        RunFrames(1);
+        RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
     }
 
     // A press whose handler throws is only logged; none may.
@@ -98,31 +92,8 @@ protected:
         EXPECT_EQ(Label("ChargesText"), std::to_string(charges));
     }
 
-    // What is on screen has its words inside its widgets, large enough for a phone held
-    // upright, and buttons big enough for a thumb.
-    void ExpectReadable() {
-        std::vector<engine::ScreenQuad> quads;
-        ui.CollectQuads(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), quads);
-        ui.Layout(kScreen);
-        std::vector<Ref<engine::Text>> texts;
-        CollectShown(popup()->gameObject(), texts);
-        ASSERT_FALSE(texts.empty());
-        for (const Ref<engine::Text>& text : texts) {
-            SCOPED_TRACE(text->text);
-            EXPECT_GE(text->fontSize, 40);
-            ASSERT_NE(text->texture(), nullptr);
-            const glm::vec2 room = text->GetComponent<engine::RectTransform>()->rect().size();
-            EXPECT_LE(static_cast<float>(text->texture()->width), room.x);
-            EXPECT_LE(static_cast<float>(text->texture()->height), room.y);
-        }
-        std::vector<Ref<engine::Button>> buttons;
-        CollectShown(popup()->gameObject(), buttons);
-        ASSERT_FALSE(buttons.empty());
-        for (const Ref<engine::Button>& button : buttons) {
-            SCOPED_TRACE(button->gameObject().name());
-            EXPECT_GE(button->GetComponent<engine::RectTransform>()->rect().size().y, 140.0f);
-        }
-    }
+    // What the open popup shows is readable.
+    void ExpectReadable() { ::ExpectReadable(ui, popup()->gameObject()); }
 
     std::string Mission() const { return engine::PlayerPrefs::GetString("Mission5"); }
     bool MissionRewardWaiting() const { return ScriptDontDestory::Instance()->missionCompleteCheck; }

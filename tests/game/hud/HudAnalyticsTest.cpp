@@ -25,7 +25,7 @@ protected:
     engine::AnalyticsRecorder& analytics = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>());
 };
 
-TEST_F(HudAnalytics, PauseAndHomeAreSentAfterTheRunStartedAndTheMainMenuSendsNothingMore) {
+TEST_F(HudAnalytics, PauseAndHomeAreSentAfterTheRunStartedAndTheMainMenuSendsHomeWhenItShowsAgain) {
     EXPECT_EQ(Sent(), Names{}) << "the main menu of the first load is no run";
     BeginRun();
     EXPECT_EQ(Sent(), Names{"GamePlayStarted"});
@@ -35,7 +35,7 @@ TEST_F(HudAnalytics, PauseAndHomeAreSentAfterTheRunStartedAndTheMainMenuSendsNot
     EXPECT_EQ(Sent(), (Names{"GamePlayStarted", "Paused", "HomeClickedGamePlay"}));
     RunSeconds(6.0);
     ASSERT_EQ(manager().currentState, ScreenState::MainMenu);
-    EXPECT_EQ(Sent(), (Names{"GamePlayStarted", "Paused", "HomeClickedGamePlay"}));
+    EXPECT_EQ(Sent(), (Names{"GamePlayStarted", "Paused", "HomeClickedGamePlay", "Home"}));
 }
 
 TEST_F(HudAnalytics, RestartIsSentAndTheNextRunStartsWithItsOwnStartEvent) {
@@ -50,7 +50,8 @@ TEST_F(HudAnalytics, RestartIsSentAndTheNextRunStartsWithItsOwnStartEvent) {
     EXPECT_EQ(Sent(), (Names{"GamePlayStarted", "Paused", "Paused", "Restart"})) << "resuming sends nothing";
     RunSeconds(5.2);
     ASSERT_EQ(manager().currentState, ScreenState::HUDController);
-    EXPECT_EQ(Sent(), (Names{"GamePlayStarted", "Paused", "Paused", "Restart", "GamePlayStarted"}));
+    EXPECT_EQ(Sent(), (Names{"GamePlayStarted", "Paused", "Paused", "Restart", "Home", "GamePlayStarted"}))
+        << "the reloaded scene shows its main menu before the run takes over";
 }
 
 TEST_F(HudAnalytics, EveryTutorialPictureShownIsSent) {

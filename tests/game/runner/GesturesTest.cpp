@@ -31,6 +31,7 @@ protected:
         engine.Find("Controls")->SetActive(false);  // the scene's own recognisers stay out of the way
         engine.CreateObject("Gestures").AddComponent<Recogniser>();
         manager().currentState = GameManager::GameState::HUDController;
+        manager().gameStats->SetFirstTimeDoubleTapPower(1);  // no first-start gift on the menu
         manager().gameStats->SetUnicornPurchase(kCharges);
         Play();
         RunFrames(2);

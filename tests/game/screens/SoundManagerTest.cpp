@@ -18,6 +18,7 @@ class SoundManager : public GameSceneFixture {
 protected:
     // The scene starts the gameplay music; these tests listen to what they play themselves.
     SoundManager() {
+        RunFrames(1);  // the main menu starts its music a frame after the scene
         sound().BGM->Stop();
         CopyLevels();
     }

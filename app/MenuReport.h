@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+
+namespace app {
+
+// What the live main menu shows: `coins`, `best`, `charges` and `sound` ("on" or "off");
+// null without a main menu.
+nlohmann::json MainMenuReport(const engine::Engine& engine);
+// The stored state of every mission, "Mission0" to "Mission9".
+nlohmann::json MissionsReport(const engine::Engine& engine);
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+// What the missions panel says about one mission and what it pays.
+struct MissionText {
+    std::string goal;
+    int coinsOnCompletion = 0;
+    bool comingLater = false;  // no goal yet: the row only announces it
+};
+
+// The ten missions from content/data/missions.json, by index.
+std::vector<MissionText> ReadMissions();
+
+}  // namespace content

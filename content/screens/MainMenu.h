@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace content {
+
+// The screen between runs. Its buttons, each reachable by name: "PlayButton", "StoreButton",
+// "CharactersButton", "MissionsButton", "DailyChallengeButton", "UnicornButton",
+// "FreeCoinsButton", "MenuButton" and the side menu's "SettingsButton", "SoundButton",
+// "ConsentButton", "RateButton", "MoreGamesButton", "LeaderboardButton"; on the loading
+// overlay "Watch2xButton" and "No2xButton"; "CollectCoinsButton" on the free-coins reward;
+// "WithdrawYesButton" and "WithdrawNoButton"; the consent popup's "AcceptButton",
+// "ConsentOkButton" and "PrivacyPolicyButton"; "GameTile0" to "GameTile2" and
+// "MoreGamesCloseButton" on the more-games panel.
+engine::Template MainMenu();
+
+}  // namespace content

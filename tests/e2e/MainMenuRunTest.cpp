@@ -1,0 +1,49 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/LanedashProcess.h"
+
+namespace {
+
+class MainMenuRun : public e2e::LanedashProcess {
+protected:
+    nlohmann::json Menu(const std::string& script, const std::vector<std::string>& stored) {
+        const auto input = Write("menu.txt", script);
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--report",
+                                         (dir / "report.json").string(), "--seconds", "13.2", "--input", input.string(),
+                                         "--ads", "fill=0", "--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2"};
+        args.insert(args.end(), stored.begin(), stored.end());
+        EXPECT_EQ(Run(args), 0) << errors;
+        std::ifstream in(dir / "report.json");
+        return nlohmann::json::parse(in);
+    }
+};
+
+TEST_F(MainMenuRun, TheReportTellsWhatTheMenuShowsAndWhereEachMissionStands) {
+    const nlohmann::json report =
+        // The loading bar gives way to the main menu at about 10.1 s; the missions panel
+        // closes a second after its close button.
+        Menu("10.5 press MissionsButton\n10.8 press CollectMission1\n11.0 press MissionsCloseButton\n"
+             "12.2 press MenuButton\n12.6 press SoundButton\n",
+             {"--set-int", "coins=70", "--set-int", "highScore=900", "--set-string", "issoundon=False", "--set-string",
+              "Mission1=Unlocked", "--set-string", "Mission4=Completed"});
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    const nlohmann::json& menu = report["mainmenu"];
+    EXPECT_EQ(menu["coins"], report["prefs"]["coins"]);
+    EXPECT_GT(menu["coins"].get<int>(), 70) << "mission 1's reward";
+    EXPECT_EQ(menu["best"], 900);
+    EXPECT_EQ(menu["charges"], 4) << "the first start's gift";
+    EXPECT_EQ(menu["sound"], "on") << "the first press turns the stored silence off";
+    EXPECT_EQ(report["prefs"]["issoundon"], "True");
+    const nlohmann::json& missions = report["missions"];
+    ASSERT_EQ(missions.size(), 10u);
+    EXPECT_EQ(missions["Mission1"], "Completed");
+    EXPECT_EQ(missions["Mission4"], "Completed");
+    EXPECT_EQ(missions["Mission8"], "locked");
+}
+
+}  // namespace

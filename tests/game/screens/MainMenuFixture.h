@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/scenes/Scenes.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MenuManager.h"
+#include "game/progress/GameStats.h"
+#include "game/screens/menus/MainMenuScreen.h"
+#include "game/services/AdsManager.h"
+#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ObjectTree.h"
+
+// A rewarded video that only records that it was asked to show.
+class TestVideo : public BaseAdNetwork {
+public:
+    int shown = 0;
+    void ShowAd() override { ++shown; }
+    // Another network than the scene's own adapters, which have no SDK here.
+    eAdsNetwork GetAdNetworkInfo() const override { return eAdsNetwork::ADMOB; }
+};
+
+// The game scene as the program loads it, with the interface taking presses by name, an
+// ad manager with one rewarded video, and links recorded. What is stored before Load() is
+// what the player's earlier sessions left.
+class MainMenuFixture : public EngineFixture {
+protected:
+    MainMenuFixture() {
+        engine.Provide<engine::LinkOpener>(links);
+        prefs.SetInt("GDRPEnable", 1);  // consent given at boot
+        content::RegisterScenes(engine);
+    }
+
+    // A press whose handler throws is only logged; none may.
+    void TearDown() override {
+        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
+    }
+
+    void Load() {
+        engine.LoadSceneNow("Game");
+        if (!video) {
+            // On the scene's ad manager, which lives across loads, before it starts.
+            AdsManager& ads = *AdsManager::Instance();
+            auto& made = engine.CreateObject("Video", &ads.transform()).AddComponent<TestVideo>();
+            made.configuration.showThisAdAt = eGameStates::INCENTIVE;
+            made.configuration.adType = eAdsType::VIDEO;
+            made.configuration.adPriority = -1;
+            ads.androidInterstitialAds.emplace_back(made);
+            video = made;
+        }
+        RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
+    }
+
+    void VideoReady() { AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::ADMOB); }
+    // The player watched the whole video.
+    void VideoPays() {
+        AdsManager::Instance()->RewardUser();
+        RunFrames(1);
+    }
+
+    GameManager& game() { return *GameManager::Instance(); }
+    MenuManager& menus() { return *MenuManager::Instance(); }
+    GameStats& stats() { return *game().gameStats; }
+    MainMenuScreen& menu() { return *MainMenuScreen::Instance(); }
+
+    engine::Ref<engine::GameObject> Find(const std::string& name) const {
+        const engine::Ref<MainMenuScreen> screen = engine.FindObjectOfType<MainMenuScreen>();
+        return screen ? FindNamed(screen->gameObject(), name) : nullptr;
+    }
+    bool Visible(const std::string& name) const {
+        const engine::Ref<engine::GameObject> widget = Find(name);
+        return widget && widget->activeInHierarchy();
+    }
+    std::string Text(const engine::Ref<engine::Text>& label) const { return label ? label->text : "(no label)"; }
+
+    bool Press(const std::string& button) {
+        const bool pressed = ui.PressByName(button);
+        RunFrames(1);
+        return pressed;
+    }
+
+    engine::RecordingLinkOpener links;
+    engine::UiSystem& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
+    engine::Ref<TestVideo> video;
+};
