@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/ui/UiSystem.h"
@@ -25,6 +26,16 @@ void AddAnalytics(engine::Engine& engine, const Options& options) {
     auto& file = engine.AddSystem(std::make_unique<engine::AnalyticsFile>(DataFolder(options)));
     auto& recorder = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>(&file));
     engine.Provide<engine::AnalyticsService>(recorder);
+}
+
+// A set clock runs on with the engine's real time, so a headless run sees the same day every time.
+void AddClock(engine::Engine& engine, const Options& options) {
+    if (options.clock) {
+        engine.AddSystem<engine::Clock>(
+            std::make_unique<engine::SetClock>(*options.clock, [&engine] { return engine.time().unscaledTime; }));
+    } else {
+        engine.AddSystem<engine::Clock>(std::make_unique<engine::SystemClock>());
+    }
 }
 
 }  // namespace
@@ -53,6 +64,7 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.AddSystem(std::make_unique<engine::AudioSystem>());
     AddAnalytics(engine, options);
     // Windowed runs replace it with the desktop's opener.
+    AddClock(engine, options);
     engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::RecordingLinkOpener>()));
     content::RegisterScenes(engine);
 }

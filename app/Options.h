@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Clock.h"
+
 namespace app {
 
 // A preference stored before the game starts (--set-int, --set-float, --set-string).
@@ -28,6 +30,7 @@ struct Options {
     std::string inputFile;
     std::string reportFile;
     std::vector<PresetPreference> presets;
+    std::optional<engine::LocalTime> clock;  // the local time the game starts at; none: the machine's
     bool help = false;
 
     // Windowed runs.

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/Autopilot.h"
+#include "app/DailyReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
@@ -119,6 +120,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
             {"autopilot", AutopilotReport(engine)},
+            {"daily", DailyReport()},
             {"errors", errors}};
 }
 

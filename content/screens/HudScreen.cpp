@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/screens/Widgets.h"
+#include "content/screens/WordPanels.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -267,6 +268,7 @@ void BuildPausePanel(GameObject& root, HudController& hud) {
               [menu] { menu->ReStart(); });
     AddButton(card, "HomeButton", "\u2302 Home", kBackLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -700.0f}}, 56,
               [menu] { menu->HomeCallBack(); });
+    AddRunWordPanels(root, panel, hud);
     panel.SetActive(false);
     hud.pausePanel = panel;
 }

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/screens/DailyPanel.h"
 #include "content/screens/ExitPopup.h"
 #include "content/screens/UnicornPopup.h"
 #include "content/screens/Widgets.h"
@@ -177,7 +178,6 @@ void AddScreens(MenuManager& menus, std::function<void()> play, std::function<vo
         {ScreenState::STORE, "Power-up Store", false},
         {ScreenState::CharacterSelection, "Characters", false},
         {ScreenState::MissionsPanel, "Missions", false},
-        {ScreenState::DailyChallengePannel, "Daily Challenge", false},
         // Over the game-over popup, which closes it again.
         {ScreenState::HighScorePanel, "New High Score!", true},
         {ScreenState::RATEUSPOPUP, "Rate Us", true},
@@ -188,6 +188,7 @@ void AddScreens(MenuManager& menus, std::function<void()> play, std::function<vo
         MenuEntry::FromTemplate(ScreenState::GameOver, true, GameOverScreen(std::move(runAgain), std::move(home))));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::ExitPopUp, true, ExitPopupScreen()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::DOUBLETAPPOPUP, true, UnicornChargePopup()));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::DailyChallengePannel, false, DailyChallengePanel()));
     for (const Panel& panel : kPanels) {
         menus.menus.push_back(
             MenuEntry::FromTemplate(panel.state, panel.isPopup, TitledPanel(panel.title, panel.state, panel.isPopup)));
