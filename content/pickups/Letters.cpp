@@ -100,13 +100,6 @@ engine::MeshPtr BlockGlyph(char letter) {
     return mesh;
 }
 
-const engine::MeshPtr& CachedGlyph(char letter) {
-    static std::map<char, engine::MeshPtr> glyphs;
-    engine::MeshPtr& mesh = glyphs[letter];
-    if (!mesh) mesh = BlockGlyph(letter);
-    return mesh;
-}
-
 std::shared_ptr<engine::AnimationClip> Bob() {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = "Bob";
@@ -133,7 +126,7 @@ void BuildLetter(GameObject& root, char letter) {
     GameObject& model = Joint(root, "Model", {0.0f, kGlyphCentre, 0.0f}).gameObject();
     const auto face = SharedMaterial("letter.face", Rgb(0xB14CFF));
     const auto rim = SharedMaterial("letter.rim", Rgb(0xFFD23F), false);
-    Shape(model, "Glyph", CachedGlyph(letter), face, glm::vec3(0.0f), glm::vec3(kGlyphHeight));
+    Shape(model, "Glyph", BlockLetter(letter), face, glm::vec3(0.0f), glm::vec3(kGlyphHeight));
     // A glowing plate behind the glyph, so it reads from far down the track.
     Shape(model, "Plate", engine::Meshes::Box(), rim, {0.0f, 0.0f, 0.35f}, {kGlyphHeight * 0.95f, kGlyphHeight * 1.1f, 0.1f});
     auto& animation = root.AddComponent<engine::Animation>();
@@ -166,6 +159,13 @@ engine::Sprite MakePicture(char letter, const glm::vec4& tile) {
 }
 
 }  // namespace
+
+engine::MeshPtr BlockLetter(char letter) {
+    static std::map<char, engine::MeshPtr> glyphs;
+    engine::MeshPtr& mesh = glyphs[letter];
+    if (!mesh) mesh = BlockGlyph(letter);
+    return mesh;
+}
 
 engine::Template LetterPickup(char letter) {
     return {std::string("Letter") + letter, [letter](GameObject& root) { BuildLetter(root, letter); }};

@@ -52,15 +52,18 @@ void AddCountdown(GameObject& parent, const glm::vec4& colour) {
     timer.timerText = Write(label, "", 64, colour);
 }
 
-void AddRunWordPanels(GameObject& hudRoot, GameObject& pausePanel, HudController& hud) {
+void AddRunWordPanel(GameObject& hudRoot) {
     DailyChallengeManager& daily = AddDailyChallenge(hudRoot);
     GameObject& word = Tray(hudRoot, "WordPanel", {{0.0f, 1.0f}, {560.0f, 100.0f}, {kEdge + 280.0f, -230.0f - 50.0f}});
     daily.DailyChallengeText_Image = LetterSlots(Stretched(word, "Letters", {0.0f, 0.0f}, {1.0f, 1.0f}), 68.0f);
     word.SetActive(false);
     daily.dailyChallengePanel = word;
+}
 
+void AddPauseWordPanels(GameObject& hudRoot, GameObject& pausePanel, HudController& hud) {
+    DailyChallengeManager& daily = *hudRoot.GetComponent<DailyChallengeManager>();
     // Above the pause card, which is 900 high in the middle of the screen.
-    const Box abovePause{{0.5f, 0.5f}, {880.0f, 220.0f}, {0.0f, 600.0f}};
+    const Box abovePause{{0.5f, 0.5f}, {880.0f, 220.0f}, {0.0f, 580.0f}};
     GameObject& pauseWord = Tray(pausePanel, "PauseWord", abovePause);
     Write(Stretched(pauseWord, "Title", {0.0f, 0.6f}, {1.0f, 1.0f}), "Today's word", 44, kWhite);
     daily.pauseImagesChanges = LetterSlots(Stretched(pauseWord, "Letters", {0.0f, 0.0f}, {1.0f, 0.6f}, {0, 16}, {0, 0}), 100.0f);
