@@ -21,6 +21,13 @@ ScreenState CurrentState() { return GameManager::Instance()->currentState; }
 
 }  // namespace
 
+int DailyStreak() {
+    const int streak = Stats().GetRewardDailyChallenge();
+    if (streak >= 0 && streak <= kLastStreak) return streak;
+    Stats().SetGetRewardDailyChallenge(0);
+    return 0;
+}
+
 bool DailyRewardOf(int streak, DailyReward& reward) {
     constexpr DailyReward kCycle[] = {{1000, false}, {1000, false}, {2500, false}, {8, true},
                                       {15, true},    {5000, false}, {6000, false}, {20, true}};
@@ -132,8 +139,8 @@ void DailyChallengeManager::isDailyChallengeComplete() {
     Stats().SetRewardDailyChallenge(kRewardWaiting);
     ScriptDontDestory::Instance()->isDailyTaskComplete = true;
     // A damaged streak restarts the cycle instead of overflowing.
-    const int streak = Stats().GetRewardDailyChallenge();
-    Stats().SetGetRewardDailyChallenge(streak >= 0 && streak < kLastStreak ? streak + 1 : 0);
+    const int streak = DailyStreak();
+    Stats().SetGetRewardDailyChallenge(streak < kLastStreak ? streak + 1 : 0);
 }
 
 void DailyChallengeManager::PanelLayout() {
@@ -152,7 +159,7 @@ void DailyChallengeManager::PanelLayout() {
 void DailyChallengeManager::ShowCoins() {
     const engine::Ref<DailyMissionPanelScript> panel = DailyMissionPanelScript::Instance();
     if (!panel) return;
-    const int streak = Stats().GetRewardDailyChallenge();
+    const int streak = DailyStreak();
     DailyReward reward;
     if (DailyRewardOf(streak, reward)) {
         if (panel->rewardText) panel->rewardText->text = std::to_string(reward.amount);

@@ -61,6 +61,9 @@ inline constexpr int kRewardCollected = 2;
 // The streak runs 1 to 7 over completed days, then back to 0.
 inline constexpr int kLastStreak = 7;
 
+// The stored streak, put back to 0 first when it is outside the cycle.
+int DailyStreak();
+
 // The reward of a streak value of the cycle; nothing outside 0 to 7.
 struct DailyReward {
     int amount = 0;

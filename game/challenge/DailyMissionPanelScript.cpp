@@ -25,8 +25,7 @@ engine::Ref<DailyMissionPanelScript> DailyMissionPanelScript::Instance() {
 }
 
 void DailyMissionPanelScript::Start() {
-    const int streak = Stats().GetRewardDailyChallenge();
-    if (streak > kLastStreak || streak < 0) Stats().SetGetRewardDailyChallenge(0);
+    DailyStreak();
     if (const engine::Ref<DailyChallengeManager> manager = DailyChallengeManager::Instance) manager->Init_Challenge();
     switch (Stats().RewardDailyChallenge()) {
         case kRewardLocked: SetActiveIfSet(lockbtn, true); break;
@@ -40,7 +39,7 @@ void DailyMissionPanelScript::rewardBtnClick() {
     // Only a waiting reward pays, so a second press (or a press on a locked day) pays nothing.
     if (Stats().RewardDailyChallenge() != kRewardWaiting) return;
     DailyReward reward;
-    if (!DailyRewardOf(Stats().GetRewardDailyChallenge(), reward)) return;
+    if (!DailyRewardOf(DailyStreak(), reward)) return;
     if (reward.unicorns) {
         Stats().SetUnicornPurchase(SaturatingAdd(Stats().UnicornPurchase(), reward.amount));
     } else {
