@@ -89,6 +89,8 @@ void DailyChallengeManager::Initialize_Challenge_Data() {
 
 void DailyChallengeManager::Paint(const std::vector<engine::Ref<engine::Image>>& slots, std::size_t index,
                                   const engine::Sprite& sprite) {
+    // The scene's own manager sets up the day and has no word panel to paint.
+    if (slots.empty()) return;
     const engine::Ref<engine::Image>& slot = slots.at(index);
     slot->gameObject().SetActive(true);
     slot->sprite = sprite;
