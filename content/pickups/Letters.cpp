@@ -12,11 +12,13 @@
 #include "content/data/WordList.h"
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
+#include "content/screens/Widgets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/FontRasterizer.h"
+#include "game/behaviours/Motion.h"
 #include "game/gameplay/contacts/AlphabetsTouchHurdle.h"
 #include "game/track/DestroyPowerUp.h"
 
@@ -127,8 +129,10 @@ void BuildLetter(GameObject& root, char letter) {
     const auto face = SharedMaterial("letter.face", Rgb(0xB14CFF));
     const auto rim = SharedMaterial("letter.rim", Rgb(0xFFD23F), false);
     Shape(model, "Glyph", BlockLetter(letter), face, glm::vec3(0.0f), glm::vec3(kGlyphHeight));
-    // A glowing plate behind the glyph, so it reads from far down the track.
-    Shape(model, "Plate", engine::Meshes::Box(), rim, {0.0f, 0.0f, 0.35f}, {kGlyphHeight * 0.95f, kGlyphHeight * 1.1f, 0.1f});
+    // A glowing plate turning behind the glyph, so it reads from far down the track.
+    GameObject& plate = Shape(model, "Plate", engine::Meshes::Box(), rim, {0.0f, 0.0f, 0.35f},
+                              {kGlyphHeight * 0.9f, kGlyphHeight * 0.9f, 0.1f}, {0.0f, 0.0f, 45.0f});
+    plate.AddComponent<RotationScript>().speed = 1.5f;
     auto& animation = root.AddComponent<engine::Animation>();
     animation.AddClip(Bob());
     animation.defaultClip = "Bob";
@@ -142,12 +146,9 @@ engine::Sprite MakePicture(char letter, const glm::vec4& tile) {
     texture->pixels.resize(static_cast<std::size_t>(kTileSide * kTileSide * 4));
     const engine::TexturePtr glyph = Glyph(letter, 88);
     const glm::ivec2 offset = glyph ? glm::ivec2((kTileSide - glyph->width) / 2, (kTileSide - glyph->height) / 2) : glm::ivec2(0);
-    const float far = static_cast<float>(kTileSide) - kTileCorner;
     for (int y = 0; y < kTileSide; ++y) {
         for (int x = 0; x < kTileSide; ++x) {
-            const glm::vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const glm::vec2 corner = glm::clamp(at, glm::vec2(kTileCorner), glm::vec2(far));
-            const float inside = std::clamp(kTileCorner - glm::length(at - corner) + 0.5f, 0.0f, 1.0f);
+            const float inside = RoundedCoverage(x, y, kTileSide, kTileCorner);
             const float ink = glyph ? static_cast<float>(Coverage(*glyph, x - offset.x, y - offset.y)) / 255.0f : 0.0f;
             const glm::vec3 colour = glm::mix(glm::vec3(tile), glm::vec3(1.0f), ink);
             std::uint8_t* pixel = &texture->pixels[static_cast<std::size_t>((y * kTileSide + x) * 4)];

@@ -19,6 +19,7 @@ public:
 
     // The cached panel, or the live one when none is cached or it was destroyed.
     static engine::Ref<DailyMissionPanelScript> Instance();
+    static void ResetInstance() { instance = nullptr; }
 
     void rewardBtnClick();
     void CloseDailyChallengeBtn();
