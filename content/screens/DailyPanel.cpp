@@ -79,7 +79,7 @@ void BuildReward(GameObject& root, DailyMissionPanelScript& panel) {
     panel.unicornImage = Badge(reward, "Unicorn", badge, true);
     panel.coinImage->SetActive(false);
     panel.unicornImage->SetActive(false);
-    engine::Text& amount = Write(Placed(reward, "Amount", {{0.5f, 1.0f}, {300.0f, 120.0f}, {80.0f, -190.0f}}), "", 72, kInk);
+    engine::Text& amount = Write(Placed(reward, "Amount", {{0.5f, 1.0f}, {300.0f, 120.0f}, {110.0f, -190.0f}}), "", 72, kInk);
     amount.alignment = engine::TextAnchor::MiddleLeft;
     panel.rewardText = amount;
 
