@@ -212,6 +212,24 @@ TEST_F(DailyChallenge, SevenCompletedDaysPayTheCycleOnceEachAndTheEighthStartsIt
     }
 }
 
+TEST_F(DailyChallenge, TheMainMenuOpensThePanelAndItsBackButtonClosesItASecondLater) {
+    ASSERT_TRUE(Press("DailyChallengeButton"));
+    RunFrames(1);
+    const Ref<DailyMissionPanelScript> panel = DailyMissionPanelScript::Instance();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(manager().currentState, ScreenState::DailyChallengePannel);
+    EXPECT_EQ(FindNamed(panel->gameObject(), "Title")->GetComponent<engine::Text>()->text, "Daily Challenge");
+    const int clicks = TimesPlayed("_buttonClickSound");
+    ASSERT_TRUE(Press("BackButton"));
+    EXPECT_EQ(TimesPlayed("_buttonClickSound"), clicks + 1);
+    RunSeconds(0.9);
+    EXPECT_TRUE(panel);
+    RunSeconds(0.2);
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(manager().currentState, ScreenState::MainMenu);
+    EXPECT_EQ(manager().previousState, ScreenState::DailyChallengePannel);
+}
+
 TEST_F(DailyChallenge, ThePanelShowsTheRewardOfTheStreakAndTicksTheDaysDone) {
     const struct {
         int streak;
