@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/WebFetch.h"
@@ -41,6 +42,16 @@ void AddAds(engine::Engine& engine, const Options& options) {
     content::AddHouseAds(engine, settings);
 }
 
+// A set clock runs on with the engine's real time, so a headless run sees the same day every time.
+void AddClock(engine::Engine& engine, const Options& options) {
+    if (options.clock) {
+        engine.AddSystem<engine::Clock>(
+            std::make_unique<engine::SetClock>(*options.clock, [&engine] { return engine.time().unscaledTime; }));
+    } else {
+        engine.AddSystem<engine::Clock>(std::make_unique<engine::SystemClock>());
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options) {
@@ -66,6 +77,7 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
     engine.AddSystem(std::make_unique<engine::AudioSystem>());
     AddAnalytics(engine, options);
+    AddClock(engine, options);
     // Windowed runs replace it with the desktop's opener.
     engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::RecordingLinkOpener>()));
     // And the web; a headless run never reaches out, so it is the same everywhere.

@@ -21,6 +21,7 @@ const char* const kUsage =
     "  --input FILE          scripted input: one '<seconds> <event> [arguments]' a line\n"
     "  --report FILE         write a JSON report of the run\n"
     "  --set-int KEY=VALUE   store a preference before the game starts (also --set-float, --set-string)\n"
+    "  --clock DATE_TIME     the local time the game starts at, as 2026-12-23T13:20:45\n"
     "  --screenshot S FILE   save a PNG picture of the window S seconds in (repeatable); the run ends\n"
     "                        after the last one\n"
     "  --ads LIST            house-ad settings, e.g. fill=1,delay=0.5,banner_fail=0,video=5\n"
@@ -127,6 +128,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 }
             }
             options.presets.push_back(std::move(preset));
+        } else if (arg == "--clock") {
+            if (!value(text)) return std::nullopt;
+            options.clock = engine::ParseLocalTime(text);
+            if (!options.clock) {
+                error = "--clock needs a local date and time as YYYY-MM-DDTHH:MM:SS, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             Options::Screenshot shot{0.0, ""};
             if (!value(text) || !value(shot.file)) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Clock.h"
+
 namespace app {
 
 // A preference stored before the game starts (--set-int, --set-float, --set-string).
@@ -29,6 +31,7 @@ struct Options {
     std::string reportFile;
     std::vector<PresetPreference> presets;
     std::string ads;  // house-ad settings over the data's, such as "fill=1,delay=0.5"
+    std::optional<engine::LocalTime> clock;  // the local time the game starts at; none: the machine's
     bool help = false;
 
     // Windowed runs.

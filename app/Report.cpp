@@ -11,6 +11,7 @@
 #include "app/BootReport.h"
 #include "app/ShopReport.h"
 #include "app/MenuReport.h"
+#include "app/DailyReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
@@ -134,6 +135,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"reward_mode", RewardModeReport()},
             {"mainmenu", MainMenuReport(engine)},
             {"missions", MissionsReport(engine)},
+            {"daily", DailyReport()},
             {"errors", errors}};
 }
 

@@ -10,6 +10,7 @@
 #include "content/pickups/Pickups.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Panels.h"
+#include "content/screens/WordPanels.h"
 #include "content/track/Blocks.h"
 #include "content/track/Hurdles.h"
 #include "content/track/Patches.h"
@@ -260,6 +261,7 @@ void BuildGameScene(engine::Engine& e) {
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HUDController, false, HudScreen()));
     AddScreens(menus, RunAgain, GoHome);
     BuildSoundManager(e);
+    AddDailyChallenge(Make(e, "DailyChallenge"));  // sets up the day's word as the scene starts
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
     Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>().powerUps = PowerUpPickups();
     PlayerScript& runner = BuildRunner(e, manager);

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/screens/PauseBoard.h"
 #include "content/screens/Widgets.h"
+#include "content/screens/WordPanels.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -94,7 +96,10 @@ GameObject& Banner(GameObject& root, const std::string& name, const std::string&
 // The score keeper lives in the scene; its labels are the HUD's.
 void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     AddButton(root, "PauseButton", "\u275A\u275A", kBackLook, FromTopLeft(glm::vec2(150.0f), kEdge), 56,
-              [hud = Ref<HudController>(hud)] { hud->PauseCallBack(); });
+              [hud = Ref<HudController>(hud)] {
+                  hud->PauseCallBack();
+                  OpenPauseBoard();
+              });
     hud.pauseButton = root.FindChild("PauseButton")->GetComponent<engine::Button>();
 
     const glm::vec2 traySize{440.0f, kRowHeight};
@@ -260,16 +265,17 @@ void BuildPausePanel(GameObject& root, HudController& hud) {
     const Ref<GameObject> shown(panel);
     AddButton(card, "ResumeButton", "\u25B6 Resume", kRunAgainLook, {{0.5f, 1.0f}, {640.0f, 170.0f}, {0.0f, -320.0f}}, 60,
               [menu, shown] {
-                  menu->ResumeCallBack();
+                  PauseResume(*menu);
                   shown->SetActive(false);
               });
     AddButton(card, "RestartButton", "\u21BB Restart", kMenuLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -520.0f}}, 56,
-              [menu] { menu->ReStart(); });
+              [menu] { PauseRestart(*menu); });
     AddButton(card, "HomeButton", "\u2302 Home", kBackLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -700.0f}}, 56,
               [menu] {
                   menu->interstatial_call_ad();
-                  menu->HomeCallBack();
+                  PauseHome(*menu);
               });
+    AddPauseWordPanels(root, panel, hud);
     panel.SetActive(false);
     hud.pausePanel = panel;
 }
@@ -302,6 +308,7 @@ engine::Template HudScreen() {
                 hud.state = ScreenState::HUDController;
                 const Ref<GamePlayGUI> gui = GamePlayGUI::Instance();
                 BuildTopBar(root, hud, gui.get());
+                AddRunWordPanel(root);
                 BuildCountdown(root, hud);
                 BuildPowerBars(root, hud);
                 BuildUnicorn(root, hud);

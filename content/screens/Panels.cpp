@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "content/screens/CharacterScreen.h"
+#include "content/screens/DailyPanel.h"
 #include "content/screens/ExitPopup.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/MissionsScreen.h"
@@ -122,7 +123,6 @@ void AddScreens(MenuManager& menus, std::function<void()> runAgain, std::functio
         bool isPopup;
     };
     constexpr Panel kPanels[] = {
-        {ScreenState::DailyChallengePannel, "Daily Challenge", false},
         // Over the game-over popup, which closes it again.
         {ScreenState::HighScorePanel, "New High Score!", true},
         {ScreenState::RATEUSPOPUP, "Rate Us", true},
@@ -136,6 +136,7 @@ void AddScreens(MenuManager& menus, std::function<void()> runAgain, std::functio
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::DOUBLETAPPOPUP, true, UnicornChargePopup()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::STORE, false, PowerUpStoreScreen()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::CharacterSelection, false, CharacterSelectionScreen()));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::DailyChallengePannel, false, DailyChallengePanel()));
     for (const Panel& panel : kPanels) {
         menus.menus.push_back(
             MenuEntry::FromTemplate(panel.state, panel.isPopup, TitledPanel(panel.title, panel.state, panel.isPopup)));

@@ -29,13 +29,9 @@ engine::Sprite MakeRoundedSprite() {
     texture->height = side;
     texture->repeat = false;
     texture->pixels.resize(static_cast<std::size_t>(side * side * 4));
-    const float far = static_cast<float>(side) - kCornerRadius;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const glm::vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const glm::vec2 corner = glm::clamp(at, glm::vec2(kCornerRadius), glm::vec2(far));
-            // Soft by one texel, so the curve has no stairs.
-            const float coverage = std::clamp(kCornerRadius - glm::length(at - corner) + 0.5f, 0.0f, 1.0f);
+            const float coverage = RoundedCoverage(x, y, side, kCornerRadius);
             std::uint8_t* pixel = &texture->pixels[static_cast<std::size_t>((y * side + x) * 4)];
             pixel[0] = pixel[1] = pixel[2] = 255;
             pixel[3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
@@ -56,6 +52,13 @@ void PlayClickSound() {
 }
 
 }  // namespace
+
+float RoundedCoverage(int x, int y, int side, float radius) {
+    const glm::vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    const glm::vec2 corner = glm::clamp(at, glm::vec2(radius), glm::vec2(static_cast<float>(side) - radius));
+    // Soft by one texel, so the curve has no stairs.
+    return std::clamp(radius - glm::length(at - corner) + 0.5f, 0.0f, 1.0f);
+}
 
 GameObject& Child(GameObject& parent, const std::string& name) {
     return parent.engine().CreateObject(name, &parent.transform());

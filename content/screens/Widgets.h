@@ -39,6 +39,10 @@ struct Box {
     glm::vec2 position{0.0f};
 };
 
+// How much of texel (x, y) of a square picture `side` texels wide with corners of `radius`
+// the rounded square covers, 0 to 1.
+float RoundedCoverage(int x, int y, int side, float radius);
+
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name);
 engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, const Box& box);
 engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,

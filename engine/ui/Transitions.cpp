@@ -6,10 +6,13 @@
 
 namespace engine {
 
-MoveTween& MoveTween::MoveTo(GameObject& object, const glm::vec3& target, float seconds, Ease ease) {
+namespace {
+
+MoveTween& StartMove(GameObject& object, bool local, const glm::vec3& target, float seconds, Ease ease) {
     Ref<MoveTween> existing = object.GetComponent<MoveTween>();
     MoveTween& tween = existing ? *existing : object.AddComponent<MoveTween>();
-    tween.from = object.transform().position();
+    tween.local = local;
+    tween.from = local ? object.transform().localPosition() : object.transform().position();
     tween.to = target;
     tween.duration = seconds;
     tween.ease = ease;
@@ -19,7 +22,24 @@ MoveTween& MoveTween::MoveTo(GameObject& object, const glm::vec3& target, float 
     return tween;
 }
 
-void MoveTween::Apply(float eased) { transform().SetPosition(from + (to - from) * eased); }
+}  // namespace
+
+MoveTween& MoveTween::MoveTo(GameObject& object, const glm::vec3& target, float seconds, Ease ease) {
+    return StartMove(object, false, target, seconds, ease);
+}
+
+MoveTween& MoveTween::MoveToLocal(GameObject& object, const glm::vec3& target, float seconds, Ease ease) {
+    return StartMove(object, true, target, seconds, ease);
+}
+
+void MoveTween::Apply(float eased) {
+    const glm::vec3 at = from + (to - from) * eased;
+    if (local) {
+        transform().SetLocalPosition(at);
+    } else {
+        transform().SetPosition(at);
+    }
+}
 
 void ScaleTransition::Apply(float eased) { transform().SetLocalScale(from + (to - from) * eased); }
 

@@ -8,15 +8,18 @@ namespace engine {
 
 class GameObject;
 
-// Moves its object to a world position.
+// Moves its object to a world position, or to a position in its parent's space.
 class MoveTween : public Tween {
 public:
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
+    bool local = false;
 
     // From where the object is now to `target` in `seconds`, starting at once; reuses the
     // object's MoveTween when it has one.
     static MoveTween& MoveTo(GameObject& object, const glm::vec3& target, float seconds, Ease ease = Ease::Linear);
+    // The same in the parent's space, so the move goes along with a moving parent.
+    static MoveTween& MoveToLocal(GameObject& object, const glm::vec3& target, float seconds, Ease ease = Ease::Linear);
 
 protected:
     void Apply(float eased) override;

@@ -1,9 +1,12 @@
 #include "game/flow/GameStatics.h"
 
+#include "game/challenge/DailyChallengeManager.h"
+#include "game/challenge/DailyMissionPanelScript.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/screens/run/HudController.h"
+#include "game/screens/run/PauseScreenScript.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Consent.h"
 #include "game/track/PlatformManager.h"
@@ -21,4 +24,7 @@ void ResetGameStatics() {
     PlatformManager::notGenerateHurdles = true;
     AdsManager::ResetStatics();
     Consent::firstRunOnly = true;
+    DailyChallengeManager::Instance = nullptr;
+    DailyMissionPanelScript::ResetInstance();
+    PauseScreenScript::instance = nullptr;
 }

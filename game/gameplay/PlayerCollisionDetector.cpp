@@ -1,11 +1,13 @@
 #include "game/gameplay/PlayerCollisionDetector.h"
 
+#include <charconv>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/challenge/DailyChallengeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/GamePlayGUI.h"
 #include "game/gameplay/GamePlayManager.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr float kSpriteAnimSeconds = 2.5f;
 constexpr float kQuietMusicSeconds = 2.5f;
 constexpr float kLetterPopUpSeconds = 2.5f;
+constexpr float kLetterReloadSeconds = 0.11f;
 constexpr float kQuietMusicVolume = 0.1f;
 constexpr int kMissionPickups = 3;  // the third counted pickup unlocks the mission
 
@@ -229,8 +232,16 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnJetPack(engine::Coll
 
 PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnAlphabet(engine::Collider& other) {
     if (const Ref<HudController> hud = HudController::Instance()) SetActiveIfSet(hud->dailyChallengePopUp, true);
+    const Ref<DailyChallengeManager> daily = DailyChallengeManager::Instance;
+    // A letter's name is its position in the word; a name that is no number records nothing.
+    const std::string& name = other.gameObject().name();
+    int position = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), position);
+    if (daily && error == std::errc() && end == name.data() + name.size()) daily->UpdateIndexValue(position);
+    Invoke(&PlayerCollisionDetector::waitLetter, kLetterReloadSeconds);
     SoundManager::Instance()->AlphabetsSound();
     ShowSaveParticle();
+    if (daily) SetActiveIfSet(daily->dailyChallengePanel, true);
     Invoke(&PlayerCollisionDetector::DisableDailyChallengePopUp, kLetterPopUpSeconds);
     engine::Destroy(other.gameObject());
     return Outcome::PickedUp;
@@ -267,6 +278,10 @@ void PlayerCollisionDetector::DoubleTapPowerSpriteAnim() {
 void PlayerCollisionDetector::DeactiveDoulbeTapSpriteAnim() {
     SetActiveIfSet(GamePlayManager::Instance()->playerSaveParticle, false);
     if (const Ref<HudController> hud = HudController::Instance()) SetActiveIfSet(hud->doubleTapSpriteAnim, false);
+}
+
+void PlayerCollisionDetector::waitLetter() {
+    if (const Ref<DailyChallengeManager> daily = DailyChallengeManager::Instance) daily->Initialize_Challenge_Data();
 }
 
 void PlayerCollisionDetector::DisableDailyChallengePopUp() {

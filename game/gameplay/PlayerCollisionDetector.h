@@ -29,6 +29,8 @@ public:
     void DoubleTapPowerSpriteAnim();
     void DeactiveDoulbeTapSpriteAnim();
     void DisableDailyChallengePopUp();
+    // Reloads the day's word, so its slots show the letter just picked.
+    void waitLetter();
     void BgSoundVolumeHigh();
 
 protected:

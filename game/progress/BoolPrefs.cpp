@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -31,10 +32,15 @@ void BoolPrefs::SetBoolArray(const std::string& name, const std::vector<bool>& v
     for (std::size_t i = 0; i < values.size(); ++i) SetBool(ElementName(name, i), values[i]);
 }
 
-std::vector<bool> BoolPrefs::GetBoolArray(const std::string& name) {
+std::vector<bool> BoolPrefs::GetBoolArray(const std::string& name, std::size_t maxLength) {
     // A damaged negative length reads as an empty array.
-    const int length = std::max(0, PlayerPrefs::GetInt(LengthKey(name), 0));
-    std::vector<bool> values(static_cast<std::size_t>(length));
+    std::size_t length = static_cast<std::size_t>(std::max(0, PlayerPrefs::GetInt(LengthKey(name), 0)));
+    if (length > maxLength) {
+        engine::Log::Warning("stored array " + name + " claims " + std::to_string(length) + " entries; reading " +
+                             std::to_string(maxLength));
+        length = maxLength;
+    }
+    std::vector<bool> values(length);
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = GetBool(ElementName(name, i), false);
     return values;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,10 @@ public:
     static bool GetBool(const std::string& name, bool fallback = false);
     // Writing a shorter array leaves the higher entries stored; the length hides them.
     static void SetBoolArray(const std::string& name, const std::vector<bool>& values);
-    static std::vector<bool> GetBoolArray(const std::string& name);
+    // A stored length above `maxLength` is damaged: the array is read as `maxLength` long,
+    // with one log line, instead of allocating and reading millions of entries.
+    static std::vector<bool> GetBoolArray(const std::string& name, std::size_t maxLength = kMaxArrayLength);
+
+    // More than any array the game keeps (a day's letters, the characters).
+    static constexpr std::size_t kMaxArrayLength = 64;
 };

@@ -264,8 +264,9 @@ TEST_F(HeadlessRun, TheSameSeedGivesTheSameRun) {
     for (const char* name : {"a.json", "b.json"}) {
         fs::remove_all(dir / "data");
         auto args = Common(name);
+        // The local time is an input too: it picks the daily word and its countdown.
         args.insert(args.end(), {"--play", "--seconds", "30", "--seed", "7", "--input", input.string(), "--set-int",
-                                 "Tutorial=1"});
+                                 "Tutorial=1", "--clock", "2026-12-23T13:20:45"});
         ASSERT_EQ(Run(args), 0) << errors;
     }
     // All but the measurements of the machine: frame times and memory.

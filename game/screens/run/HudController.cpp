@@ -9,6 +9,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Transitions.h"
+#include "game/challenge/DailyChallengeManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr float kRunFarClipPlane = 220.0f;
 constexpr float kDropAhead = 200.0f;   // power-ups land this far ahead of the camera
 constexpr float kDropHeight = -1.2f;   // pickup roots sit below the ground; their looks float above
+constexpr float kHighLetter = 3.8f;    // half the letters float at jump height
+constexpr float kLowLetter = 0.099999905f;
 constexpr float kGameplayMusicVolume = 0.7f;
 constexpr int kScoreTriplingCharacter = 3;
 
@@ -131,6 +134,12 @@ void HudController::PowerUpCreate() {
     if (!generator || generator->powerUps.empty() || !gameplay || !gameplay->mainCamera) return;
     const float x = GameManager::Instance()->lanePositions.at(static_cast<std::size_t>(engine::Random::Range(0, 2)));
     const float z = gameplay->mainCamera->transform().position().z + kDropAhead;
+    if (const engine::Ref<DailyChallengeManager> daily = DailyChallengeManager::Instance) {
+        if (const engine::Ref<engine::GameObject> letter = daily->GetAlphabet()) {
+            letter->transform().SetPosition({x, engine::Random::value() < 0.5f ? kHighLetter : kLowLetter, z});
+            return;
+        }
+    }
     const int pick = engine::Random::Range(0, static_cast<int>(generator->powerUps.size()) - 1);
     engine::Instantiate(generator->powerUps.at(static_cast<std::size_t>(pick)), {x, kDropHeight, z});
 }
@@ -203,6 +212,10 @@ void HudController::PauseCallBack() {
     if (runner) runner->speed = 0.0f;
     pausePanel->SetActive(true);
     pauseButton->interactable = false;
+    const engine::Ref<DailyChallengeManager> daily = DailyChallengeManager::Instance;
+    const bool wordDone = daily && daily->isChallengeComplete;
+    SetActiveIfSet(wordPannel, !wordDone);
+    SetActiveIfSet(pauseTimer, wordDone);
     if (const engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayPopupSound();
     // The panel opens in a still world; time itself stops a second later.
     Invoke(&HudController::TimeScale, 1.0f);

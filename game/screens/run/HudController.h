@@ -13,7 +13,8 @@
 
 // The screen of a run: the start countdown, pause and resume, the power bars, the unicorn
 // badge, the tutorial pictures, the loading overlay and the double-coins offer. It also
-// starts the run when the countdown ends and drops a power-up ahead of the runner every 15 s.
+// starts the run when the countdown ends and drops a letter or a power-up ahead of the runner
+// every 15 s.
 class HudController : public BaseMenu {
 public:
     // Bars of the timed powers by index: 0 magnet, 2 double coins, 3 jetpack, 4 double score.
@@ -29,6 +30,9 @@ public:
     engine::Ref<engine::GameObject> doubleTapGamePlayIcon;
     engine::Ref<engine::GameObject> numberofUnicornIcon;  // carries a FadeTransition
     engine::Ref<engine::GameObject> dailyChallengePopUp;
+    // Pause-panel content: the countdown once today's word is complete, the word otherwise.
+    engine::Ref<engine::GameObject> pauseTimer;
+    engine::Ref<engine::GameObject> wordPannel;
     // Holder of each bar, same indexes as fillBar.
     std::vector<engine::Ref<engine::GameObject>> powerUp;
     engine::Ref<engine::GameObject> score2X;
@@ -52,7 +56,7 @@ public:
 
     static engine::Ref<HudController> Instance();
 
-    // Places a power-up 200 ahead of the camera in a random lane.
+    // Places the day's next letter, or else a power-up, 200 ahead of the camera in a random lane.
     void PowerUpCreate();
 
     // Power bars: each removes `amount` from its bar, or hides the bar once it is empty.

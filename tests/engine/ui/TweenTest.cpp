@@ -65,6 +65,18 @@ TEST_F(TweenTest, MoveToReachesTheWorldTargetAlongItsCurveAndSaysSoOnce) {
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(TweenTest, MoveToLocalFollowsAParentThatMovesDuringTheMove) {
+    engine::GameObject& parent = engine.CreateObject("Parent");
+    mover.transform().SetParent(&parent.transform());
+    mover.transform().SetLocalPosition({0, 0, 0});
+    engine::MoveTween::MoveToLocal(mover, {4, 0, 0}, 1.0f);
+    Frames(5);
+    parent.transform().SetPosition({0, 0, 100});
+    Frames(6);
+    EXPECT_EQ(mover.transform().localPosition(), glm::vec3(4, 0, 0));
+    EXPECT_EQ(mover.transform().position(), glm::vec3(4, 0, 100));
+}
+
 TEST_F(TweenTest, APingPongScaleTransitionPulsesBackAndForthWithoutEnding) {
     auto& pulse = mover.AddComponent<engine::ScaleTransition>();
     pulse.from = glm::vec3(1.0f);

@@ -99,7 +99,6 @@ struct PanelCase {
 const std::vector<PanelCase> kPanels{
     {State::STORE, "Power-up Store", false},
     {State::CharacterSelection, "Characters", false},
-    {State::DailyChallengePannel, "Daily Challenge", false},
     {State::HighScorePanel, "New High Score!", true},
     {State::RATEUSPOPUP, "Rate Us", true},
     {State::PAUSEMENU, "Paused", true},
@@ -249,7 +248,7 @@ TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
 // Labels stay inside their widgets, text is large enough for a phone held upright, and
 // buttons are big enough for a thumb.
 TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
-    std::vector<State> states{State::MainMenu, State::GameOver, State::MissionsPanel};
+    std::vector<State> states{State::MainMenu, State::GameOver, State::MissionsPanel, State::DailyChallengePannel};
     for (const PanelCase& c : kPanels) states.push_back(c.state);
     for (State state : states) {
         SCOPED_TRACE(Name(state));

@@ -166,6 +166,10 @@ TEST_F(HudRun, ResumingWithinASecondOfPauseCancelsTheFreeze) {
 }
 
 TEST_F(HudRun, EveryFifteenSecondsAPowerUpLands200AheadInALane) {
+    // With today's word complete no letter takes a power-up's turn.
+    prefs.SetInt("LastDay", kTestDay.DayOfYear());
+    prefs.SetInt("GetCurrentDayChellengedPrefs", 0);
+    prefs.SetInt("Tallyhold:bool:isChallengeCompletePrefs", 1);
     BeginNormalRun();
     const auto drops = [this] { return engine.FindGameObjectsWithTag(kDropName); };
     for (int frame = 0; frame < 600 && Game::gameState != Game::GameState::Playing; ++frame) {

@@ -37,6 +37,29 @@ TEST_F(DataManagerTest, BoolArrayUsesTheStoredKeyFormat) {
     EXPECT_TRUE(prefs.HasKey("Tallyhold:bool:Quillbox:Bool:IsAlphabetPick2"));
 }
 
+TEST_F(DataManagerTest, ADamagedArrayLengthReadsAsAtMostTheLongestArrayWithOneLogLine) {
+    const struct {
+        int length;
+        std::size_t read;
+        bool logged;
+    } cases[] = {{10'000'000, BoolPrefs::kMaxArrayLength, true},
+                 {2'147'483'647, BoolPrefs::kMaxArrayLength, true},
+                 {-5, 0, false},
+                 {7, 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        prefs.SetInt("Quillbox:Bool:L:IsAlphabetPick", c.length);
+        prefs.SetInt("Tallyhold:bool:Quillbox:Bool:IsAlphabetPick1", 1);
+        const std::size_t lines = log.lines().size();
+        const std::vector<bool> picks = data.IsAlphabetPick();
+        EXPECT_EQ(picks.size(), c.read);
+        if (c.read > 1) {
+            EXPECT_TRUE(picks[1]);
+        }
+        EXPECT_EQ(log.lines().size(), lines + (c.logged ? 1u : 0u));
+    }
+}
+
 TEST_F(DataManagerTest, BooleanEntryReadsOnlyOneAsTrue) {
     const struct {
         int stored;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/flow/GameStatics.h"
 
@@ -22,7 +23,12 @@ protected:
         input = &engine.AddSystem(std::make_unique<engine::InputSystem>());
         engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
         audio = &engine.AddSystem(std::make_unique<engine::AudioSystem>());
+        clock = static_cast<engine::SetClock*>(&engine.AddSystem<engine::Clock>(
+            std::make_unique<engine::SetClock>(kTestDay, [this] { return engine.time().unscaledTime; })));
     }
+
+    // A fixed local start, so the day of the daily word never depends on when tests run.
+    static constexpr engine::LocalTime kTestDay{2026, 12, 23, 13, 20, 45};
 
     void RunFrames(int count, double dt = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) engine.RunFrame(dt);
@@ -41,4 +47,5 @@ protected:
     engine::Engine engine;
     engine::InputSystem* input = nullptr;
     engine::AudioSystem* audio = nullptr;
+    engine::SetClock* clock = nullptr;
 };
