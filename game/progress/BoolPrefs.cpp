@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 
 using engine::PlayerPrefs;
@@ -32,9 +33,14 @@ void BoolPrefs::SetBoolArray(const std::string& name, const std::vector<bool>& v
 }
 
 std::vector<bool> BoolPrefs::GetBoolArray(const std::string& name) {
-    // A damaged negative length reads as an empty array.
-    const int length = std::max(0, PlayerPrefs::GetInt(LengthKey(name), 0));
-    std::vector<bool> values(static_cast<std::size_t>(length));
+    const int stored = PlayerPrefs::GetInt(LengthKey(name), 0);
+    std::size_t length = static_cast<std::size_t>(std::max(0, stored));
+    if (length > kMaxArrayLength) {
+        engine::Log::Warning("BoolPrefs: array " + name + " has a damaged length " + std::to_string(stored) +
+                             "; reading its first " + std::to_string(kMaxArrayLength) + " entries");
+        length = kMaxArrayLength;
+    }
+    std::vector<bool> values(length);
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = GetBool(ElementName(name, i), false);
     return values;
 }

@@ -37,6 +37,23 @@ TEST_F(DataManagerTest, BoolArrayUsesTheStoredKeyFormat) {
     EXPECT_TRUE(prefs.HasKey("Tallyhold:bool:Quillbox:Bool:IsAlphabetPick2"));
 }
 
+TEST_F(DataManagerTest, DamagedBoolArrayLengthIsBounded) {
+    const struct {
+        int stored;
+        std::size_t expected;
+    } cases[] = {{3, 3}, {-5, 0}, {2147483647, BoolPrefs::kMaxArrayLength}, {1025, BoolPrefs::kMaxArrayLength}};
+    prefs.SetInt("Tallyhold:bool:Quillbox:Bool:IsAlphabetPick0", 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        prefs.SetInt("Quillbox:Bool:L:IsAlphabetPick", c.stored);
+        const std::vector<bool> picks = data.IsAlphabetPick();
+        EXPECT_EQ(picks.size(), c.expected);
+        if (!picks.empty()) {
+            EXPECT_TRUE(picks.front());
+        }
+    }
+}
+
 TEST_F(DataManagerTest, BooleanEntryReadsOnlyOneAsTrue) {
     const struct {
         int stored;
