@@ -1,10 +1,13 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "app/Autopilot.h"
 #include "app/FrameTimes.h"
@@ -17,11 +20,22 @@
 #include "engine/core/Log.h"
 
 namespace app {
+namespace {
+
+// Enough for an hour at 60 frames a second; longer runs grow the log as they go.
+constexpr std::uint64_t kFramesReserved = 1 << 18;
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
     std::vector<ScriptEvent> script;
     if (!options.inputFile.empty()) {
         std::ifstream in(options.inputFile);
+        std::error_code ignored;
+        if (std::filesystem::is_directory(options.inputFile, ignored)) {
+            std::cerr << "lanedash: the input file " << options.inputFile << " is a folder\n";
+            return 2;
+        }
         if (!in) {
             std::cerr << "lanedash: cannot read the input file " << options.inputFile << "\n";
             return 2;
@@ -55,7 +69,7 @@ int RunHeadless(const Options& options) {
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));
         FrameTimes times;
-        times.Reserve(total);
+        times.Reserve(std::min<std::uint64_t>(total, kFramesReserved));
         for (; frames < total && !quit.requested; ++frames) {
             const auto start = FrameTimes::Clock::now();
             engine.RunFrame(options.dt);

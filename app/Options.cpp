@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace app {
 
@@ -25,6 +26,11 @@ const char* const kUsage =
     "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n";
 
 namespace {
+
+// Outside these a run either steps nothing, takes no frame or cannot hold its frame log.
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1.0;
+constexpr double kMostFrames = 1e8;  // about 19 days at 60 frames a second
 
 bool ParseDouble(const std::string& text, double& out) {
     try {
@@ -82,14 +88,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--seed needs a whole number, not '" + text + "'";
                 return std::nullopt;
             }
-        } else if (arg == "--dt" || arg == "--seconds") {
+        } else if (arg == "--dt") {
             if (!value(text)) return std::nullopt;
-            double number = 0.0;
-            if (!ParseDouble(text, number) || number <= 0.0) {
-                error = arg + " needs a positive number of seconds, not '" + text + "'";
+            if (!ParseDouble(text, options.dt) || options.dt < kShortestFrame || options.dt > kLongestFrame) {
+                error = "--dt needs a frame time from 0.0001 to 1 seconds, not '" + text + "'";
                 return std::nullopt;
             }
-            (arg == "--dt" ? options.dt : options.seconds) = number;
+        } else if (arg == "--seconds") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseDouble(text, options.seconds) || options.seconds <= 0.0) {
+                error = "--seconds needs a positive number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--input") {
@@ -115,8 +125,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 }
             } else if (arg == "--set-float") {
                 preset.type = PresetPreference::Type::Float;
-                if (!ParseDouble(preset.value, number)) {
-                    error = "--set-float needs a number for " + preset.key + ", not '" + preset.value + "'";
+                if (!ParseDouble(preset.value, number) || std::abs(number) > std::numeric_limits<float>::max()) {
+                    error = "--set-float needs a number a float holds for " + preset.key + ", not '" + preset.value + "'";
                     return std::nullopt;
                 }
             }
@@ -148,6 +158,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.headless && (!options.screenshots.empty() || options.benchRenderFrames > 0)) {
+        error = std::string(options.screenshots.empty() ? "--bench-render" : "--screenshot") +
+                " needs a window; leave out --headless";
+        return std::nullopt;
+    }
+    const double frames = std::round(options.seconds / options.dt);
+    if (options.headless && (frames < 1.0 || frames > kMostFrames)) {
+        error = "--seconds " + std::to_string(options.seconds) + " at --dt " + std::to_string(options.dt) + " gives " +
+                (frames < 1.0 ? "no frame" : "more than 100000000 frames");
+        return std::nullopt;
     }
     return options;
 }
