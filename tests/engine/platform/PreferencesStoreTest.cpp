@@ -77,7 +77,7 @@ TEST_F(PreferencesStore, WrongTypeReadGivesFallback) {
         {"coins", 0, 7},           {"coins", 0.0f, 0.0f},       {"coins", 2.5f, 2.5f},
         {"coins", "none"s, "none"s}, {"volume", 0.5f, 0.25f},     {"volume", 0, 0},
         {"volume", 9, 9},          {"volume", "none"s, "none"s}, {"name", "none"s, "12"s},
-        {"name", 3, 3},            {"name", 1.5f, 1.5f},        {"missing", 4, 4},
+        {"name", 3, 12},           {"name", 1.5f, 1.5f},        {"missing", 4, 4},
         {"missing", ""s, ""s},
     };
     {
@@ -103,6 +103,70 @@ TEST_F(PreferencesStore, WrongTypeReadGivesFallback) {
     EXPECT_EQ(store->GetFloat("coins"), 0.0f);
     EXPECT_EQ(store->GetInt("volume"), 0);
     EXPECT_EQ(store->GetString("coins"), "");
+}
+
+// A number kept as another type reads as that number when nothing is lost, is logged once
+// and goes back to the file with the type asked for; anything else gives the fallback and
+// stays as it was.
+TEST_F(PreferencesStore, NumbersStoredWithAnotherTypeAreReadAndRetyped) {
+    struct Case {
+        PreferenceValue stored;
+        PreferenceValue fallback;  // Its type picks GetInt or GetFloat.
+        PreferenceValue expected;
+        PreferenceValue keptAfter;
+    };
+    const Case cases[] = {
+        {"5000"s, 0, 5000, 5000},
+        {5000.0f, 0, 5000, 5000},
+        {"-12"s, 0, -12, -12},
+        {"5000.0"s, 0, 5000, 5000},
+        {"2.5"s, 0.0f, 2.5f, 2.5f},
+        {"40"s, 0.0f, 40.0f, 40.0f},
+        {2.5f, 0, 0, 2.5f},
+        {"five"s, 3, 3, "five"s},
+        {" 5000"s, 0, 0, " 5000"s},
+        {"3000000000"s, 0, 0, "3000000000"s},
+        {"1e40"s, 0.0f, 0.0f, "1e40"s},
+        {"nan"s, 1.0f, 1.0f, "nan"s},
+        {7, 0.0f, 0.0f, 7},
+    };
+    const auto key = [](std::size_t i) { return "key" + std::to_string(i); };
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            std::visit([&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) store->SetInt(key(i), v);
+                else if constexpr (std::is_same_v<T, float>) store->SetFloat(key(i), v);
+                else store->SetString(key(i), v);
+            }, cases[i].stored);
+        }
+    }
+    const auto read = [&](engine::PreferencesStore& store, std::size_t i) {
+        return std::visit([&](const auto& fallback) -> PreferenceValue {
+            using T = std::decay_t<decltype(fallback)>;
+            if constexpr (std::is_same_v<T, int>) return store.GetInt(key(i), fallback);
+            else if constexpr (std::is_same_v<T, float>) return store.GetFloat(key(i), fallback);
+            else return store.GetString(key(i), fallback);
+        }, cases[i].fallback);
+    };
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(::testing::PrintToString(cases[i].stored));
+            engine::LogCapture capture;
+            EXPECT_EQ(read(*store, i), cases[i].expected);
+            EXPECT_EQ(read(*store, i), cases[i].expected);
+            const bool converts = cases[i].stored != cases[i].keptAfter;
+            EXPECT_EQ(capture.lines().size(), converts ? 1u : 0u);
+            for (const std::string& line : capture.lines()) EXPECT_NE(line.find(key(i)), std::string::npos) << line;
+        }
+    }
+    const auto reopened = Open();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(cases[i].stored));
+        EXPECT_EQ(reopened->entries().at(key(i)), cases[i].keptAfter);
+    }
 }
 
 TEST_F(PreferencesStore, DeletesPersist) {
