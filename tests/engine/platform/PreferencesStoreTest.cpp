@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PreferencesStore.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "tests/engine/platform/TempFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -263,13 +264,19 @@ void MakeWrongSchema(const std::filesystem::path& file) {
 
 TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
     using Damage = std::function<void(const std::filesystem::path& file)>;
-    const std::pair<const char*, Damage> cases[] = {
+    // What the fresh store must hold of the damaged one: every key it still gives.
+    const struct {
+        const char* name;
+        Damage damage;
+        std::size_t fewestKept;
+        std::size_t mostKept;
+    } cases[] = {
         {"garbage with a garbage WAL",
          [](const std::filesystem::path& file) {
              WriteBytes(file, Garbage(8192));
              WriteBytes(WithSuffix(file, "-wal"), Garbage(5000));
-         }},
-        {"another program's table", MakeWrongSchema},
+         }, 0, 0},
+        {"another program's table", MakeWrongSchema, 1, 1},
         {"a store with a page overwritten",
          [](const std::filesystem::path& file) {
              {
@@ -278,11 +285,13 @@ TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
              }
              std::string bytes = ReadBytes(file);
              ASSERT_GE(bytes.size(), 3 * 4096u);
-             bytes.replace(4096, 4096, Garbage(4096));
+             bytes.replace(bytes.size() - 4096, 4096, Garbage(4096));
              WriteBytes(file, bytes);
-         }},
+             // This test is about the file alone; the backup has its own.
+             std::filesystem::remove(engine::BackupFileOf(file));
+         }, 200, 399},
     };
-    for (const auto& [name, damage] : cases) {
+    for (const auto& [name, damage, fewestKept, mostKept] : cases) {
         SCOPED_TRACE(name);
         const std::filesystem::path dir = folder() / name;
         const std::filesystem::path file = dir / "prefs.sqlite";
@@ -290,6 +299,7 @@ TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
         damage(file);
         const std::string damagedBytes = ReadBytes(file);
         const std::string walBytes = ReadBytes(WithSuffix(file, "-wal"));
+        Entries kept;
         {
             engine::LogCapture capture;
             auto store = engine::PreferencesStore::OpenFolder(dir);
@@ -304,13 +314,69 @@ TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
             if (!walBytes.empty()) {
                 EXPECT_TRUE(ReadBytes(WithSuffix(copies.front(), "-wal")) == walBytes) << "its WAL was not kept";
             }
-            EXPECT_TRUE(store->entries().empty());
+            EXPECT_GE(store->entries().size(), fewestKept);
+            EXPECT_LE(store->entries().size(), mostKept);
+            for (const auto& [key, value] : store->entries()) {
+                EXPECT_EQ(value, key == "coins" ? PreferenceValue(5) : PreferenceValue("cleared"s)) << key;
+            }
             store->SetInt("coins", 5);
+            kept = store->entries();
         }
         engine::LogCapture capture;
-        EXPECT_EQ(engine::PreferencesStore::OpenFolder(dir)->entries(), (Entries{{"coins", 5}}));
+        EXPECT_EQ(engine::PreferencesStore::OpenFolder(dir)->entries(), kept);
         EXPECT_TRUE(capture.errors().empty());
     }
+}
+
+// When nothing of the file can be read, the last good backup brings the progress back.
+TEST_F(PreferencesStore, UnreadableFileIsRestoredFromItsBackup) {
+    {
+        auto store = Open();
+        store->SetInt("coins", 5000);
+        store->SetString("Mission0", "cleared");
+    }
+    // The backup is made when a store opens; this one sees both keys.
+    Open();
+    ASSERT_TRUE(std::filesystem::exists(engine::BackupFileOf(storeFile())));
+    WriteBytes(storeFile(), Garbage(8192));
+    {
+        engine::LogCapture capture;
+        const auto store = Open();
+        EXPECT_EQ(store->entries(), (Entries{{"coins", 5000}, {"Mission0", "cleared"s}}));
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_NE(capture.errors().front().find("0 keys read from it and 2 from its last backup"), std::string::npos)
+            << capture.errors().front();
+    }
+    EXPECT_EQ(Open()->GetInt("coins"), 5000);
+}
+
+// A folder the player cannot write is no damage: the stored progress shows, changes stay
+// in memory, the file is untouched. Run as another user when the tests run as root, who
+// may write anywhere.
+TEST_F(PreferencesStore, ReadOnlyFolderShowsTheStoredProgress) {
+    Open()->SetInt("coins", 5000);
+    const std::string before = ReadBytes(storeFile());
+    std::filesystem::permissions(folder(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0) _exit(10);
+        engine::LogCapture capture;
+        auto store = Open();
+        if (store->GetInt("coins") != 5000) _exit(11);
+        store->SetInt("coins", 5010);
+        if (store->GetInt("coins") != 5010) _exit(12);
+        if (capture.errors().size() != 1 || capture.errors().front().find("cannot be written") == std::string::npos) {
+            _exit(13);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::permissions(folder(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    EXPECT_TRUE(ReadBytes(storeFile()) == before) << "the store file was changed";
+    EXPECT_TRUE(DamagedCopies(folder()).empty());
 }
 
 TEST_F(PreferencesStore, RepeatedDamageKeepsEveryCopy) {
