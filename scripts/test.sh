@@ -6,5 +6,7 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 scripts/setup.sh release
 ctest --preset release -j "$jobs"
+scripts/killloop.sh 10
+scripts/fuzz.sh --parallel 5
 scripts/setup.sh debug
 ctest --preset debug -j "$jobs"

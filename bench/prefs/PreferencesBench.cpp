@@ -71,7 +71,7 @@ void BM_SetIntCommitted(benchmark::State& state) {
     }
     ReportLatency(state, micros);
 }
-BENCHMARK(BM_SetIntCommitted)->Arg(1)->Arg(500)->Iterations(20000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetIntCommitted)->Arg(1)->Arg(500)->Iterations(100000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_GetIntCached(benchmark::State& state) {
     const ScratchFolder scratch;
