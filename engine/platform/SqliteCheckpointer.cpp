@@ -39,11 +39,16 @@ void SqliteCheckpointer::NoteWrite() {
 void SqliteCheckpointer::Run() {
     BackUp();
     auto lastBackup = std::chrono::steady_clock::now();
+    bool backupBehind = false;
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait_for(lock, kCheckpointInterval,
                        [this] { return stopping_ || pendingWrites_ >= kWritesPerCheckpoint; });
-        if (stopping_) return;
+        if (stopping_) {
+            // The store is closing: the backup takes this session's last changes along.
+            if (backupBehind || pendingWrites_ > 0) BackUp();
+            return;
+        }
         if (pendingWrites_ == 0) continue;
         pendingWrites_ = 0;
         lock.unlock();
@@ -52,17 +57,15 @@ void SqliteCheckpointer::Run() {
         // belongs to the game thread.
         sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                                   nullptr);
+        backupBehind = true;
         if (std::chrono::steady_clock::now() - lastBackup >= kBackupInterval) {
             BackUp();
             lastBackup = std::chrono::steady_clock::now();
+            backupBehind = false;
         }
         lock.lock();
     }
 }
-
-}  // namespace engine
-
-namespace engine {
 
 // Written beside the backup and checked before it takes the backup's place, so a kill or
 // a bad copy never leaves less than the previous backup.

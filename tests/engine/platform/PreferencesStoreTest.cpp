@@ -335,8 +335,7 @@ TEST_F(PreferencesStore, UnreadableFileIsRestoredFromItsBackup) {
         store->SetInt("coins", 5000);
         store->SetString("Mission0", "cleared");
     }
-    // The backup is made when a store opens; this one sees both keys.
-    Open();
+    // The backup made as the store closed holds both keys.
     ASSERT_TRUE(std::filesystem::exists(engine::BackupFileOf(storeFile())));
     WriteBytes(storeFile(), Garbage(8192));
     {
