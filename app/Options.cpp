@@ -31,6 +31,8 @@ namespace {
 constexpr double kShortestFrame = 1e-4;
 constexpr double kLongestFrame = 1.0;
 constexpr double kMostFrames = 1e8;  // about 19 days at 60 frames a second
+constexpr std::uint64_t kMostBenchFrames = 1000000;
+constexpr int kLargestSide = 8192;  // beyond what a GL driver gives a window
 
 bool ParseDouble(const std::string& text, double& out) {
     try {
@@ -53,7 +55,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     const auto [x, ec] = std::from_chars(text.data(), last, width);
     if (ec != std::errc() || x == last || (*x != 'x' && *x != 'X')) return false;
     const auto [end, ec2] = std::from_chars(x + 1, last, height);
-    return ec2 == std::errc() && end == last && width > 0 && height > 0;
+    return ec2 == std::errc() && end == last && width > 0 && height > 0 && width <= kLargestSide &&
+           height <= kLargestSide;
 }
 
 }  // namespace
@@ -145,13 +148,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, not '" + text + "'";
+                error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--bench-render") {
             if (!value(text)) return std::nullopt;
-            if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0) {
-                error = "--bench-render needs a positive number of frames, not '" + text + "'";
+            if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0 ||
+                options.benchRenderFrames > kMostBenchFrames) {
+                error = "--bench-render needs a number of frames from 1 to 1000000, not '" + text + "'";
                 return std::nullopt;
             }
         } else {

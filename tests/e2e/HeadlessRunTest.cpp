@@ -290,6 +290,8 @@ TEST_F(HeadlessRun, FlagsARunCannotHonourAreRefused) {
         {{"--screenshot", "1", (dir / "shot.png").string()}, "--screenshot needs a window"},
         {{"--bench-render", "10"}, "--bench-render needs a window"},
         {{"--input", (dir / "folder").string()}, "is a folder"},
+        {{"--size", "100000x100000"}, "--size"},
+        {{"--bench-render", "18446744073709551615"}, "--bench-render needs a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
