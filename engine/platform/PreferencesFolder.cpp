@@ -137,14 +137,16 @@ std::unique_ptr<PreferencesBackend> OpenPreferencesFolder(const fs::path& folder
     const std::map<std::string, PreferenceValue> salvaged = Salvage(file, salvageNote);
     const Moved moved = MoveAside(file);
     if (!moved.to) {
-        Log::Error(damaged + " and could not be moved aside (" + moved.error + ")" + kMemoryOnly);
-        return nullptr;
+        Log::Error(damaged + " and could not be moved aside (" + moved.error + "); showing the " + salvageNote +
+                   kMemoryOnly);
+        return std::make_unique<ReadOnlyPreferences>(salvaged);
     }
     const std::string kept = damaged + "; moved it to " + moved.to->string();
     SqlitePreferences::OpenResult fresh = SqlitePreferences::Open(file);
     if (!fresh.store) {
-        Log::Error(kept + " but cannot start a fresh store (" + fresh.problem + ")" + kMemoryOnly);
-        return nullptr;
+        Log::Error(kept + " but cannot start a fresh store (" + fresh.problem + "); showing the " + salvageNote +
+                   kMemoryOnly);
+        return std::make_unique<ReadOnlyPreferences>(salvaged);
     }
     for (const auto& [key, value] : salvaged) fresh.store->Put(key, value);
     Log::Error(kept + " and started a fresh store with " + salvageNote);

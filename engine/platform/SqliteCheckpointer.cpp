@@ -37,7 +37,10 @@ void SqliteCheckpointer::NoteWrite() {
 }
 
 void SqliteCheckpointer::Run() {
-    BackUp();
+    // An existing backup is kept until this session writes: a store just refilled from a
+    // damaged file is not complete at this moment.
+    std::error_code ignored;
+    if (!std::filesystem::exists(backupFile_, ignored)) BackUp();
     auto lastBackup = std::chrono::steady_clock::now();
     bool backupBehind = false;
     std::unique_lock lock(mutex_);

@@ -13,8 +13,9 @@ namespace engine {
 // Moves WAL pages into the database file from a worker thread with its own connection,
 // so the game's connection can keep SQLite's automatic checkpoint off: that one runs
 // inside a commit and stalls it for tens of milliseconds now and then. The same worker
-// keeps a last good copy of the store in backupFile, made at the start, at most every
-// kBackupInterval while writes come in and when it stops, for when the file itself is lost.
+// keeps a last good copy of the store in backupFile, made at the start when there is none,
+// at most every kBackupInterval while writes come in and when it stops after writes, for
+// when the file itself is lost.
 class SqliteCheckpointer {
 public:
     static constexpr std::chrono::seconds kBackupInterval{30};
