@@ -355,25 +355,18 @@ TEST_F(PreferencesStore, UnreadableFileIsRestoredFromItsBackup) {
 TEST_F(PreferencesStore, ReadOnlyFolderShowsTheStoredProgress) {
     Open()->SetInt("coins", 5000);
     const std::string before = ReadBytes(storeFile());
-    std::filesystem::permissions(folder(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0) _exit(10);
+    const int result = RunWithFolderReadOnly([this] {
         engine::LogCapture capture;
         auto store = Open();
-        if (store->GetInt("coins") != 5000) _exit(11);
+        if (store->GetInt("coins") != 5000) return 11;
         store->SetInt("coins", 5010);
-        if (store->GetInt("coins") != 5010) _exit(12);
+        if (store->GetInt("coins") != 5010) return 12;
         if (capture.errors().size() != 1 || capture.errors().front().find("cannot be written") == std::string::npos) {
-            _exit(13);
+            return 13;
         }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    std::filesystem::permissions(folder(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
     EXPECT_TRUE(ReadBytes(storeFile()) == before) << "the store file was changed";
     EXPECT_TRUE(DamagedCopies(folder()).empty());
 }
