@@ -24,7 +24,8 @@ nlohmann::json LinksReport(const engine::Engine& engine) {
 }
 
 nlohmann::json ConsentReport(const engine::Engine& engine) {
-    const auto* store = engine.TryService<engine::PreferencesStore>();
+    // A read may store a value back in its right type.
+    auto* store = engine.TryService<engine::PreferencesStore>();
     if (!store) return nullptr;
     return {{Consent::kConsentKey, store->GetInt(Consent::kConsentKey)},
             {AutoLoadNextScene::kConsentKey, store->GetInt(AutoLoadNextScene::kConsentKey)}};

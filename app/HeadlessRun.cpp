@@ -1,7 +1,9 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,6 +18,12 @@
 #include "engine/core/Log.h"
 
 namespace app {
+namespace {
+
+// Enough for an hour at 60 frames a second; longer runs grow the log as they go.
+constexpr std::uint64_t kFramesReserved = 1 << 18;
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
     std::string error;
@@ -41,7 +49,7 @@ int RunHeadless(const Options& options) {
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));
         FrameTimes times;
-        times.Reserve(total);
+        times.Reserve(std::min<std::uint64_t>(total, kFramesReserved));
         for (; frames < total && !quit.requested; ++frames) {
             const auto start = FrameTimes::Clock::now();
             engine.RunFrame(options.dt);

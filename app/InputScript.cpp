@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +83,11 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::
 
 std::optional<std::vector<ScriptEvent>> ReadInputFile(const std::string& path, std::string& error) {
     if (path.empty()) return std::vector<ScriptEvent>{};
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = "the input file " + path + " is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read the input file " + path;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/HouseAdMediation.h"
 
@@ -31,6 +32,13 @@ const char* const kUsage =
 
 namespace {
 
+// Outside these a run either steps nothing, takes no frame or cannot hold its frame log.
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1.0;
+constexpr double kMostFrames = 1e8;  // about 19 days at 60 frames a second
+constexpr std::uint64_t kMostBenchFrames = 1000000;
+constexpr int kLargestSide = 8192;  // beyond what a GL driver gives a window
+
 bool ParseDouble(const std::string& text, double& out) {
     try {
         std::size_t used = 0;
@@ -52,7 +60,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     const auto [x, ec] = std::from_chars(text.data(), last, width);
     if (ec != std::errc() || x == last || (*x != 'x' && *x != 'X')) return false;
     const auto [end, ec2] = std::from_chars(x + 1, last, height);
-    return ec2 == std::errc() && end == last && width > 0 && height > 0;
+    return ec2 == std::errc() && end == last && width > 0 && height > 0 && width <= kLargestSide &&
+           height <= kLargestSide;
 }
 
 }  // namespace
@@ -89,14 +98,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--seed needs a whole number, not '" + text + "'";
                 return std::nullopt;
             }
-        } else if (arg == "--dt" || arg == "--seconds") {
+        } else if (arg == "--dt") {
             if (!value(text)) return std::nullopt;
-            double number = 0.0;
-            if (!ParseDouble(text, number) || number <= 0.0) {
-                error = arg + " needs a positive number of seconds, not '" + text + "'";
+            if (!ParseDouble(text, options.dt) || options.dt < kShortestFrame || options.dt > kLongestFrame) {
+                error = "--dt needs a frame time from 0.0001 to 1 seconds, not '" + text + "'";
                 return std::nullopt;
             }
-            (arg == "--dt" ? options.dt : options.seconds) = number;
+        } else if (arg == "--seconds") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseDouble(text, options.seconds) || options.seconds <= 0.0) {
+                error = "--seconds needs a positive number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return std::nullopt;
         } else if (arg == "--input") {
@@ -122,8 +135,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 }
             } else if (arg == "--set-float") {
                 preset.type = PresetPreference::Type::Float;
-                if (!ParseDouble(preset.value, number)) {
-                    error = "--set-float needs a number for " + preset.key + ", not '" + preset.value + "'";
+                if (!ParseDouble(preset.value, number) || std::abs(number) > std::numeric_limits<float>::max()) {
+                    error = "--set-float needs a number a float holds for " + preset.key + ", not '" + preset.value + "'";
                     return std::nullopt;
                 }
             }
@@ -149,7 +162,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, not '" + text + "'";
+                error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--ads") {
@@ -161,14 +174,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (arg == "--bench-render") {
             if (!value(text)) return std::nullopt;
-            if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0) {
-                error = "--bench-render needs a positive number of frames, not '" + text + "'";
+            if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0 ||
+                options.benchRenderFrames > kMostBenchFrames) {
+                error = "--bench-render needs a number of frames from 1 to 1000000, not '" + text + "'";
                 return std::nullopt;
             }
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.headless && (!options.screenshots.empty() || options.benchRenderFrames > 0)) {
+        error = std::string(options.screenshots.empty() ? "--bench-render" : "--screenshot") +
+                " needs a window; leave out --headless";
+        return std::nullopt;
+    }
+    const double frames = std::round(options.seconds / options.dt);
+    if (options.headless && (frames < 1.0 || frames > kMostFrames)) {
+        error = "--seconds " + std::to_string(options.seconds) + " at --dt " + std::to_string(options.dt) + " gives " +
+                (frames < 1.0 ? "no frame" : "more than 100000000 frames");
+        return std::nullopt;
     }
     return options;
 }

@@ -10,6 +10,7 @@ packages=(
   libglm-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xauth
+  clang libclang-rt-14-dev sqlite3
 )
 
 missing=()

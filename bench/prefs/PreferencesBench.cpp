@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -41,15 +43,23 @@ std::vector<std::string> MissionKeys(int count) {
     return keys;
 }
 
-// Google Benchmark only gives averages; the budget is on the tail.
-void ReportLatency(benchmark::State& state, std::vector<double>& micros) {
+// This thread's own processor time, which a busy machine's scheduler does not stretch.
+double ThreadCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Google Benchmark only gives averages; the budget is on the tail. The wall-clock figures
+// include time the thread was not running; the cpu ones only its own work.
+void ReportLatency(benchmark::State& state, std::vector<double>& micros, const std::string& prefix) {
     if (micros.empty()) return;
     const double mean = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
     const auto p99 = micros.begin() + static_cast<std::ptrdiff_t>((micros.size() - 1) * 99 / 100);
     std::nth_element(micros.begin(), p99, micros.end());
-    state.counters["mean_us"] = mean;
-    state.counters["p99_us"] = *p99;
-    state.counters["max_us"] = *std::max_element(p99, micros.end());
+    state.counters[prefix + "mean_us"] = mean;
+    state.counters[prefix + "p99_us"] = *p99;
+    state.counters[prefix + "max_us"] = *std::max_element(p99, micros.end());
 }
 
 // One committed upsert per call, cycling over range(0) keys already in the file.
@@ -60,18 +70,23 @@ void BM_SetIntCommitted(benchmark::State& state) {
     for (const std::string& key : keys) store->SetInt(key, 0);
 
     std::vector<double> micros;
+    std::vector<double> cpuMicros;
     micros.reserve(static_cast<size_t>(state.max_iterations));
+    cpuMicros.reserve(static_cast<size_t>(state.max_iterations));
     size_t next = 0;
     int value = 0;
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
         store->SetInt(keys[next], ++value);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        cpuMicros.push_back(ThreadCpuMicros() - cpuStart);
         next = (next + 1) % keys.size();
     }
-    ReportLatency(state, micros);
+    ReportLatency(state, micros, "");
+    ReportLatency(state, cpuMicros, "cpu_");
 }
-BENCHMARK(BM_SetIntCommitted)->Arg(1)->Arg(500)->Iterations(20000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetIntCommitted)->Arg(1)->Arg(500)->Iterations(100000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_GetIntCached(benchmark::State& state) {
     const ScratchFolder scratch;

@@ -12,8 +12,12 @@ void ReadData(std::string_view name, const std::function<void(const nlohmann::js
         if (detail::kDataFiles[i].name == name) file = &detail::kDataFiles[i];
     }
     if (!file) throw std::runtime_error(where + ": no such data file");
+    ParseData(where, file->text, read);
+}
+
+void ParseData(const std::string& where, std::string_view text, const std::function<void(const nlohmann::json&)>& read) {
     try {
-        read(nlohmann::json::parse(file->text));
+        read(nlohmann::json::parse(text));
     } catch (const std::exception& e) {
         throw std::runtime_error(where + ": " + e.what());
     }

@@ -13,6 +13,8 @@ namespace content {
 // out of range: throw std::runtime_error or let nlohmann's exceptions through) comes out as
 // one std::runtime_error naming the file.
 void ReadData(std::string_view name, const std::function<void(const nlohmann::json&)>& read);
+// The same for a text that is already at hand; `where` names it in the error.
+void ParseData(const std::string& where, std::string_view text, const std::function<void(const nlohmann::json&)>& read);
 
 namespace detail {
 struct EmbeddedFile {

@@ -1,5 +1,6 @@
 #include "engine/platform/Analytics.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -114,7 +115,10 @@ void AnalyticsFile::Fail(const std::string& what) {
     failed_ = true;
     pending_.clear();
     pendingEvents_ = 0;
-    engine::Log::Error("analytics: " + what + " " + file_.string() + "; events of this run are dropped");
+    // A folder the player may not write is already reported, as an error, by the store.
+    const bool notWritable = errno == EACCES || errno == EROFS;
+    engine::Log::Write(notWritable ? LogLevel::Warning : LogLevel::Error,
+                       "analytics: " + what + " " + file_.string() + "; events of this run are dropped");
 }
 
 }  // namespace engine

@@ -1,7 +1,13 @@
 #include "engine/platform/PreferencesStore.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/PreferencesFolder.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -13,6 +19,44 @@ T Read(const std::map<std::string, PreferenceValue>& values, const std::string& 
     if (found == values.end()) return fallback;
     const T* value = std::get_if<T>(&found->second);
     return value ? *value : fallback;
+}
+
+// The whole text as a finite number, or nothing.
+std::optional<double> NumberInText(const std::string& text) {
+    double number = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [last, ec] = std::from_chars(text.data(), end, number);
+    if (ec != std::errc() || last != end || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+std::optional<int> WholeNumber(std::optional<double> number) {
+    if (!number || std::trunc(*number) != *number || *number < std::numeric_limits<int>::min() ||
+        *number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
+}
+
+// Only conversions that lose nothing; an int read as a float is not one of them, see above.
+template <typename T>
+std::optional<T> Converted(const PreferenceValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if constexpr (std::is_same_v<T, int>) {
+        if (const auto* real = std::get_if<float>(&value)) return WholeNumber(static_cast<double>(*real));
+        return text ? WholeNumber(NumberInText(*text)) : std::nullopt;
+    } else {
+        const std::optional<double> number = text ? NumberInText(*text) : std::nullopt;
+        if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(*number);
+    }
+}
+
+std::string Describe(const PreferenceValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return "the text '" + *text + "'";
+    std::ostringstream number;
+    number << std::get<float>(value);
+    return "the real " + number.str();
 }
 
 }  // namespace
@@ -29,11 +73,25 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenFolder(const std::filesy
     return std::make_unique<PreferencesStore>(OpenPreferencesFolder(folder));
 }
 
-int PreferencesStore::GetInt(const std::string& key, int fallback) const { return Read(values_, key, fallback); }
-
-float PreferencesStore::GetFloat(const std::string& key, float fallback) const {
-    return Read(values_, key, fallback);
+template <typename T>
+T PreferencesStore::ReadNumber(const std::string& key, T fallback) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    const std::optional<T> converted = Converted<T>(found->second);
+    if (!converted) return fallback;
+    std::ostringstream number;
+    number << *converted;
+    Log::Warning("preferences: '" + key + "' held " + Describe(found->second) + " where " +
+                 (std::is_same_v<T, int> ? "a whole number" : "a real") + " belongs; read it as " + number.str() +
+                 " and stored it back as one");
+    Set(key, *converted);
+    return *converted;
 }
+
+int PreferencesStore::GetInt(const std::string& key, int fallback) { return ReadNumber(key, fallback); }
+
+float PreferencesStore::GetFloat(const std::string& key, float fallback) { return ReadNumber(key, fallback); }
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
     return Read(values_, key, fallback);

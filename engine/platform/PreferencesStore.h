@@ -24,7 +24,10 @@ public:
 
 // Typed key/value preferences. Reads come from memory; a backend, when present,
 // persists each change at once. Reading a key with the wrong type gives the fallback
-// (so a float read of an int key is 0), as game code relies on.
+// (so a float read of an int key is 0), as game code relies on, except for a number kept
+// as another type that converts without loss: a whole number read from text or from an
+// integral real, a real read from text. That is read as the number, logged once and
+// stored back with the type asked for.
 class PreferencesStore {
 public:
     // Memory only: for tests.
@@ -40,8 +43,8 @@ public:
     // can be written at all the store is memory-only, so the game still runs.
     static std::unique_ptr<PreferencesStore> OpenFolder(const std::filesystem::path& folder);
 
-    int GetInt(const std::string& key, int fallback = 0) const;
-    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    int GetInt(const std::string& key, int fallback = 0);
+    float GetFloat(const std::string& key, float fallback = 0.0f);
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
@@ -54,6 +57,8 @@ public:
 
 private:
     void Set(const std::string& key, PreferenceValue value);
+    template <typename T>
+    T ReadNumber(const std::string& key, T fallback);
 
     std::unique_ptr<PreferencesBackend> backend_;
     std::map<std::string, PreferenceValue> values_;

@@ -2,7 +2,9 @@
 
 #include "engine/platform/SqliteHandles.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -10,11 +12,16 @@ namespace engine {
 
 // Moves WAL pages into the database file from a worker thread with its own connection,
 // so the game's connection can keep SQLite's automatic checkpoint off: that one runs
-// inside a commit and stalls it for tens of milliseconds now and then.
+// inside a commit and stalls it for tens of milliseconds now and then. The same worker
+// keeps a last good copy of the store in backupFile, made at the start when there is none,
+// at most every kBackupInterval while writes come in and when it stops after writes, for
+// when the file itself is lost.
 class SqliteCheckpointer {
 public:
+    static constexpr std::chrono::seconds kBackupInterval{30};
+
     // Takes a second connection to the same file; only the worker uses it from now on.
-    explicit SqliteCheckpointer(sqlite::Database connection);
+    SqliteCheckpointer(sqlite::Database connection, std::filesystem::path backupFile);
     ~SqliteCheckpointer();
     SqliteCheckpointer(const SqliteCheckpointer&) = delete;
     SqliteCheckpointer& operator=(const SqliteCheckpointer&) = delete;
@@ -24,8 +31,10 @@ public:
 
 private:
     void Run();
+    void BackUp();
 
     sqlite::Database connection_;
+    std::filesystem::path backupFile_;
     std::mutex mutex_;
     std::condition_variable wake_;
     int pendingWrites_ = 0;

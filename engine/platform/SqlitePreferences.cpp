@@ -1,6 +1,7 @@
 #include "engine/platform/SqlitePreferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SqliteRows.h"
 
 #include <algorithm>
 #include <optional>
@@ -46,11 +47,7 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
+using sqlite::ColumnText;
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     // STATIC: the caller's string outlives the step, and bindings are cleared after it.
@@ -142,10 +139,16 @@ std::unique_ptr<SqliteCheckpointer> StartCheckpointer(const std::filesystem::pat
                      sqlite3_errstr(code));
         return nullptr;
     }
-    return std::make_unique<SqliteCheckpointer>(std::move(connection));
+    return std::make_unique<SqliteCheckpointer>(std::move(connection), BackupFileOf(file));
 }
 
 }  // namespace
+
+std::filesystem::path BackupFileOf(const std::filesystem::path& file) {
+    std::filesystem::path backup = file;
+    backup += ".backup";
+    return backup;
+}
 
 SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::path& file) {
     std::error_code ignored;
@@ -205,14 +208,9 @@ std::map<std::string, PreferenceValue> SqlitePreferences::LoadAll() {
     sqlite3_stmt* select = statements_.selectAll.get();
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key = ColumnText(select, 0);
-        // The table's CHECK allows only these three types, each within range.
-        switch (sqlite3_column_type(select, 1)) {
-            case SQLITE_INTEGER: values.emplace(std::move(key), sqlite3_column_int(select, 1)); break;
-            case SQLITE_FLOAT:
-                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 1)));
-                break;
-            default: values.emplace(std::move(key), ColumnText(select, 1)); break;
+        // The table's CHECK allows only values that fit.
+        if (std::optional<PreferenceValue> value = sqlite::ColumnValue(select, 1)) {
+            values.emplace(ColumnText(select, 0), std::move(*value));
         }
     }
     if (step != SQLITE_DONE) {

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// Where the store in `file` keeps its last good copy.
+std::filesystem::path BackupFileOf(const std::filesystem::path& file);
+
 // Preferences in one SQLite file: WAL journal with synchronous=NORMAL, so each change is
 // one committed upsert that survives the process being killed right after it returns.
 // Values keep their SQLite type (integer, real, text), which is how an int stays an int.

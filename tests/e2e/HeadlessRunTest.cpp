@@ -301,4 +301,34 @@ TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {
     }
 }
 
+// Numbers a run cannot use, and requests it could only pretend to carry out, end at once
+// with exit code 2 and one line naming the flag, never with an abort.
+TEST_F(HeadlessRun, FlagsARunCannotHonourAreRefused) {
+    fs::create_directories(dir / "folder");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--seconds", "1e12"}, "--seconds"},
+        {{"--dt", "1e-300"}, "--dt"},
+        {{"--dt", "1e9"}, "--dt"},
+        {{"--dt", "0.5", "--seconds", "0.1"}, "no frame"},
+        {{"--set-float", "magnetValue=1e300"}, "magnetValue"},
+        {{"--set-float", "magnetValue=-1e39"}, "magnetValue"},
+        {{"--screenshot", "1", (dir / "shot.png").string()}, "--screenshot needs a window"},
+        {{"--bench-render", "10"}, "--bench-render needs a window"},
+        {{"--input", (dir / "folder").string()}, "is a folder"},
+        {{"--size", "100000x100000"}, "--size"},
+        {{"--bench-render", "18446744073709551615"}, "--bench-render needs a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto args = Common("report.json");
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Run(args), 2);
+        EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.message), std::string::npos) << errors;
+        EXPECT_FALSE(fs::exists(dir / "shot.png"));
+    }
+}
+
 }  // namespace

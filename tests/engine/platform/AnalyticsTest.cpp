@@ -106,6 +106,21 @@ TEST_F(AnalyticsFileTest, AFolderThatCannotBeMadeIsLoggedOnceAndEventsAreDropped
     EXPECT_NE(log.errors()[0].find("analytics.jsonl"), std::string::npos) << log.errors()[0];
 }
 
+// The store already says the folder cannot be written; the events going too is a warning.
+TEST_F(AnalyticsFileTest, AFolderThatCannotBeWrittenDropsTheEventsWithAWarning) {
+    const int result = RunWithFolderReadOnly([this] {
+        engine::LogCapture log;
+        {
+            AnalyticsFile analytics(folder(), AnalyticsBatching{1, 1.0}, clock);
+            analytics.LogEvent("event", "index", 1);
+        }
+        if (!log.errors().empty()) return 11;
+        return log.contains("analytics.jsonl") ? 0 : 12;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
 TEST(AnalyticsRecorderTest, KeepsEveryEventInOrderAndPassesEachOn) {
     AnalyticsRecorder next;
     AnalyticsRecorder recorder(&next);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PreferencesStore.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "tests/engine/platform/TempFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(PreferencesStore, WrongTypeReadGivesFallback) {
         {"coins", 0, 7},           {"coins", 0.0f, 0.0f},       {"coins", 2.5f, 2.5f},
         {"coins", "none"s, "none"s}, {"volume", 0.5f, 0.25f},     {"volume", 0, 0},
         {"volume", 9, 9},          {"volume", "none"s, "none"s}, {"name", "none"s, "12"s},
-        {"name", 3, 3},            {"name", 1.5f, 1.5f},        {"missing", 4, 4},
+        {"name", 3, 12},           {"name", 1.5f, 1.5f},        {"missing", 4, 4},
         {"missing", ""s, ""s},
     };
     {
@@ -103,6 +104,70 @@ TEST_F(PreferencesStore, WrongTypeReadGivesFallback) {
     EXPECT_EQ(store->GetFloat("coins"), 0.0f);
     EXPECT_EQ(store->GetInt("volume"), 0);
     EXPECT_EQ(store->GetString("coins"), "");
+}
+
+// A number kept as another type reads as that number when nothing is lost, is logged once
+// and goes back to the file with the type asked for; anything else gives the fallback and
+// stays as it was.
+TEST_F(PreferencesStore, NumbersStoredWithAnotherTypeAreReadAndRetyped) {
+    struct Case {
+        PreferenceValue stored;
+        PreferenceValue fallback;  // Its type picks GetInt or GetFloat.
+        PreferenceValue expected;
+        PreferenceValue keptAfter;
+    };
+    const Case cases[] = {
+        {"5000"s, 0, 5000, 5000},
+        {5000.0f, 0, 5000, 5000},
+        {"-12"s, 0, -12, -12},
+        {"5000.0"s, 0, 5000, 5000},
+        {"2.5"s, 0.0f, 2.5f, 2.5f},
+        {"40"s, 0.0f, 40.0f, 40.0f},
+        {2.5f, 0, 0, 2.5f},
+        {"five"s, 3, 3, "five"s},
+        {" 5000"s, 0, 0, " 5000"s},
+        {"3000000000"s, 0, 0, "3000000000"s},
+        {"1e40"s, 0.0f, 0.0f, "1e40"s},
+        {"nan"s, 1.0f, 1.0f, "nan"s},
+        {7, 0.0f, 0.0f, 7},
+    };
+    const auto key = [](std::size_t i) { return "key" + std::to_string(i); };
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            std::visit([&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) store->SetInt(key(i), v);
+                else if constexpr (std::is_same_v<T, float>) store->SetFloat(key(i), v);
+                else store->SetString(key(i), v);
+            }, cases[i].stored);
+        }
+    }
+    const auto read = [&](engine::PreferencesStore& store, std::size_t i) {
+        return std::visit([&](const auto& fallback) -> PreferenceValue {
+            using T = std::decay_t<decltype(fallback)>;
+            if constexpr (std::is_same_v<T, int>) return store.GetInt(key(i), fallback);
+            else if constexpr (std::is_same_v<T, float>) return store.GetFloat(key(i), fallback);
+            else return store.GetString(key(i), fallback);
+        }, cases[i].fallback);
+    };
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(::testing::PrintToString(cases[i].stored));
+            engine::LogCapture capture;
+            EXPECT_EQ(read(*store, i), cases[i].expected);
+            EXPECT_EQ(read(*store, i), cases[i].expected);
+            const bool converts = cases[i].stored != cases[i].keptAfter;
+            EXPECT_EQ(capture.lines().size(), converts ? 1u : 0u);
+            for (const std::string& line : capture.lines()) EXPECT_NE(line.find(key(i)), std::string::npos) << line;
+        }
+    }
+    const auto reopened = Open();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(cases[i].stored));
+        EXPECT_EQ(reopened->entries().at(key(i)), cases[i].keptAfter);
+    }
 }
 
 TEST_F(PreferencesStore, DeletesPersist) {
@@ -199,13 +264,19 @@ void MakeWrongSchema(const std::filesystem::path& file) {
 
 TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
     using Damage = std::function<void(const std::filesystem::path& file)>;
-    const std::pair<const char*, Damage> cases[] = {
+    // What the fresh store must hold of the damaged one: every key it still gives.
+    const struct {
+        const char* name;
+        Damage damage;
+        std::size_t fewestKept;
+        std::size_t mostKept;
+    } cases[] = {
         {"garbage with a garbage WAL",
          [](const std::filesystem::path& file) {
              WriteBytes(file, Garbage(8192));
              WriteBytes(WithSuffix(file, "-wal"), Garbage(5000));
-         }},
-        {"another program's table", MakeWrongSchema},
+         }, 0, 0},
+        {"another program's table", MakeWrongSchema, 1, 1},
         {"a store with a page overwritten",
          [](const std::filesystem::path& file) {
              {
@@ -214,11 +285,13 @@ TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
              }
              std::string bytes = ReadBytes(file);
              ASSERT_GE(bytes.size(), 3 * 4096u);
-             bytes.replace(4096, 4096, Garbage(4096));
+             bytes.replace(bytes.size() - 4096, 4096, Garbage(4096));
              WriteBytes(file, bytes);
-         }},
+             // This test is about the file alone; the backup has its own.
+             std::filesystem::remove(engine::BackupFileOf(file));
+         }, 200, 399},
     };
-    for (const auto& [name, damage] : cases) {
+    for (const auto& [name, damage, fewestKept, mostKept] : cases) {
         SCOPED_TRACE(name);
         const std::filesystem::path dir = folder() / name;
         const std::filesystem::path file = dir / "prefs.sqlite";
@@ -226,6 +299,7 @@ TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
         damage(file);
         const std::string damagedBytes = ReadBytes(file);
         const std::string walBytes = ReadBytes(WithSuffix(file, "-wal"));
+        Entries kept;
         {
             engine::LogCapture capture;
             auto store = engine::PreferencesStore::OpenFolder(dir);
@@ -240,13 +314,61 @@ TEST_F(PreferencesStore, DamagedFileIsMovedAsideAndReplaced) {
             if (!walBytes.empty()) {
                 EXPECT_TRUE(ReadBytes(WithSuffix(copies.front(), "-wal")) == walBytes) << "its WAL was not kept";
             }
-            EXPECT_TRUE(store->entries().empty());
+            EXPECT_GE(store->entries().size(), fewestKept);
+            EXPECT_LE(store->entries().size(), mostKept);
+            for (const auto& [key, value] : store->entries()) {
+                EXPECT_EQ(value, key == "coins" ? PreferenceValue(5) : PreferenceValue("cleared"s)) << key;
+            }
             store->SetInt("coins", 5);
+            kept = store->entries();
         }
         engine::LogCapture capture;
-        EXPECT_EQ(engine::PreferencesStore::OpenFolder(dir)->entries(), (Entries{{"coins", 5}}));
+        EXPECT_EQ(engine::PreferencesStore::OpenFolder(dir)->entries(), kept);
         EXPECT_TRUE(capture.errors().empty());
     }
+}
+
+// When nothing of the file can be read, the last good backup brings the progress back.
+TEST_F(PreferencesStore, UnreadableFileIsRestoredFromItsBackup) {
+    {
+        auto store = Open();
+        store->SetInt("coins", 5000);
+        store->SetString("Mission0", "cleared");
+    }
+    // The backup made as the store closed holds both keys.
+    ASSERT_TRUE(std::filesystem::exists(engine::BackupFileOf(storeFile())));
+    WriteBytes(storeFile(), Garbage(8192));
+    {
+        engine::LogCapture capture;
+        const auto store = Open();
+        EXPECT_EQ(store->entries(), (Entries{{"coins", 5000}, {"Mission0", "cleared"s}}));
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_NE(capture.errors().front().find("0 keys read from it and 2 from its last backup"), std::string::npos)
+            << capture.errors().front();
+    }
+    EXPECT_EQ(Open()->GetInt("coins"), 5000);
+}
+
+// A folder the player cannot write is no damage: the stored progress shows, changes stay
+// in memory, the file is untouched. Run as another user when the tests run as root, who
+// may write anywhere.
+TEST_F(PreferencesStore, ReadOnlyFolderShowsTheStoredProgress) {
+    Open()->SetInt("coins", 5000);
+    const std::string before = ReadBytes(storeFile());
+    const int result = RunWithFolderReadOnly([this] {
+        engine::LogCapture capture;
+        auto store = Open();
+        if (store->GetInt("coins") != 5000) return 11;
+        store->SetInt("coins", 5010);
+        if (store->GetInt("coins") != 5010) return 12;
+        if (capture.errors().size() != 1 || capture.errors().front().find("cannot be written") == std::string::npos) {
+            return 13;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ReadBytes(storeFile()) == before) << "the store file was changed";
+    EXPECT_TRUE(DamagedCopies(folder()).empty());
 }
 
 TEST_F(PreferencesStore, RepeatedDamageKeepsEveryCopy) {

@@ -8,7 +8,10 @@
 #include <random>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 // Empty when the file is missing.
 inline std::string ReadBytes(const std::filesystem::path& file) {
@@ -36,6 +39,23 @@ protected:
     }
 
     const std::filesystem::path& folder() const { return folder_; }
+
+    // Runs `body` in a child process with the folder made read-only for it: the owner's
+    // write bit is taken away, and a root test run, who may write anywhere, becomes the
+    // user nobody. Returns the child's exit code (body's result), or -1.
+    int RunWithFolderReadOnly(const std::function<int()>& body) const {
+        namespace fs = std::filesystem;
+        fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0) _exit(100);
+            _exit(body());
+        }
+        int status = 0;
+        const bool waited = child > 0 && waitpid(child, &status, 0) == child;
+        fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+        return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     std::filesystem::path storeFile() const { return folder_ / "prefs.sqlite"; }
 
 private:
