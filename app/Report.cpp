@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/Autopilot.h"
+#include "app/GameOverReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
@@ -104,7 +105,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"powers", PowersReport()},
             {"pickups", recorder.pickups()},
             {"hits", recorder.hits()},
-            {"game_overs", std::count(recorder.screens().begin(), recorder.screens().end(), "GameOver")},
+            {"game_overs", CountGameOvers(recorder.screens())},
             {"frames", frames},
             {"runner", RunnerReport()},
             {"prefs", PreferencesReport(engine)},
@@ -119,6 +120,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
             {"autopilot", AutopilotReport(engine)},
+            {"gameover", GameOverReport()},
             {"errors", errors}};
 }
 

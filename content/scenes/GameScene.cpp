@@ -227,14 +227,6 @@ protected:
     }
 };
 
-// The scene that loads starts its run straight away (GamePlayManager reads the flag).
-void RunAgain() {
-    ScriptDontDestory::Instance()->checkFromGameOver = true;
-    engine::SceneManager::LoadScene("Game");
-}
-
-void GoHome() { engine::SceneManager::LoadScene("Game"); }
-
 }  // namespace
 
 void BuildGameScene(engine::Engine& e) {
@@ -256,7 +248,7 @@ void BuildGameScene(engine::Engine& e) {
     canvas.AddComponent<engine::Canvas>();
     auto& menus = Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HUDController, false, HudScreen()));
-    AddScreens(menus, StartRun, RunAgain, GoHome);
+    AddScreens(menus, StartRun);
     BuildSoundManager(e);
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();
     Make(e, "PowerUpGenerator").AddComponent<PowerUpGenerator>().powerUps = PowerUpPickups();

@@ -26,11 +26,7 @@ engine::GameObject& PopupCard(engine::GameObject& root, const std::string& title
 // daily challenge. It has no back button: the back key there belongs to GameManager.
 engine::Template MainMenuScreen(std::function<void()> play);
 
-// The popup after a crash, over the run's HUD: "RunAgainButton" and "HomeButton".
-engine::Template GameOverScreen(std::function<void()> runAgain, std::function<void()> home);
-
 // Every screen of the game scene but the run's HUD.
-void AddScreens(MenuManager& menus, std::function<void()> play, std::function<void()> runAgain,
-                std::function<void()> home);
+void AddScreens(MenuManager& menus, std::function<void()> play);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
+#include "game/screens/run/HighScorePanelScript.h"
 #include "game/screens/run/HudController.h"
 #include "game/services/AdsManager.h"
 #include "game/track/PlatformManager.h"
@@ -13,6 +14,7 @@ void ResetGameStatics() {
     GameManager::is2xRewardEnabled = false;
     GameManager::BlinkingCol = true;
     HudController::onPause = false;
+    HighScorePanelScript::currntCharacter = 0;
     PlayerCollisionDetector::playerColliderOnWhichPatch = false;
     PlayerCollisionDetector::hurdlesIgnored = false;
     PlatformManager::whichHurdleGenerate = 0;

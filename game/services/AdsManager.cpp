@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
+#include "game/screens/run/GameOverPannel.h"
 #include "game/screens/run/HudController.h"
 
 AdsManager::AdList AdsManager::bannerAds;
@@ -162,7 +163,9 @@ void AdsManager::SetBannerAdFailed(eGameStates state, eAdsNetwork adNetwork) {
 
 void AdsManager::RewardUser() {
     // Every check runs in this order, so a handler that resets the mode stops later matches.
+    if (GameManager::CURRMODE == GameManager::COINS2X) PayLive(&GameOverPannel::onRewardedVideoCompleted);
     if (GameManager::CURRMODE == GameManager::DOUBLEREWARD) PayLive(&HudController::Rewarded2xRewarded);
+    if (GameManager::CURRMODE == GameManager::CONTINIOUS) PayLive(&GameOverPannel::onRewardedVideoCompleted);
 }
 
 void AdsManager::LogDebug(std::string_view message) {

@@ -20,6 +20,7 @@
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/menus/Timer.h"
+#include "game/screens/run/GameOverPannel.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/support/OptionalObjects.h"
 #include "game/track/PlatformManager.h"
@@ -263,5 +264,6 @@ void HudController::onRewarded2xClciked() { GameManager::CURRMODE = GameManager:
 
 void HudController::Rewarded2xRewarded() {
     GameManager::is2xRewardEnabled = true;
-    if (const engine::Ref<GamePlayGUI> gui = GamePlayGUI::Instance()) gui->coinsCollected *= 2;
+    if (const engine::Ref<GamePlayGUI> gui = GamePlayGUI::Instance()) gui->DoubleCoinsCollected();
+    if (const engine::Ref<GameOverPannel> over = GameOverPannel::Instance()) over->Rewarded2xRewarded();
 }

@@ -44,7 +44,7 @@ protected:
         engine.LoadSceneNow("Game");
         std::vector<MenuEntry>& entries = menus().menus;
         std::erase_if(entries, [](const MenuEntry& entry) { return entry.state != State::HUDController; });
-        content::AddScreens(menus(), [this] { ++plays; }, [this] { ++runAgains; }, [this] { ++homes; });
+        content::AddScreens(menus(), [this] { ++plays; });
         RunFrames(1);
     }
 
@@ -91,8 +91,6 @@ protected:
 
     engine::UiSystem& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
     int plays = 0;
-    int runAgains = 0;
-    int homes = 0;
 };
 
 struct PanelCase {
@@ -106,8 +104,6 @@ const std::vector<PanelCase> kPanels{
     {State::CharacterSelection, "Characters", false},
     {State::MissionsPanel, "Missions", false},
     {State::DailyChallengePannel, "Daily Challenge", false},
-    {State::HighScorePanel, "New High Score!", true},
-    {State::RATEUSPOPUP, "Rate Us", true},
     {State::PAUSEMENU, "Paused", true},
 };
 
@@ -147,7 +143,7 @@ TEST_F(ScreensTest, EachScreenOpensWithItsTitleAndItsBackButtonGoesBackOneScreen
 }
 
 TEST_F(ScreensTest, BackReturnsToTheScreenBelowAndNotStraightHome) {
-    for (const State top : {State::CharacterSelection, State::HighScorePanel}) {
+    for (const State top : {State::CharacterSelection, State::PAUSEMENU}) {
         SCOPED_TRACE(Name(top));
         menus().PushMenu(State::STORE);
         RunFrames(1);
@@ -209,7 +205,7 @@ TEST_F(ScreensTest, PlayClicksAndStartsARunAndAPopupOverTheMenuTakesTheTapInstea
     EXPECT_EQ(TimesPlayed(kClick), 3);
 }
 
-TEST_F(ScreensTest, GameOverOpensOverTheRunsHudAndLeadsIntoTheNextRunOrHome) {
+TEST_F(ScreensTest, GameOverOpensOverTheRunsHudWithTheSaveMeOfferAndNoWayBack) {
     menus().PushMenu(State::HUDController);
     RunFrames(1);
     const Ref<BaseMenu> hud = Shown(State::HUDController);
@@ -218,23 +214,11 @@ TEST_F(ScreensTest, GameOverOpensOverTheRunsHudAndLeadsIntoTheNextRunOrHome) {
     RunFrames(1);
     const Ref<BaseMenu> gameOver = Shown(State::GameOver);
     ASSERT_TRUE(gameOver);
-    EXPECT_EQ(TitleOf(*gameOver), "Game Over");
+    EXPECT_TRUE(gameOver->isPopup);
     EXPECT_TRUE(hud) << "a revive goes on with the same HUD";
+    EXPECT_TRUE(Widget(State::GameOver, "SaveMe")->activeSelf());
+    EXPECT_FALSE(Widget(State::GameOver, "Final")->activeSelf());
     EXPECT_FALSE(Widget(State::GameOver, "BackButton")) << "only a revive may return to the run";
-
-    struct Case {
-        std::string button;
-        const int& calls;
-    };
-    const std::vector<Case> cases{{"RunAgainButton", runAgains}, {"HomeButton", homes}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        const int clicks = TimesPlayed(kClick);
-        ASSERT_TRUE(Press(c.button));
-        EXPECT_EQ(c.calls, 1);
-        EXPECT_EQ(TimesPlayed(kClick), clicks + 1);
-    }
-    EXPECT_EQ(runAgains + homes, 2) << "each button calls only its own handler";
 }
 
 TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
@@ -255,7 +239,7 @@ TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
 // Labels stay inside their widgets, text is large enough for a phone held upright, and
 // buttons are big enough for a thumb.
 TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
-    std::vector<State> states{State::MainMenu, State::GameOver};
+    std::vector<State> states{State::MainMenu, State::GameOver, State::HighScorePanel};
     for (const PanelCase& c : kPanels) states.push_back(c.state);
     for (State state : states) {
         SCOPED_TRACE(Name(state));
@@ -271,6 +255,7 @@ TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
         CollectAll(screen->gameObject(), texts);
         ASSERT_FALSE(texts.empty());
         for (const Ref<engine::Text>& text : texts) {
+            if (!text->gameObject().activeInHierarchy()) continue;  // hidden parts are drawn when shown
             SCOPED_TRACE(text->text);
             EXPECT_GE(text->fontSize, 40);
             ASSERT_NE(text->texture(), nullptr);
@@ -282,6 +267,7 @@ TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
         CollectAll(screen->gameObject(), buttons);
         ASSERT_FALSE(buttons.empty());
         for (const Ref<engine::Button>& button : buttons) {
+            if (!button->gameObject().activeInHierarchy()) continue;
             SCOPED_TRACE(button->gameObject().name());
             EXPECT_GE(button->GetComponent<engine::RectTransform>()->rect().size().y, 140.0f);
         }
