@@ -265,7 +265,8 @@ TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
         }
         std::vector<Ref<engine::Button>> buttons;
         CollectAll(screen->gameObject(), buttons);
-        ASSERT_FALSE(buttons.empty());
+        // The high-score panel closes by itself.
+        EXPECT_EQ(buttons.empty(), state == State::HighScorePanel);
         for (const Ref<engine::Button>& button : buttons) {
             if (!button->gameObject().activeInHierarchy()) continue;
             SCOPED_TRACE(button->gameObject().name());
