@@ -25,6 +25,7 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr glm::vec2 kCardSize{920.0f, 1240.0f};
+constexpr glm::vec2 kFinalCardSize{920.0f, 1400.0f};
 constexpr glm::vec2 kSmallCardSize{880.0f, 760.0f};
 constexpr glm::vec2 kRowSize{700.0f, 120.0f};
 constexpr float kRingSide = 300.0f;
@@ -36,10 +37,13 @@ constexpr glm::vec4 kRingTrack = Rgb(0x23306B, 0.15f);
 constexpr glm::vec4 kAlert = Rgb(0xFF6B6B);
 constexpr glm::vec4 kStar = Rgb(0xFFB703);
 
+// The rounded sprite drawn whole, unsliced: a disc, or an ellipse in a box that is not square.
 GameObject& Disc(GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour) {
     GameObject& disc = Placed(parent, name, box);
     Round(disc, colour);
-    disc.GetComponent<engine::Image>()->raycastTarget = false;
+    const Ref<engine::Image> image = disc.GetComponent<engine::Image>();
+    image->type = engine::ImageType::Simple;
+    image->raycastTarget = false;
     return disc;
 }
 
@@ -125,16 +129,16 @@ void BuildSaveMe(GameObject& root, GameOverPannel& screen) {
 
 // The final panel: the run's score and coins, the best score, double coins, restart, home.
 void BuildFinal(GameObject& root, GameOverPannel& screen) {
-    GameObject& card = Overlay(root, "Final", "Game Over", kCardSize);
+    GameObject& card = Overlay(root, "Final", "Game Over", kFinalCardSize);
     screen.gameOverPanel = card.transform().parent()->gameObject();
     const Ref<GameOverPannel> menu(screen);
-    screen.characterFigures = CharacterPictures(card, {{0.5f, 1.0f}, {200.0f, 300.0f}, {0.0f, -340.0f}});
-    screen.scoreText = AddRow(card, "Score", "Score", 520.0f, false);
-    screen.coinText = AddRow(card, "Coins", "Coins", 655.0f, true);
-    screen.bestText = AddRow(card, "Best", "Best", 790.0f, false);
+    screen.characterFigures = CharacterPictures(card, {{0.5f, 1.0f}, {200.0f, 280.0f}, {0.0f, -340.0f}});
+    screen.scoreText = AddRow(card, "Score", "Score", 500.0f, false);
+    screen.coinText = AddRow(card, "Coins", "Coins", 635.0f, true);
+    screen.bestText = AddRow(card, "Best", "Best", 770.0f, false);
 
     GameObject& twice = AddButton(card, "DoubleCoinsButton", "\u25B6 2x Coins", kPlayLook,
-                                  {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 300.0f}}, 56, [menu] { menu->RewardedBtnClick(1); });
+                                  {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 320.0f}}, 56, [menu] { menu->RewardedBtnClick(1); });
     screen.Coin2XBtn = twice;
     screen.doubleCoins = twice.GetComponent<engine::Button>();
     AddButton(card, "GameOverRestartButton", "\u21BB Restart", kRunAgainLook, {{0.0f, 0.0f}, {380.0f, 150.0f}, {240.0f, 110.0f}},
@@ -188,27 +192,29 @@ void BuildLoading(GameObject& root, GameOverPannel& screen) {
     screen.popup2xLoading = offer;
 }
 
-// Gold sparks that fly out from behind the score and fade, over and over.
+// A warm glow that breathes behind the score and bright sparks that fly out from it and back.
 void AddBurst(GameObject& parent, glm::vec2 centre) {
     constexpr int kSparks = 12;
-    constexpr float kReach = 360.0f;
+    constexpr float kReach = 230.0f;
+    constexpr glm::vec4 kSparkColours[] = {kGold, kPlayLook.face, Rgb(0xFF7AC8), Rgb(0x2EC4B6)};
+    GameObject& glow = Disc(parent, "Glow", {{0.5f, 0.5f}, glm::vec2(380.0f), centre}, Rgb(0xFFC83D, 0.35f));
+    auto& breathe = glow.AddComponent<engine::ScaleTransition>();
+    breathe.from = glm::vec3(0.85f);
+    breathe.to = glm::vec3(1.1f);
+    breathe.duration = 0.6f;
+    breathe.loop = engine::TweenLoop::PingPong;
+    breathe.PlayForward();
     for (int i = 0; i < kSparks; ++i) {
         const float angle = static_cast<float>(i) * glm::two_pi<float>() / kSparks;
-        GameObject& spark = Disc(parent, "Spark" + std::to_string(i), {{0.5f, 0.5f}, glm::vec2(i % 2 ? 34.0f : 48.0f), centre},
-                                 i % 3 ? kGold : kStar);
+        GameObject& spark = Disc(parent, "Spark" + std::to_string(i), {{0.5f, 0.5f}, glm::vec2(i % 2 ? 36.0f : 52.0f), centre},
+                                 kSparkColours[i % 4]);
         auto& fly = spark.AddComponent<engine::MoveTransition>();
         fly.from = centre;
         fly.to = centre + kReach * glm::vec2(std::cos(angle), std::sin(angle));
-        fly.duration = 1.1f;
+        fly.duration = 0.9f;
         fly.ease = engine::Ease::QuadOut;
         fly.loop = engine::TweenLoop::PingPong;
         fly.PlayForward();
-        auto& fade = spark.AddComponent<engine::FadeTransition>();
-        fade.from = 1.0f;
-        fade.to = 0.0f;
-        fade.duration = 1.1f;
-        fade.loop = engine::TweenLoop::PingPong;
-        fade.PlayForward();
     }
 }
 
