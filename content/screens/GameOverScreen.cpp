@@ -9,6 +9,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/models/Characters.h"
+#include "content/screens/LoadingOverlay.h"
 #include "content/screens/Panels.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Button.h"
@@ -36,16 +37,6 @@ constexpr glm::vec4 kGoldRim = Rgb(0xD18E00);
 constexpr glm::vec4 kRingTrack = Rgb(0x23306B, 0.15f);
 constexpr glm::vec4 kAlert = Rgb(0xFF6B6B);
 constexpr glm::vec4 kStar = Rgb(0xFFB703);
-
-// The rounded sprite drawn whole, unsliced: a disc, or an ellipse in a box that is not square.
-GameObject& Disc(GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour) {
-    GameObject& disc = Placed(parent, name, box);
-    Round(disc, colour);
-    const Ref<engine::Image> image = disc.GetComponent<engine::Image>();
-    image->type = engine::ImageType::Simple;
-    image->raycastTarget = false;
-    return disc;
-}
 
 // A dark pill `down` below the top of `card`: a caption at its left, a number at its right,
 // a coin before the number when it counts coins.
@@ -173,23 +164,12 @@ void BuildRateUs(GameObject& root, GameOverPannel& screen) {
 
 // Covers everything while the next run or the menu loads; offers double coins meanwhile.
 void BuildLoading(GameObject& root, GameOverPannel& screen) {
-    GameObject& loading = Stretched(root, "Loading", {0.0f, 0.0f}, {1.0f, 1.0f});
-    Fill(loading, kScreenBlue);
-    Write(Placed(loading, "Title", {{0.5f, 1.0f}, {1000.0f, 160.0f}, {0.0f, -360.0f}}), "Loading\u2026", 84, kWhite);
-    GameObject& offer = Placed(loading, "DoubleCoinsOffer", {{0.5f, 0.5f}, {920.0f, 760.0f}, {0.0f, -80.0f}});
-    Round(offer, kCardCream);
-    Write(Stretched(offer, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -180.0f}, {-50.0f, -50.0f}), "2x Coins?", 72,
-          kScreenBlue);
-    Write(Stretched(offer, "Words", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -340.0f}, {-50.0f, -190.0f}),
-          "Watch a video and your\ncoins count twice", 48, kScreenBlue);
     const Ref<GameOverPannel> menu(screen);
-    AddButton(offer, "LoadingDouble2xButton", "\u25B6 Watch for 2x", kPlayLook,
-              {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 270.0f}}, 56, [menu] { menu->onRewarded2xClciked(); });
-    AddButton(offer, "LoadingNoThanksButton", "No thanks", kBackLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 90.0f}}, 56,
-              [menu] { menu->OnNoButtonClicked(); });
-    loading.SetActive(false);
-    screen.Loading = loading;
-    screen.popup2xLoading = offer;
+    const LoadingOverlayParts parts = LoadingOverlay(root, "Loading", [menu] { menu->onRewarded2xClciked(); },
+                                                     [menu] { menu->OnNoButtonClicked(); });
+    parts.loading.SetActive(false);
+    screen.Loading = parts.loading;
+    screen.popup2xLoading = parts.offer;
 }
 
 // A warm glow that breathes behind the score and bright sparks that fly out from it and back.
@@ -218,14 +198,21 @@ void AddBurst(GameObject& parent, glm::vec2 centre) {
     }
 }
 
+// The root of a popup screen on the interface layer, with its menu of `state`.
+template <class Menu>
+Menu& PopupRoot(GameObject& root, ScreenState state) {
+    root.SetLayer(kInterfaceLayer);
+    auto& menu = root.AddComponent<Menu>();
+    menu.state = state;
+    menu.isPopup = true;
+    return menu;
+}
+
 }  // namespace
 
 engine::Template GameOverPannelScreen() {
     return {std::string(ToString(ScreenState::GameOver)), [](GameObject& root) {
-                root.SetLayer(kInterfaceLayer);
-                auto& screen = root.AddComponent<GameOverPannel>();
-                screen.state = ScreenState::GameOver;
-                screen.isPopup = true;
+                auto& screen = PopupRoot<GameOverPannel>(root, ScreenState::GameOver);
                 const Ref<GameOverPannel> menu(screen);
                 Fill(root, kBackdrop);  // the run's HUD below takes no presses
                 BuildSaveMe(root, screen);
@@ -245,10 +232,7 @@ engine::Template GameOverPannelScreen() {
 
 engine::Template HighScoreScreen() {
     return {std::string(ToString(ScreenState::HighScorePanel)), [](GameObject& root) {
-                root.SetLayer(kInterfaceLayer);
-                auto& panel = root.AddComponent<HighScorePanelScript>();
-                panel.state = ScreenState::HighScorePanel;
-                panel.isPopup = true;
+                auto& panel = PopupRoot<HighScorePanelScript>(root, ScreenState::HighScorePanel);
                 GameObject& card = PopupCard(root, "New Best Score!", kCardSize);
                 AddBurst(card, {180.0f, 60.0f});
                 panel.bestScoreCharacters = CharacterPictures(card, {{0.5f, 0.5f}, {260.0f, 400.0f}, {-220.0f, 60.0f}});
