@@ -396,6 +396,37 @@ TEST_F(GameOverTest, ARevivePlacesTheRunnerInTheWorld) {
     }
 }
 
+TEST_F(GameOverTest, AFreeReviveChargesNothingAndOnlyTheInGameOneSilencesTheRunnerUntilTheCollidersReturn) {
+    struct Case {
+        const char* name;
+        void (GameOverPannel::*revive)();
+        bool silenced;
+    };
+    const Case cases[] = {{"RUNAGAIN", &GameOverPannel::RUNAGAIN, false},
+                          {"ContinioueInGameCallBack", &GameOverPannel::ContinioueInGameCallBack, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stats().SetHighScore(100000);
+        BeginNormalRun();
+        RunUntilPlaying();
+        Crash(100, 0);
+        stats().SetCoinsCount(300);
+        GameManager::CURRMODE = GameManager::CONTINIOUS;
+        (over().*c.revive)();
+        EXPECT_EQ(GameManager::CURRMODE, -1);
+        EXPECT_EQ(stats().CoinsCount(), 300);
+        const auto& controller = *runner().controller;
+        EXPECT_EQ(controller.detectCollisions(), !c.silenced);
+        RunSeconds(0.35);
+        EXPECT_EQ(manager().currentState, ScreenState::HUDController);
+        EXPECT_EQ(Game::gameState, Game::GameState::Playing);
+        RunSeconds(7.0);
+        EXPECT_TRUE(controller.detectCollisions()) << "collisions are back 7 s after the revive";
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
 TEST_F(GameOverTest, HomeAndRestartAreSentAndLeaveByLoadingTheScene) {
     stats().SetHighScore(100000);
     CrashWith(10, 0);
