@@ -214,7 +214,6 @@ engine::Template GameOverPannelScreen() {
     return {std::string(ToString(ScreenState::GameOver)), [](GameObject& root) {
                 auto& screen = PopupRoot<GameOverPannel>(root, ScreenState::GameOver);
                 const Ref<GameOverPannel> menu(screen);
-                Fill(root, kBackdrop);  // the run's HUD below takes no presses
                 BuildSaveMe(root, screen);
                 BuildFinal(root, screen);
                 screen.revivepopups = BuildVideoOffer(root, "ReviveVideo", "Free Revive",
