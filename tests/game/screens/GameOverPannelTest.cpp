@@ -17,6 +17,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/Links.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/support/ObjectTree.h"
 
 namespace {
 
@@ -121,6 +122,10 @@ TEST_F(GameOverTest, TheOfferOpensOverTheSameHudWithItsPriceBalanceAndCountdown)
     RunSeconds(3.1);
     EXPECT_FALSE(Shows(over().saveMePanel));
     EXPECT_TRUE(Shows(over().gameOverPanel));
+    const Ref<GameObject> card = FindNamed(*over().gameOverPanel, "Card");
+    EXPECT_NE(card->transform().localScale(), glm::vec3(1.0f)) << "the card opens as it is shown, not when it was built";
+    RunSeconds(0.4);
+    EXPECT_EQ(card->transform().localScale(), glm::vec3(1.0f));
     EXPECT_EQ(over().bestText->text, "100000");
     EXPECT_EQ(stats().HighScore(), 100000) << "a lower score leaves the best alone";
 }
