@@ -12,6 +12,7 @@
 #include "app/ShopReport.h"
 #include "app/MenuReport.h"
 #include "app/DailyReport.h"
+#include "app/GameOverReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
@@ -109,7 +110,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"powers", PowersReport()},
             {"pickups", recorder.pickups()},
             {"hits", recorder.hits()},
-            {"game_overs", std::count(recorder.screens().begin(), recorder.screens().end(), "GameOver")},
+            {"game_overs", CountGameOvers(recorder.screens())},
             {"frames", frames},
             {"runner", RunnerReport()},
             {"prefs", PreferencesReport(engine)},
@@ -136,6 +137,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"mainmenu", MainMenuReport(engine)},
             {"missions", MissionsReport(engine)},
             {"daily", DailyReport()},
+            {"gameover", GameOverReport()},
             {"errors", errors}};
 }
 

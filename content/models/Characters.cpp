@@ -116,6 +116,11 @@ void BuildFigure(engine::GameObject& root, int character) {
 
 }  // namespace
 
+CharacterColours ColoursOf(int character) {
+    const Look& look = kLooks[static_cast<std::size_t>(character) % kCharacterCount];
+    return {look.skin, look.top, look.legs, look.hair};
+}
+
 void BuildRunnerModel(engine::GameObject& root, int character) {
     root.SetName("Character" + std::to_string(character));
     BuildFigure(root, character);

@@ -7,6 +7,12 @@ namespace content {
 
 constexpr int kCharacterCount = 4;
 
+// The outfit colours of a character, for pictures of it on the screens.
+struct CharacterColours {
+    unsigned skin, top, legs, hair;
+};
+CharacterColours ColoursOf(int character);
+
 // A runner figure (limbs as child transforms) with the clips "Run", "Jump", "Roll",
 // "Flying" and "DeathOne".
 void BuildRunnerModel(engine::GameObject& root, int character);

@@ -229,14 +229,6 @@ protected:
     }
 };
 
-// The scene that loads starts its run straight away (GamePlayManager reads the flag).
-void RunAgain() {
-    ScriptDontDestory::Instance()->checkFromGameOver = true;
-    engine::SceneManager::LoadScene("Game");
-}
-
-void GoHome() { engine::SceneManager::LoadScene("Game"); }
-
 }  // namespace
 
 void BuildGameScene(engine::Engine& e) {
@@ -259,7 +251,7 @@ void BuildGameScene(engine::Engine& e) {
     canvas.AddComponent<engine::Canvas>();
     auto& menus = Make(e, "MenuManager", "MenuManager").AddComponent<MenuManager>();
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HUDController, false, HudScreen()));
-    AddScreens(menus, RunAgain, GoHome);
+    AddScreens(menus);
     BuildSoundManager(e);
     AddDailyChallenge(Make(e, "DailyChallenge"));  // sets up the day's word as the scene starts
     Make(e, "PlayerPowerManager").AddComponent<PlayerPowerManager>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/screens/PauseBoard.h"
+#include "content/screens/LoadingOverlay.h"
 #include "content/screens/Widgets.h"
 #include "content/screens/WordPanels.h"
 #include "engine/ui/Button.h"
@@ -281,22 +282,11 @@ void BuildPausePanel(GameObject& root, HudController& hud) {
 }
 
 void BuildLoading(GameObject& root, HudController& hud) {
-    GameObject& loading = Stretched(root, "Loading", {0.0f, 0.0f}, {1.0f, 1.0f});
-    Fill(loading, kScreenBlue);
-    Write(Placed(loading, "Title", {{0.5f, 1.0f}, {1000.0f, 160.0f}, {0.0f, -360.0f}}), "Loading\u2026", 84, kWhite);
-
-    GameObject& offer = Placed(loading, "DoubleCoinsOffer", {{0.5f, 0.5f}, {920.0f, 760.0f}, {0.0f, -80.0f}});
-    Round(offer, kCardCream);
-    Write(Stretched(offer, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -180.0f}, {-50.0f, -50.0f}), "2x Coins?", 72, kScreenBlue);
-    Write(Stretched(offer, "Words", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -340.0f}, {-50.0f, -190.0f}),
-          "Watch a video and this\nrun's coins count twice", 48, kInk);
     const Ref<HudController> menu(hud);
-    AddButton(offer, "Double2xButton", "\u25B6 Watch for 2x", kPlayLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 270.0f}}, 56,
-              [menu] { menu->onRewarded2xClciked(); });
-    AddButton(offer, "NoThanksButton", "No thanks", kBackLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 90.0f}}, 56,
-              [menu] { menu->OnNoButtonClicked(); });
-    hud.Loading = loading;
-    hud.popup2xLoading = offer;
+    const LoadingOverlayParts parts = LoadingOverlay(root, "", [menu] { menu->onRewarded2xClciked(); },
+                                                     [menu] { menu->OnNoButtonClicked(); });
+    hud.Loading = parts.loading;
+    hud.popup2xLoading = parts.offer;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "content/screens/MainMenu.h"
 #include "content/screens/MissionsScreen.h"
 #include "content/screens/StoreScreen.h"
+#include "content/screens/GameOverScreen.h"
 #include "content/screens/UnicornPopup.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Transitions.h"
@@ -104,34 +105,19 @@ engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup)
             }};
 }
 
-engine::Template GameOverScreen(std::function<void()> runAgain, std::function<void()> home) {
-    return {std::string(ToString(ScreenState::GameOver)),
-            [runAgain = std::move(runAgain), home = std::move(home)](GameObject& root) {
-                // A popup, so the run's HUD lives on under it for a revive.
-                const Frame frame = BuildFrame(root, "Game Over", ScreenState::GameOver, true);
-                AddButton(frame.body, "RunAgainButton", "\u21BB Run again", kRunAgainLook,
-                          {{0.5f, 0.0f}, {640.0f, 170.0f}, {0.0f, 290.0f}}, 60, runAgain);
-                AddButton(frame.body, "HomeButton", "\u2302 Home", kBackLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 75.0f}},
-                          56, home);
-            }};
-}
-
-void AddScreens(MenuManager& menus, std::function<void()> runAgain, std::function<void()> home) {
+void AddScreens(MenuManager& menus) {
     struct Panel {
         ScreenState state;
         const char* title;
         bool isPopup;
     };
     constexpr Panel kPanels[] = {
-        // Over the game-over popup, which closes it again.
-        {ScreenState::HighScorePanel, "New High Score!", true},
-        {ScreenState::RATEUSPOPUP, "Rate Us", true},
         {ScreenState::PAUSEMENU, "Paused", true},
     };
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::MainMenu, false, MainMenu()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::MissionsPanel, true, MissionsScreen()));
-    menus.menus.push_back(
-        MenuEntry::FromTemplate(ScreenState::GameOver, true, GameOverScreen(std::move(runAgain), std::move(home))));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::GameOver, true, GameOverPannelScreen()));
+    menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::HighScorePanel, true, HighScoreScreen()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::ExitPopUp, true, ExitPopupScreen()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::DOUBLETAPPOPUP, true, UnicornChargePopup()));
     menus.menus.push_back(MenuEntry::FromTemplate(ScreenState::STORE, false, PowerUpStoreScreen()));

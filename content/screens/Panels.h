@@ -21,10 +21,7 @@ engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup)
 // scales in when it opens.
 engine::GameObject& PopupCard(engine::GameObject& root, const std::string& title, glm::vec2 size);
 
-// The popup after a crash, over the run's HUD: "RunAgainButton" and "HomeButton".
-engine::Template GameOverScreen(std::function<void()> runAgain, std::function<void()> home);
-
 // Every screen of the game scene but the run's HUD.
-void AddScreens(MenuManager& menus, std::function<void()> runAgain, std::function<void()> home);
+void AddScreens(MenuManager& menus);
 
 }  // namespace content

@@ -16,7 +16,7 @@ using engine::Ref;
 
 constexpr glm::vec2 kCardSize{920.0f, 1200.0f};
 constexpr glm::vec2 kTotalSize{640.0f, 130.0f};
-constexpr float kIconSide = 96.0f;  // a rounded square this small is a disc
+constexpr float kIconSide = 96.0f;
 
 constexpr glm::vec4 kTotalTray = Rgb(0x23306B, 0.9f);
 constexpr glm::vec4 kUnicornPink = Rgb(0xFF7AC8);

@@ -86,6 +86,16 @@ void Round(GameObject& object, const glm::vec4& colour) {
     image.color = colour;
 }
 
+GameObject& Disc(GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour) {
+    GameObject& disc = Placed(parent, name, box);
+    Round(disc, colour);
+    // The rounded sprite drawn whole instead of sliced is round at any size.
+    const engine::Ref<engine::Image> image = disc.GetComponent<engine::Image>();
+    image->type = engine::ImageType::Simple;
+    image->raycastTarget = false;
+    return disc;
+}
+
 engine::Text& Write(GameObject& object, const std::string& words, int size, const glm::vec4& colour) {
     auto& text = object.AddComponent<engine::Text>();
     text.text = words;
@@ -94,13 +104,6 @@ engine::Text& Write(GameObject& object, const std::string& words, int size, cons
     text.color = colour;
     text.raycastTarget = false;
     return text;
-}
-
-GameObject& Disc(GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour) {
-    GameObject& disc = Placed(parent, name, box);
-    Round(disc, colour);
-    disc.GetComponent<engine::Image>()->raycastTarget = false;
-    return disc;
 }
 
 GameObject& CoinIcon(GameObject& parent, const Box& box) {

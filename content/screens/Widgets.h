@@ -52,11 +52,11 @@ engine::GameObject& Stretched(engine::GameObject& parent, const std::string& nam
 void Fill(engine::GameObject& object, const glm::vec4& colour);
 // A rounded panel in a colour.
 void Round(engine::GameObject& object, const glm::vec4& colour);
+// A disc (an ellipse in a box that is not square) in a colour, letting presses through.
+engine::GameObject& Disc(engine::GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour);
 // A bold label that lets presses through.
 engine::Text& Write(engine::GameObject& object, const std::string& words, int size, const glm::vec4& colour);
 
-// A round marker that lets presses through (a rounded square this small is a disc).
-engine::GameObject& Disc(engine::GameObject& parent, const std::string& name, const Box& box, const glm::vec4& colour);
 // A gold coin of `side` units.
 engine::GameObject& CoinIcon(engine::GameObject& parent, const Box& box);
 

@@ -5,6 +5,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
+#include "game/screens/run/HighScorePanelScript.h"
 #include "game/screens/run/HudController.h"
 #include "game/screens/run/PauseScreenScript.h"
 #include "game/services/AdsManager.h"
@@ -17,6 +18,7 @@ void ResetGameStatics() {
     GameManager::is2xRewardEnabled = false;
     GameManager::BlinkingCol = true;
     HudController::onPause = false;
+    HighScorePanelScript::currntCharacter = 0;
     PlayerCollisionDetector::playerColliderOnWhichPatch = false;
     PlayerCollisionDetector::hurdlesIgnored = false;
     PlatformManager::whichHurdleGenerate = 0;

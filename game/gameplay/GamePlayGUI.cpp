@@ -107,6 +107,13 @@ void GamePlayGUI::OnCoinCollected() {
     if (coinText) coinText->text = std::to_string(coinsCollected);
 }
 
+void GamePlayGUI::DoubleCoinsCollected() {
+    const int before = coinsCollected;
+    coinsCollected = SaturatingAdd(coinsCollected, coinsCollected);
+    Stats().AddCoins(coinsCollected - before);
+    if (coinText) coinText->text = std::to_string(coinsCollected);
+}
+
 void GamePlayGUI::ShowGameOverPopup() { MenuManager::Instance()->PushMenu(GameManager::GameState::GameOver); }
 
 void GamePlayGUI::highScoreShow() {

@@ -25,6 +25,8 @@ public:
     static engine::Ref<GamePlayGUI> Instance();
 
     void OnCoinCollected();
+    // A paid double-coins reward: the run's count doubles and the extra coins are banked.
+    void DoubleCoinsCollected();
     // Opens the game-over screen; called 1 s after the crash.
     void ShowGameOverPopup();
     // Hides the best-score notice; called 1.5 s after it showed.

@@ -159,8 +159,7 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrainx(engine::Colli
     Crash();
     const auto& holders = GameManager::Instance()->currentPlayer;
     if (!holders.empty() && holders.front()) {
-        const glm::vec3 at = transform().localPosition();
-        holders.front()->transform().SetPosition({at.x, at.y + 5.0f, at.z + 10.0f});
+        holders.front()->transform().SetPosition(transform().position() + glm::vec3(0.0f, 5.0f, 10.0f));
     }
     return Outcome::Hit;
 }
@@ -172,8 +171,7 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnSideCollider(engine:
 }
 
 PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnPositionPlus(engine::Collider& other) {
-    const glm::vec3 at = transform().localPosition();
-    transform().SetPosition({at.x, at.y, at.z + LengthOf(other) + 5.0f});
+    transform().SetPosition(transform().position() + glm::vec3(0.0f, 0.0f, LengthOf(other) + 5.0f));
     return Outcome::Nothing;
 }
 

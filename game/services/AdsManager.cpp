@@ -8,6 +8,7 @@
 #include "game/screens/menus/Character_Selection.h"
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/StoreManagers.h"
+#include "game/screens/run/GameOverPannel.h"
 #include "game/screens/run/HudController.h"
 
 AdsManager::AdList AdsManager::bannerAds;
@@ -180,12 +181,14 @@ void AdsManager::RewardUser() {
     if (GameManager::CURRMODE == GameManager::characterSelectionNotEnoughCoinsCoins) {
         PayLive(&Character_Selection::onRewardedVideoCompleted);
     }
+    if (GameManager::CURRMODE == GameManager::COINS2X) PayLive(&GameOverPannel::onRewardedVideoCompleted);
     if (GameManager::CURRMODE == GameManager::DOUBLEREWARD) {
         PayLive(&HudController::Rewarded2xRewarded);
         PayLive(&MainMenuScreen::Rewarded2xRewarded);
     }
     if (GameManager::CURRMODE == GameManager::storeFreeCoins) PayLive(&StoreManagers::RewardAfterVideo);
     if (GameManager::CURRMODE == GameManager::FREECOINS) PayLive(&MainMenuScreen::onRewardedVideoCompleted);
+    if (GameManager::CURRMODE == GameManager::CONTINIOUS) PayLive(&GameOverPannel::onRewardedVideoCompleted);
 }
 
 void AdsManager::LogDebug(std::string_view message) {

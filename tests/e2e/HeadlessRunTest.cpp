@@ -157,29 +157,61 @@ TEST_F(HeadlessRun, WithoutInputTheFirstHurdleEndsTheRun) {
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
-TEST_F(HeadlessRun, AfterTheCrashRunAgainStartsANewRunAndHomeGoesToTheMainMenu) {
+// Without input the run ends at its first hurdle about 10 s in and the game over opens a
+// second later; a coin revive runs on until the next hurdle, whose countdown ends at about
+// 33 s in the final panel (the stored best is out of reach).
+TEST_F(HeadlessRun, ACoinReviveRunsOnAndTheFinalPanelLeadsIntoTheNextRunOrHome) {
     const struct {
-        const char* button;
+        const char* name;
+        const char* input;
+        double seconds;
         nlohmann::json screens;
         nlohmann::json countdown;
     } cases[] = {
-        {"RunAgainButton", {"MainMenu", "HUDController", "GameOver", "MainMenu", "HUDController"},
+        {"restart", "12.5 press SaveMeButton\n34 press GameOverRestartButton\n34.5 press LoadingNoThanksButton\n", 45,
+         {"MainMenu", "HUDController", "GameOver", "HUDController", "HUDController", "GameOver", "MainMenu", "HUDController"},
          {"3", "2", "1", "3", "2", "1"}},
-        {"HomeButton", {"MainMenu", "HUDController", "GameOver", "MainMenu"}, {"3", "2", "1"}},
+        {"home", "12.5 press SaveMeButton\n34 press GameOverHomeButton\n", 40,
+         {"MainMenu", "HUDController", "GameOver", "HUDController", "HUDController", "GameOver", "MainMenu"},
+         {"3", "2", "1"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.name);
         fs::remove_all(dir / "data");
-        // Without input the run ends at its first hurdle about 10 s in.
-        const auto input = Write("after.txt", std::string("13 press ") + c.button + "\n");
+        const auto input = Write("after.txt", c.input);
         auto args = Common("report.json");
-        args.insert(args.end(), {"--play", "--seconds", "20", "--set-int", "Tutorial=1", "--input", input.string()});
+        args.insert(args.end(), {"--play", "--seconds", std::to_string(c.seconds), "--set-int", "Tutorial=1", "--set-int",
+                                 "coins=500", "--set-int", "highScore=100000", "--input", input.string()});
         ASSERT_EQ(Run(args), 0) << errors;
         const auto report = Report(dir / "report.json");
         EXPECT_EQ(report["screens"], c.screens);
         EXPECT_EQ(report["countdown"], c.countdown);
-        EXPECT_EQ(report["game_overs"], 1);
+        EXPECT_EQ(report["game_overs"], 2);
+        EXPECT_EQ(report["gameover"], nullptr) << "the scene was loaded again";
+        EXPECT_EQ(report["hits"]["Train"], 2) << report["hits"];
+        const int coins = report["prefs"]["coins"];
+        EXPECT_GE(coins, 300) << "the revive cost 200 of the 500";
+        EXPECT_LT(coins, 500) << "and the run's coins do not make up for it";
         EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
+}
+
+TEST_F(HeadlessRun, TheGameOverReportFollowsTheOfferIntoTheFinalPanel) {
+    const struct {
+        double seconds;
+        nlohmann::json gameover;
+    } cases[] = {
+        {12.5, {{"panel", "saveme"}, {"price", 200}, {"countdown", 4}}},
+        {17.5, {{"panel", "final"}, {"price", 200}, {"countdown", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        fs::remove_all(dir / "data");
+        auto args = Common("report.json");
+        args.insert(args.end(), {"--play", "--seconds", std::to_string(c.seconds), "--set-int", "Tutorial=1", "--set-int",
+                                 "highScore=100000"});
+        ASSERT_EQ(Run(args), 0) << errors;
+        EXPECT_EQ(Report(dir / "report.json")["gameover"], c.gameover);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/menus/Timer.h"
 #include "game/services/AdsManager.h"
+#include "game/screens/run/GameOverPannel.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/support/OptionalObjects.h"
 #include "game/track/PlatformManager.h"
@@ -289,5 +290,6 @@ void HudController::interstatial_call_ad() { AdsManager::ShowGameStateAd(eGameSt
 
 void HudController::Rewarded2xRewarded() {
     GameManager::is2xRewardEnabled = true;
-    if (const engine::Ref<GamePlayGUI> gui = GamePlayGUI::Instance()) gui->coinsCollected *= 2;
+    if (const engine::Ref<GamePlayGUI> gui = GamePlayGUI::Instance()) gui->DoubleCoinsCollected();
+    if (const engine::Ref<GameOverPannel> over = GameOverPannel::Instance()) over->Rewarded2xRewarded();
 }

@@ -40,7 +40,7 @@ protected:
         engine.LoadSceneNow("Game");
         std::vector<MenuEntry>& entries = menus().menus;
         std::erase_if(entries, [](const MenuEntry& entry) { return entry.state != State::HUDController; });
-        content::AddScreens(menus(), [this] { ++runAgains; }, [this] { ++homes; });
+        content::AddScreens(menus());
         RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
     }
 
@@ -86,8 +86,6 @@ protected:
     }
 
     engine::UiSystem& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
-    int runAgains = 0;
-    int homes = 0;
 };
 
 struct PanelCase {
@@ -99,8 +97,6 @@ struct PanelCase {
 const std::vector<PanelCase> kPanels{
     {State::STORE, "Power-up Store", false},
     {State::CharacterSelection, "Characters", false},
-    {State::HighScorePanel, "New High Score!", true},
-    {State::RATEUSPOPUP, "Rate Us", true},
     {State::PAUSEMENU, "Paused", true},
 };
 
@@ -140,7 +136,7 @@ TEST_F(ScreensTest, EachScreenOpensWithItsTitleAndItsBackButtonGoesBackOneScreen
 }
 
 TEST_F(ScreensTest, BackReturnsToTheScreenBelowAndNotStraightHome) {
-    for (const State top : {State::CharacterSelection, State::HighScorePanel}) {
+    for (const State top : {State::CharacterSelection, State::PAUSEMENU}) {
         SCOPED_TRACE(Name(top));
         menus().PushMenu(State::STORE);
         RunFrames(1);
@@ -202,7 +198,7 @@ TEST_F(ScreensTest, PlayClicksAndOpensTheLoadingOverlayAndAPopupOverTheMenuTakes
     EXPECT_EQ(game().currentState, State::MainMenu) << "the run starts once the offer is answered";
 }
 
-TEST_F(ScreensTest, GameOverOpensOverTheRunsHudAndLeadsIntoTheNextRunOrHome) {
+TEST_F(ScreensTest, GameOverOpensOverTheRunsHudWithTheSaveMeOfferAndNoWayBack) {
     menus().PushMenu(State::HUDController);
     RunFrames(1);
     const Ref<BaseMenu> hud = Shown(State::HUDController);
@@ -211,23 +207,11 @@ TEST_F(ScreensTest, GameOverOpensOverTheRunsHudAndLeadsIntoTheNextRunOrHome) {
     RunFrames(1);
     const Ref<BaseMenu> gameOver = Shown(State::GameOver);
     ASSERT_TRUE(gameOver);
-    EXPECT_EQ(TitleOf(*gameOver), "Game Over");
+    EXPECT_TRUE(gameOver->isPopup);
     EXPECT_TRUE(hud) << "a revive goes on with the same HUD";
+    EXPECT_TRUE(Widget(State::GameOver, "SaveMe")->activeSelf());
+    EXPECT_FALSE(Widget(State::GameOver, "Final")->activeSelf());
     EXPECT_FALSE(Widget(State::GameOver, "BackButton")) << "only a revive may return to the run";
-
-    struct Case {
-        std::string button;
-        const int& calls;
-    };
-    const std::vector<Case> cases{{"RunAgainButton", runAgains}, {"HomeButton", homes}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        const int clicks = TimesPlayed(kClick);
-        ASSERT_TRUE(Press(c.button));
-        EXPECT_EQ(c.calls, 1);
-        EXPECT_EQ(TimesPlayed(kClick), clicks + 1);
-    }
-    EXPECT_EQ(runAgains + homes, 2) << "each button calls only its own handler";
 }
 
 TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
@@ -248,7 +232,8 @@ TEST_F(ScreensTest, APopupScalesInWithinAFewTenthsOfASecond) {
 // Labels stay inside their widgets, text is large enough for a phone held upright, and
 // buttons are big enough for a thumb.
 TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
-    std::vector<State> states{State::MainMenu, State::GameOver, State::MissionsPanel, State::DailyChallengePannel};
+    std::vector<State> states{State::MainMenu, State::GameOver, State::MissionsPanel, State::DailyChallengePannel,
+                              State::HighScorePanel};
     for (const PanelCase& c : kPanels) states.push_back(c.state);
     for (State state : states) {
         SCOPED_TRACE(Name(state));
@@ -256,7 +241,8 @@ TEST_F(ScreensTest, EveryScreenKeepsItsWordsInsideReadableWidgets) {
         RunSeconds(0.5);
         const Ref<BaseMenu> screen = Shown(state);
         ASSERT_TRUE(screen);
-        ExpectReadable(ui, screen->gameObject());
+        // The high-score panel closes by itself.
+        ExpectReadable(ui, screen->gameObject(), state != State::HighScorePanel);
         if (state != State::MainMenu) menus().PopMenu();
         RunFrames(1);
     }

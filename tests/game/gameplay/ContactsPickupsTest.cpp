@@ -131,12 +131,21 @@ TEST_F(ContactPickups, AHitOnATrainOfATemporaryPatchRemembersTheTrainsLength) {
     EXPECT_FALSE(PlayerCollisionDetector::playerColliderOnWhichPatch) << "a train of an ordinary patch";
 }
 
-TEST_F(ContactPickups, APositionPlusZonePushesTheCollierPastItself) {
+// Away from the origin, so local and world coordinates of the detector differ.
+TEST_F(ContactPickups, APositionPlusZonePushesTheColliderPastItselfInTheWorld) {
+    runner().transform().SetPosition({3.0f, 0.0f, 240.0f});
     engine::BoxCollider& zone = Thing("PositionPlus");
     zone.SetSize({6.0f, 6.0f, 8.0f});
-    const glm::vec3 local = detector->transform().localPosition();
+    const glm::vec3 before = detector->transform().position();
     Touch(zone);
-    EXPECT_EQ(detector->transform().position(), local + glm::vec3(0.0f, 0.0f, 13.0f));
+    EXPECT_EQ(detector->transform().position(), before + glm::vec3(0.0f, 0.0f, 13.0f));
+}
+
+TEST_F(ContactPickups, ATrainxHitLiftsTheFirstModelAboveAndAheadOfTheRunnerInTheWorld) {
+    runner().transform().SetPosition({3.0f, 0.0f, 240.0f});
+    const glm::vec3 at = detector->transform().position();
+    Touch(Thing("Trainx"));
+    EXPECT_EQ(manager().currentPlayer.front()->transform().position(), at + glm::vec3(0.0f, 5.0f, 10.0f));
 }
 
 TEST_F(ContactPickups, TheTestSwitchIgnoresHurdlesButNotPickups) {

@@ -247,7 +247,7 @@ TEST_F(HudRun, RestartWithoutTheOfferKeepsTheBestScoreAndStartsTheNextRunFiveSec
     EXPECT_FALSE(ScriptDontDestory::Instance()->checkFromGameOver) << "used up by the new scene";
 }
 
-TEST_F(HudRun, TheDoubleCoinsOfferAsksForAVideoAndItsRewardDoublesTheRunsCoins) {
+TEST_F(HudRun, TheDoubleCoinsOfferAsksForAVideoAndItsRewardDoublesTheRunsCoinsAndBanksTheExtra) {
     BeginNormalRun();
     hud().ReStart();
     RunFrames(1);
@@ -260,7 +260,7 @@ TEST_F(HudRun, TheDoubleCoinsOfferAsksForAVideoAndItsRewardDoublesTheRunsCoins) 
     hud().Rewarded2xRewarded();
     EXPECT_EQ(gui.coinsCollected, 14);
     EXPECT_TRUE(GameManager::is2xRewardEnabled);
-    EXPECT_EQ(manager().gameStats->CoinsCount(), 40) << "the banked coins are not doubled";
+    EXPECT_EQ(manager().gameStats->CoinsCount(), 47) << "the run's coins were banked once; the extra seven join them";
 }
 
 TEST_F(HudRun, WhenTheUnicornRunAbsorbsAHitTheRunnerRunsOnAndIsUntouchableForASecond) {

@@ -21,8 +21,8 @@ void CollectShown(const engine::GameObject& root, std::vector<engine::Ref<T>>& o
 }
 
 // What `shown` puts on a 1080x1920 screen has its words inside their widgets, large enough
-// for a phone held upright, and buttons big enough for a thumb.
-inline void ExpectReadable(engine::UiSystem& ui, const engine::GameObject& shown) {
+// for a phone held upright, and buttons (which it has when `hasButtons`) big enough for a thumb.
+inline void ExpectReadable(engine::UiSystem& ui, const engine::GameObject& shown, bool hasButtons = true) {
     constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
     std::vector<engine::ScreenQuad> quads;
     ui.CollectQuads(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), quads);
@@ -41,7 +41,7 @@ inline void ExpectReadable(engine::UiSystem& ui, const engine::GameObject& shown
     }
     std::vector<engine::Ref<engine::Button>> buttons;
     CollectShown(shown, buttons);
-    ASSERT_FALSE(buttons.empty());
+    EXPECT_EQ(buttons.empty(), !hasButtons);
     for (const engine::Ref<engine::Button>& button : buttons) {
         SCOPED_TRACE(button->gameObject().name());
         EXPECT_GE(button->GetComponent<engine::RectTransform>()->rect().size().y, 140.0f);

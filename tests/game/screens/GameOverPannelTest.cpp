@@ -1,0 +1,463 @@
+#include "game/screens/run/GameOverPannel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/CharacterController.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
+#include "game/progress/CharacterOwnership.h"
+#include "game/progress/GameStats.h"
+#include "game/screens/run/HighScorePanelScript.h"
+#include "game/services/AdsManager.h"
+#include "game/services/Links.h"
+#include "tests/game/hud/HudFixture.h"
+#include "tests/game/support/ObjectTree.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+// A rewarded video that is always loaded and only counts how often it was shown.
+class TestVideo : public BaseAdNetwork {
+public:
+    int shown = 0;
+    void ShowAd() override { ++shown; }
+    eAdsNetwork GetAdNetworkInfo() const override { return eAdsNetwork::ADMOB; }
+};
+
+// A run of the game scene that ends in a game over with a chosen score and coin count.
+class GameOverTest : public HudFixture {
+protected:
+    GameOverTest() {
+        engine.Provide<engine::AnalyticsService>(analytics);
+        engine.Provide<engine::LinkOpener>(links);
+        GameLinks::current.storePage = "https://example.org/lanedash";
+        GameObject& holder = engine.CreateObject("TestVideo");
+        engine.DontDestroyOnLoad(holder);
+        video = holder.AddComponent<TestVideo>();
+        video->configuration.showThisAdAt = eGameStates::INCENTIVE;
+        video->configuration.adType = eAdsType::VIDEO;
+        // First in the scene's live ad manager, ahead of its own adapters, which have no SDK here.
+        AdsManager::interstitialAds.insert(AdsManager::interstitialAds.begin(), video);
+        RunFrames(1);
+    }
+
+    // Starts a run that no hurdle ends, then crashes it with `score` and `runCoins`; the
+    // game-over screen opens a second later.
+    void CrashWith(int score, int runCoins) {
+        BeginNormalRun();
+        RunUntilPlaying();
+        Crash(score, runCoins);
+    }
+
+    void BeginNormalRun() {
+        prefs.SetInt("Tutorial", 1);
+        PlayerCollisionDetector::hurdlesIgnored = true;
+        BeginRun();
+    }
+
+    void Crash(int score, int runCoins) {
+        gameplay().GameIsOver();
+        const glm::vec3 at = runner().transform().position();
+        // The character with index 3 scores three times its distance, the others z - 2.
+        const float z = stats().PlayerSelect() == 3 ? static_cast<float>(score) / 3.0f + 0.01f : static_cast<float>(score) + 2.0f;
+        runner().transform().SetPosition({at.x, at.y, z});
+        GamePlayGUI::Instance()->coinsCollected = runCoins;
+        RunSeconds(1.05);
+        ASSERT_TRUE(GameOverPannel::Instance());
+        ASSERT_EQ(GamePlayGUI::Instance()->score, score);
+    }
+
+    void RunOutTheCountdown() { RunSeconds(5.1); }
+
+    void WatchTheVideo() {
+        AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::ADMOB);
+        ASSERT_TRUE(Press(screenButtonToWatch));
+        AdsManager::Instance()->RewardUser();
+        RunFrames(1);
+    }
+
+    GameOverPannel& over() { return *GameOverPannel::Instance(); }
+    GameStats& stats() { return *manager().gameStats; }
+    static bool Shows(const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); }
+    int Events(const std::string& name) const {
+        int n = 0;
+        for (const std::string& event : analytics.names()) n += event == name ? 1 : 0;
+        return n;
+    }
+
+    engine::AnalyticsRecorder& analytics = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>());
+    engine::RecordingLinkOpener links;
+    Ref<TestVideo> video;
+    std::string screenButtonToWatch;
+};
+
+TEST_F(GameOverTest, TheOfferOpensOverTheSameHudWithItsPriceBalanceAndCountdown) {
+    stats().SetHighScore(100000);
+    stats().SetCoinsCount(350);
+    BeginNormalRun();
+    RunUntilPlaying();
+    const Ref<HudController> hud = HudController::Instance();
+    stats().SetCoinsCount(350);
+    Crash(120, 30);
+    EXPECT_TRUE(hud) << "the HUD lives on under the popup";
+    EXPECT_EQ(manager().currentState, ScreenState::GameOver);
+    EXPECT_TRUE(Shows(over().saveMePanel));
+    EXPECT_FALSE(Shows(over().gameOverPanel));
+    EXPECT_EQ(over().saveCoinText->text, "200");
+    EXPECT_EQ(over().savemetotalCoinText->text, "350");
+    EXPECT_EQ(over().scoreText->text, "120");
+    EXPECT_EQ(over().coinText->text, "30");
+    EXPECT_EQ(over().timerText->text, "5");
+    const float ringAtStart = over().countdownRing->transform().localScale().x;
+    RunSeconds(2.0);
+    EXPECT_EQ(over().timerText->text, "3");
+    EXPECT_LT(over().countdownRing->transform().localScale().x, ringAtStart) << "the ring shrinks with the time left";
+    RunSeconds(3.1);
+    EXPECT_FALSE(Shows(over().saveMePanel));
+    EXPECT_TRUE(Shows(over().gameOverPanel));
+    const Ref<GameObject> card = FindNamed(*over().gameOverPanel, "Card");
+    EXPECT_NE(card->transform().localScale(), glm::vec3(1.0f)) << "the card opens as it is shown, not when it was built";
+    RunSeconds(0.4);
+    EXPECT_EQ(card->transform().localScale(), glm::vec3(1.0f));
+    EXPECT_EQ(over().bestText->text, "100000");
+    EXPECT_EQ(stats().HighScore(), 100000) << "a lower score leaves the best alone";
+}
+
+TEST_F(GameOverTest, ACoinReviveChargesThePriceThatDoublesWithinARunAndStartsAgainInTheNext) {
+    stats().SetHighScore(100000);
+    BeginNormalRun();
+    RunUntilPlaying();
+    const Ref<HudController> hud = HudController::Instance();
+    stats().SetCoinsCount(600);
+    Crash(50, 0);
+    EXPECT_EQ(over().saveCoinText->text, "200");
+    ASSERT_TRUE(Press("SaveMeButton"));
+    EXPECT_EQ(stats().CoinsCount(), 400);
+    RunSeconds(0.35);
+    EXPECT_FALSE(GameOverPannel::Instance()) << "the screen closes into the run";
+    EXPECT_EQ(HudController::Instance(), hud) << "the same HUD, without a new countdown";
+    EXPECT_EQ(manager().currentState, ScreenState::HUDController);
+    EXPECT_EQ(Game::gameState, Game::GameState::Playing);
+    EXPECT_FALSE(GameManager::BlinkingCol) << "the runner blinks and ignores hurdles";
+    RunSeconds(7.0);
+    EXPECT_TRUE(GameManager::BlinkingCol) << "the protection ends";
+
+    stats().SetCoinsCount(400);  // the run has picked up coins meanwhile
+    Crash(400, 0);
+    EXPECT_EQ(over().saveCoinText->text, "400") << "the second game over of the run asks double";
+    ASSERT_TRUE(Press("SaveMeButton"));
+    EXPECT_EQ(stats().CoinsCount(), 0);
+    RunSeconds(0.35);
+
+    Crash(700, 0);
+    RunOutTheCountdown();
+    ASSERT_TRUE(Press("GameOverRestartButton"));
+    ASSERT_TRUE(Press("LoadingNoThanksButton"));
+    RunSeconds(5.2);
+    ASSERT_NE(HudController::Instance(), hud) << "the next run";
+    RunUntilPlaying();
+    stats().SetCoinsCount(600);
+    Crash(30, 0);
+    EXPECT_EQ(over().saveCoinText->text, "200") << "a new run asks 200 again";
+}
+
+TEST_F(GameOverTest, TooFewCoinsShowTheNoticeAndChargeNothingAndASecondPressChargesNothingMore) {
+    struct Case {
+        int coins;
+        int pressesWithinTheRevive;
+        int left;
+        bool notice;
+        bool revived;
+    };
+    const Case cases[] = {{199, 1, 199, true, false}, {200, 1, 0, false, true}, {450, 2, 250, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        stats().SetHighScore(100000);
+        stats().SetCoinsCount(c.coins);
+        CrashWith(10, 0);
+        for (int i = 0; i < c.pressesWithinTheRevive; ++i) ASSERT_TRUE(Press("SaveMeButton"));
+        EXPECT_EQ(stats().CoinsCount(), c.left);
+        EXPECT_EQ(Shows(over().notEnoughCoin), c.notice);
+        RunSeconds(0.6);
+        EXPECT_EQ(static_cast<bool>(GameOverPannel::Instance()), !c.revived);
+        EXPECT_EQ(Game::gameState, c.revived ? Game::GameState::Playing : Game::GameState::GameOver);
+        if (!c.revived) {
+            EXPECT_FALSE(Shows(over().notEnoughCoin)) << "the notice hides after half a second";
+            RunSeconds(0.5);
+            EXPECT_EQ(over().timerText->text, "4") << "the countdown goes on";
+        }
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+TEST_F(GameOverTest, EveryFifthGameOverAsksForARatingAndFreezesTimeUntilAnswered) {
+    stats().SetHighScore(100000);
+    struct Case {
+        const char* answer;
+        int linksOpened;
+    };
+    for (const Case& c : {Case{"RateUsNoButton", 0}, Case{"RateUsYesButton", 1}}) {
+        SCOPED_TRACE(c.answer);
+        ScriptDontDestory::Instance()->rateUsCounter = 3;
+        CrashWith(10, 0);
+        EXPECT_TRUE(Shows(over().saveMePanel)) << "the fourth game over since the prompt";
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+
+        CrashWith(10, 0);
+        EXPECT_TRUE(Shows(over().rateUsPop));
+        EXPECT_FALSE(Shows(over().saveMePanel));
+        RunSeconds(1.3);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        const std::string frozenAt = over().timerText->text;
+        EXPECT_EQ(frozenAt, "4");
+        RunSeconds(3.0);
+        EXPECT_EQ(over().timerText->text, frozenAt) << "the countdown waits for the answer";
+
+        ASSERT_TRUE(Press(c.answer));
+        EXPECT_EQ(links.opened().size(), static_cast<std::size_t>(c.linksOpened));
+        EXPECT_FALSE(Shows(over().rateUsPop));
+        EXPECT_TRUE(Shows(over().saveMePanel)) << "the offer comes back";
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        RunSeconds(4.0);
+        EXPECT_TRUE(Shows(over().gameOverPanel)) << "the countdown continued to its end";
+        EXPECT_EQ(ScriptDontDestory::Instance()->rateUsCounter, 0);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+    EXPECT_EQ(links.opened(), std::vector<std::string>{"https://example.org/lanedash"});
+}
+
+TEST_F(GameOverTest, AScoreReachingTheBestIsStoredCelebratedAndFollowedByTheRatingPrompt) {
+    struct Case {
+        int best;
+        int score;
+        bool celebrated;
+    };
+    const Case cases[] = {{0, 0, true}, {1200, 1200, true}, {1200, 1500, true}, {1200, 1199, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.best) + " " + std::to_string(c.score));
+        stats().SetHighScore(c.best);
+        CrashWith(c.score, 0);
+        EXPECT_EQ(stats().HighScore(), std::max(c.best, c.score)) << "stored when the screen opens";
+        const int fanfares = TimesPlayed("_highScoreSound");
+        RunOutTheCountdown();
+        EXPECT_EQ(manager().currentState == ScreenState::HighScorePanel, c.celebrated);
+        EXPECT_EQ(TimesPlayed("_highScoreSound"), fanfares + (c.celebrated ? 1 : 0));
+        if (c.celebrated) {
+            const Ref<HighScorePanelScript> panel = engine.FindObjectOfType<HighScorePanelScript>();
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(panel->bestScoreShow->text, std::to_string(c.score));
+            RunSeconds(4.2);  // the countdown ended a few frames ago
+            EXPECT_TRUE(panel);
+            RunSeconds(0.4);
+            EXPECT_FALSE(panel) << "closed after 4.5 s";
+            EXPECT_EQ(manager().currentState, ScreenState::GameOver);
+            EXPECT_TRUE(Shows(over().rateUsPop));
+            ASSERT_TRUE(Press("RateUsNoButton"));
+            EXPECT_FALSE(Shows(over().saveMePanel));
+        }
+        EXPECT_TRUE(Shows(over().gameOverPanel));
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+TEST_F(GameOverTest, TheHighScorePanelShowsTheSelectedCharacterBesideTheBest) {
+    SetCharacterOwned(3);
+    for (int selected : {0, 3}) {
+        SCOPED_TRACE(selected);
+        stats().SetPlayerSelect(selected);
+        stats().SetHighScore(0);
+        CrashWith(900, 0);
+        RunOutTheCountdown();
+        const Ref<HighScorePanelScript> panel = engine.FindObjectOfType<HighScorePanelScript>();
+        ASSERT_TRUE(panel);
+        for (std::size_t i = 0; i < panel->bestScoreCharacters.size(); ++i) {
+            EXPECT_EQ(panel->bestScoreCharacters[i]->activeSelf(), static_cast<int>(i) == selected) << i;
+        }
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+TEST_F(GameOverTest, EachScoreLogsItsDistanceEvent) {
+    struct Case {
+        int score;
+        const char* event;
+    };
+    const Case cases[] = {{0, "Above_Meter_300"},          {299, "Above_Meter_300"},     {300, "Above_Meter_500"},
+                          {999, "Above_1000_Meter"},       {1000, "Above_1500_Meter"},   {2999, "Above_3000_Meter"},
+                          {3000, "Above_4000_Meter"},      {7999, "Above_8000_Meter"},   {8000, "Above_10000_Meter"},
+                          {19999, "Above_20000_Meter"},    {21999, "Above_22000_Meter"}, {27999, "Above_28000_Meter"},
+                          {28000, "Above_30000_Meter"},    {90000, "Above_30000_Meter"}};
+    for (const Case& c : cases) EXPECT_EQ(GameOverPannel::DistanceEvent(c.score), c.event) << c.score;
+
+    stats().SetHighScore(100000);
+    CrashWith(299, 0);
+    EXPECT_EQ(Events("Above_Meter_300"), 1) << "sent as the screen opens";
+}
+
+TEST_F(GameOverTest, AFinishedRunUnlocksTheMissionsOfItsScoreAndCoins) {
+    for (int i = 0; i < 10; ++i) engine::PlayerPrefs::SetString("Mission" + std::to_string(i), "locked");
+    stats().SetHighScore(100000);
+    CrashWith(3500, 1200);
+    for (int i = 0; i < 10; ++i) {
+        const bool unlocked = i == 0 || i == 1 || i == 3 || i == 4;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("Mission" + std::to_string(i)), unlocked ? "Unlocked" : "locked") << i;
+    }
+    EXPECT_TRUE(ScriptDontDestory::Instance()->missionCompleteCheck);
+    EXPECT_EQ(manager().missionEightCounter, 1);
+}
+
+TEST_F(GameOverTest, TheDoubleCoinsVideoDoublesTheRunsCoinsAndBanksTheExtraOnce) {
+    stats().SetHighScore(100000);
+    stats().SetCoinsCount(1000);
+    CrashWith(10, 40);
+    RunOutTheCountdown();
+    ASSERT_TRUE(Press("DoubleCoinsButton"));
+    EXPECT_TRUE(Shows(over().rewardedpopups));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "time stops while the offer is open";
+    screenButtonToWatch = "DoubleCoinsVideoWatchButton";
+    WatchTheVideo();
+    EXPECT_EQ(video->shown, 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(GamePlayGUI::Instance()->coinsCollected, 80);
+    EXPECT_EQ(over().coinText->text, "80");
+    EXPECT_EQ(stats().CoinsCount(), 1040) << "the extra 40 are banked";
+    EXPECT_FALSE(over().doubleCoins->interactable);
+    AdsManager::Instance()->RewardUser();
+    RunSeconds(1.1);
+    EXPECT_EQ(stats().CoinsCount(), 1040) << "paid once";
+}
+
+TEST_F(GameOverTest, ADoubleRewardFromTheHudIsBankedAndCountsAgainAtTheNextGameOver) {
+    stats().SetHighScore(100000);
+    stats().SetCoinsCount(500);
+    CrashWith(10, 25);
+    RunOutTheCountdown();
+    ASSERT_TRUE(Press("GameOverRestartButton"));
+    EXPECT_TRUE(Shows(over().Loading));
+    AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::ADMOB);
+    ASSERT_TRUE(Press("LoadingDouble2xButton"));
+    EXPECT_EQ(video->shown, 1);
+    AdsManager::Instance()->RewardUser();
+    EXPECT_EQ(stats().CoinsCount(), 525);
+    EXPECT_EQ(over().coinText->text, "50");
+    RunSeconds(5.2);
+    ASSERT_TRUE(GameManager::is2xRewardEnabled) << "a video paid on the overlay leads into the next run";
+    RunUntilPlaying();
+    Crash(10, 30);
+    EXPECT_FALSE(GameManager::is2xRewardEnabled);
+    EXPECT_EQ(over().coinText->text, "60");
+    EXPECT_EQ(stats().CoinsCount(), 555);
+}
+
+TEST_F(GameOverTest, ARevivePlacesTheRunnerInTheWorld) {
+    struct Case {
+        const char* name;
+        bool trainx;
+        bool temporaryTrain;
+        glm::vec3 expected;
+    };
+    const glm::vec3 revivePoint{0.0f, 0.0f, 910.0f};
+    const Case cases[] = {{"Trainx", true, false, revivePoint}, {"TempPatchTrain", false, true, {0.0f, 0.0f, 0.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stats().SetHighScore(100000);
+        BeginNormalRun();
+        RunUntilPlaying();
+        GameObject& holder = engine.CreateObject("Holder");
+        holder.transform().SetPosition({0.0f, 0.0f, 600.0f});
+        gameplay().rePositioning->transform().SetParent(&holder.transform(), false);
+        gameplay().rePositioning->transform().SetLocalPosition({0.0f, 0.0f, 310.0f});
+        gameplay().brigeDetection = c.trainx;
+        PlayerCollisionDetector::playerColliderOnWhichPatch = c.temporaryTrain;
+        manager().zAxis = 25.0f;
+        Crash(500, 0);
+        const glm::vec3 before = runner().transform().position();
+        screenButtonToWatch = "ReviveVideoWatchButton";
+        ASSERT_TRUE(Press("ReviveVideoButton"));
+        WatchTheVideo();
+        const glm::vec3 at = runner().transform().position();
+        if (c.trainx) {
+            EXPECT_EQ(at, c.expected);
+        } else {
+            EXPECT_EQ(at, before + glm::vec3(0.0f, 0.0f, 25.0f));
+            EXPECT_FALSE(PlayerCollisionDetector::playerColliderOnWhichPatch);
+        }
+        RunSeconds(0.35);
+        EXPECT_EQ(manager().currentState, ScreenState::HUDController) << "back into the run";
+        EXPECT_FALSE(gameplay().brigeDetection);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+TEST_F(GameOverTest, AFreeReviveChargesNothingAndOnlyTheInGameOneSilencesTheRunnerUntilTheCollidersReturn) {
+    struct Case {
+        const char* name;
+        void (GameOverPannel::*revive)();
+        bool silenced;
+    };
+    const Case cases[] = {{"RUNAGAIN", &GameOverPannel::RUNAGAIN, false},
+                          {"ContinioueInGameCallBack", &GameOverPannel::ContinioueInGameCallBack, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stats().SetHighScore(100000);
+        BeginNormalRun();
+        RunUntilPlaying();
+        Crash(100, 0);
+        stats().SetCoinsCount(300);
+        GameManager::CURRMODE = GameManager::CONTINIOUS;
+        (over().*c.revive)();
+        EXPECT_EQ(GameManager::CURRMODE, -1);
+        EXPECT_EQ(stats().CoinsCount(), 300);
+        const auto& controller = *runner().controller;
+        EXPECT_EQ(controller.detectCollisions(), !c.silenced);
+        RunSeconds(0.35);
+        EXPECT_EQ(manager().currentState, ScreenState::HUDController);
+        EXPECT_EQ(Game::gameState, Game::GameState::Playing);
+        RunSeconds(7.0);
+        EXPECT_TRUE(controller.detectCollisions()) << "collisions are back 7 s after the revive";
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+TEST_F(GameOverTest, HomeAndRestartAreSentAndLeaveByLoadingTheScene) {
+    stats().SetHighScore(100000);
+    CrashWith(10, 0);
+    RunOutTheCountdown();
+    ASSERT_TRUE(Press("GameOverHomeButton"));
+    EXPECT_EQ(Events("HomeGameOver"), 1);
+    const Ref<GameOverPannel> screen = GameOverPannel::Instance();
+    RunSeconds(3.1);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(manager().currentState, ScreenState::MainMenu);
+
+    for (int restart = 1; restart <= 2; ++restart) {
+        CrashWith(10, 0);
+        RunOutTheCountdown();
+        ASSERT_TRUE(Press("GameOverRestartButton"));
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_EQ(Events("Restart_" + std::to_string(restart)), 1);
+        ASSERT_TRUE(Press("LoadingNoThanksButton"));
+        RunSeconds(5.2);
+        EXPECT_EQ(manager().currentState, ScreenState::HUDController) << "the next run starts at once";
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+}  // namespace
