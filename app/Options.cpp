@@ -26,7 +26,9 @@ const char* const kUsage =
     "  --ads LIST            house-ad settings, e.g. fill=1,delay=0.5,banner_fail=0,video=5\n"
     "  --size WxH            size of the window in pixels (default 540x960)\n"
     "  --offline             fetch nothing from the web: the consent screen shows its built-in text\n"
-    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n";
+    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n"
+    "  --version             print the version and exit\n"
+    "  --help, -h            print this list and exit\n";
 
 namespace {
 
@@ -82,6 +84,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.offline = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             if (!ParseSeed(text, options.seed)) {

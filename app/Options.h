@@ -30,6 +30,7 @@ struct Options {
     std::vector<PresetPreference> presets;
     std::string ads;  // house-ad settings over the data's, such as "fill=1,delay=0.5"
     bool help = false;
+    bool version = false;
 
     // Windowed runs.
     struct Screenshot {
