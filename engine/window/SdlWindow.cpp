@@ -292,14 +292,37 @@ double SdlWindow::TakeFrameTime() {
 void SdlWindow::Present() { SDL_GL_SwapWindow(native_->window); }
 
 void SdlWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(native_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) SDL_GetWindowSize(native_->window, &windowedWidth_, &windowedHeight_);
-    if (SDL_SetWindowFullscreen(native_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+    SDL_Window* window = native_->window;
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+        // A bare X server has no window manager to frame the window or take it full
+        // screen: SDL would only believe it went full screen. There the window itself
+        // is made borderless and as large as its display.
+        int top = 0;
+        SDL_Rect display{};
+        spanning_ = SDL_GetWindowBordersSize(window, &top, nullptr, nullptr, nullptr) == 0 && top == 0 &&
+                    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) == 0;
+        if (spanning_) {
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        } else if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+            return;
+        }
+        fullscreen_ = true;
         return;
     }
-    // Without a window manager nothing gives the window its old size back.
-    if (full) SDL_SetWindowSize(native_->window, windowedWidth_, windowedHeight_);
+    if (spanning_) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+    }
+    // Not every video driver gives the window its old size back by itself.
+    SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+    fullscreen_ = false;
 }
 
 }  // namespace engine

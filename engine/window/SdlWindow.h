@@ -70,8 +70,11 @@ private:
     std::unique_ptr<Native> native_;
     Picture picture_{1, 1, 0, 0, 1, 1};
     bool pictureSent_ = false;
-    int windowedWidth_ = 0;  // in points, before going fullscreen
-    int windowedHeight_ = 0;
+    bool fullscreen_ = false;
+    bool spanning_ = false;  // fullscreen as a borderless window over the display
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // in points, before going fullscreen
     bool focused_ = true;
     bool minimised_ = false;
     bool paused_ = false;
