@@ -18,7 +18,8 @@ const char* const kUsage =
     "  --seed N              seed of the random source (default 1)\n"
     "  --dt SECONDS          frame time of a headless run (default 1/60)\n"
     "  --seconds S           length of a headless run (default 10)\n"
-    "  --data-dir DIR        folder of the saved progress (default: the user's data folder)\n"
+    "  --data-dir DIR        folder of the saved progress (default: $XDG_DATA_HOME/lanedash, else\n"
+    "                        ~/.local/share/lanedash; delete it to start afresh)\n"
     "  --input FILE          scripted input: one '<seconds> <event> [arguments]' a line\n"
     "  --report FILE         write a JSON report of the run\n"
     "  --set-int KEY=VALUE   store a preference before the game starts (also --set-float, --set-string)\n"
@@ -28,7 +29,9 @@ const char* const kUsage =
     "  --ads LIST            house-ad settings, e.g. fill=1,delay=0.5,banner_fail=0,video=5\n"
     "  --size WxH            size of the window in pixels (default 540x960)\n"
     "  --offline             fetch nothing from the web: the consent screen shows its built-in text\n"
-    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n";
+    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n"
+    "  --version             print the version and exit\n"
+    "  --help, -h            print this list and exit\n";
 
 namespace {
 
@@ -92,6 +95,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.offline = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             if (!ParseSeed(text, options.seed)) {

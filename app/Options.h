@@ -33,6 +33,7 @@ struct Options {
     std::string ads;  // house-ad settings over the data's, such as "fill=1,delay=0.5"
     std::optional<engine::LocalTime> clock;  // the local time the game starts at; none: the machine's
     bool help = false;
+    bool version = false;
 
     // Windowed runs.
     struct Screenshot {

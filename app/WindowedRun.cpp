@@ -88,10 +88,14 @@ int RunWindowed(const Options& options) {
     look.width = options.width;
     look.height = options.height;
     look.vsync = options.benchRenderFrames == 0;
-    const std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(look, error);
-    if (!window) {
+    if (!engine::SdlWindow::ConnectDisplay(error)) {
         std::cerr << "lanedash: no display to open a window on (" << error
                   << "); run it headless: lanedash --headless --play --seconds 10\n";
+        return 1;
+    }
+    const std::unique_ptr<engine::SdlWindow> window = engine::SdlWindow::Open(look, error);
+    if (!window) {
+        std::cerr << "lanedash: cannot open a " << look.width << "x" << look.height << " window: " << error << "\n";
         return 1;
     }
     engine::Log::SetEcho(engine::LogLevel::Warning);

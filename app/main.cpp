@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         std::cout << app::kUsage;
         return 0;
     }
+    if (options->version) {
+        std::cout << "lanedash " << LANEDASH_VERSION << "\n";
+        return 0;
+    }
     return options->headless ? app::RunHeadless(*options) : app::RunWindowed(*options);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and opens it in its window; extra arguments are passed on (see
-# lanedash --help).
+# Builds the game alone (no tests or benchmarks) and opens it in its window; extra
+# arguments are passed on (see lanedash --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release
+scripts/setup.sh release lanedash
 exec build/release/lanedash "$@"

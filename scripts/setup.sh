@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs (only those missing), then configures
-# and builds the given preset (default: release).
+# the given preset (default: release) and builds it, only the given target if one is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgles-dev libegl-dev libpng-dev
   libglm-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
-  xvfb xauth
+  xvfb xauth desktop-file-utils appstream
   clang libclang-rt-14-dev sqlite3
 )
 
@@ -27,4 +27,4 @@ fi
 
 preset="${1:-release}"
 cmake --preset "$preset"
-cmake --build --preset "$preset"
+cmake --build --preset "$preset" ${2:+--target "$2"}

@@ -13,7 +13,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // The session bus library holds a buffer until dbus_shutdown, which SDL calls only when
-// its video shuts down, and ours stays up (see StartVideo).
+// its video shuts down, and ours stays up (see ConnectDisplay).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
@@ -58,10 +58,12 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
     }
 }
 
+}  // namespace
+
 // SDL's video and the GL driver stay loaded for the rest of the process once a window
 // opened: unloading Mesa leaves its memory unreachable, which leak checkers report, and
 // loading it again for every window is slow.
-bool StartVideo(std::string& error) {
+bool SdlWindow::ConnectDisplay(std::string& error) {
     static bool started = false;
     if (started) return true;
     // Left to itself SDL falls back to its invisible offscreen driver when there is no
@@ -84,8 +86,6 @@ bool StartVideo(std::string& error) {
     return true;
 }
 
-}  // namespace
-
 struct SdlWindow::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -102,7 +102,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     // Touches come as touches: SDL's copy of them as mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-    if (!StartVideo(error)) return nullptr;
+    if (!ConnectDisplay(error)) return nullptr;
     auto native = std::make_unique<Native>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -148,10 +148,12 @@ SdlWindow::Picture SdlWindow::FitPicture(int surfaceWidth, int surfaceHeight) {
     return p;
 }
 
-void SdlWindow::UpdatePicture(Engine& engine) {
+void SdlWindow::FollowSurface(Engine& engine) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(native_->window, &w, &h);
-    picture_ = FitPicture(w, h);
+    const Picture fitted = FitPicture(w, h);
+    if (pictureSent_ && fitted.surfaceWidth == picture_.surfaceWidth && fitted.surfaceHeight == picture_.surfaceHeight) return;
+    picture_ = fitted;
     if (auto* input = engine.TryService<InputSystem>()) input->SetScreenSize(picture_.width, picture_.height);
     if (auto* render = engine.TryService<RenderSystem>()) {
         render->SetScreenSize(picture_.width, picture_.height);
@@ -202,8 +204,9 @@ void SdlWindow::Stick(InputSystem& input, float value, Key negative, Key positiv
 }
 
 bool SdlWindow::PumpEvents(Engine& engine) {
-    if (!pictureSent_) UpdatePicture(engine);
     InputSystem* input = engine.TryService<InputSystem>();
+    if (input && input->GetKeyDown(Key::F11)) ToggleFullscreen();
+    FollowSurface(engine);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -212,7 +215,7 @@ bool SdlWindow::PumpEvents(Engine& engine) {
                 return false;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdatePicture(engine); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: FollowSurface(engine); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
                     case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
@@ -249,7 +252,6 @@ bool SdlWindow::PumpEvents(Engine& engine) {
                 if (e.key.repeat) break;
                 const auto key = KeyOf(e.key.keysym.scancode);
                 if (!key) break;
-                if (e.type == SDL_KEYDOWN && *key == Key::F11) ToggleFullscreen();
                 if (input) e.type == SDL_KEYDOWN ? input->KeyDown(*key) : input->KeyUp(*key);
                 break;
             }
@@ -290,10 +292,37 @@ double SdlWindow::TakeFrameTime() {
 void SdlWindow::Present() { SDL_GL_SwapWindow(native_->window); }
 
 void SdlWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(native_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(native_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+    SDL_Window* window = native_->window;
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+        // A bare X server has no window manager to frame the window or take it full
+        // screen: SDL would only believe it went full screen. There the window itself
+        // is made borderless and as large as its display.
+        int top = 0;
+        SDL_Rect display{};
+        spanning_ = SDL_GetWindowBordersSize(window, &top, nullptr, nullptr, nullptr) == 0 && top == 0 &&
+                    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) == 0;
+        if (spanning_) {
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        } else if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+            return;
+        }
+        fullscreen_ = true;
+        return;
     }
+    if (spanning_) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+    }
+    // Not every video driver gives the window its old size back by itself.
+    SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+    fullscreen_ = false;
 }
 
 }  // namespace engine

@@ -23,7 +23,11 @@ struct WindowOptions {
 // are reported within the picture. The window outlives the engine that draws into it.
 class SdlWindow {
 public:
-    // Null, with the reason in `error`, when there is no display or no OpenGL ES 3.0.
+    // False, with the reason in `error`, when there is no display to open a window on.
+    // Open calls it too; calling it first tells a missing display from other failures.
+    static bool ConnectDisplay(std::string& error);
+    // Null, with the reason in `error`, when there is no display, the window cannot be
+    // made (too large, say) or there is no OpenGL ES 3.0.
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -32,7 +36,8 @@ public:
     // Hands the waiting events to the engine: pointer, touch, keys and gamepad to its
     // InputSystem, the picture size to its InputSystem and RenderSystem, focus changes to
     // its AudioSystem and behaviours. False once the window was closed; by then the
-    // engine has sent OnApplicationQuit.
+    // engine has sent OnApplicationQuit. F11 seen by the last frame, pressed or scripted,
+    // toggles fullscreen; the picture follows every change of the surface's size.
     bool PumpEvents(Engine& engine);
     // Real seconds since the previous call (the first call counts from the opening).
     double TakeFrameTime();
@@ -53,7 +58,8 @@ private:
     struct Native;
     explicit SdlWindow(std::unique_ptr<Native> native);
 
-    void UpdatePicture(Engine& engine);
+    // Lays the picture out again when the surface changed size (or was never sent).
+    void FollowSurface(Engine& engine);
     void UpdatePause(Engine& engine);
     // A window position in points to a picture position in pixels, y up.
     glm::vec2 ToPicture(float windowX, float windowY) const;
@@ -64,6 +70,11 @@ private:
     std::unique_ptr<Native> native_;
     Picture picture_{1, 1, 0, 0, 1, 1};
     bool pictureSent_ = false;
+    bool fullscreen_ = false;
+    bool spanning_ = false;  // fullscreen as a borderless window over the display
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // in points, before going fullscreen
     bool focused_ = true;
     bool minimised_ = false;
     bool paused_ = false;

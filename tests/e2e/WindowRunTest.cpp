@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -87,6 +88,29 @@ TEST_F(WindowRun, TheRenderBenchEndsWithItsFigures) {
         << output;
     EXPECT_LE(std::stod(figures[1]), std::stod(figures[2]));
     EXPECT_GT(std::stoi(figures[3]), 0);
+}
+
+// On a bare X server (no window manager) F11 fills the 1280x1024 screen with the 9:16
+// picture, and the second F11 brings back the 540x960 window. The sky's blue across the
+// top row each time: black or white there is surface nothing was drawn on, as with a
+// picture laid out for another size.
+TEST_F(WindowRun, F11FillsTheScreenAndTheSecondBringsTheWindowBackLaidOutForEach) {
+    const auto input = Write("f11.txt", "1.0 key F11\n2.5 key F11\n");
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--play", "--input", input.string(), "--screenshot",
+                                   "2", (dir / "full.png").string(), "--screenshot", "3.6", (dir / "back.png").string()}),
+              0)
+        << errors;
+    for (const auto& [file, width, height] : {std::tuple{"full.png", 576, 1024}, {"back.png", 540, 960}}) {
+        Picture picture;
+        std::string error;
+        ASSERT_TRUE(engine::ReadPng(dir / file, picture.rgba, picture.width, picture.height, error)) << error;
+        EXPECT_EQ(picture.width, width) << file;
+        EXPECT_EQ(picture.height, height) << file;
+        for (const int x : {2, picture.width / 2, picture.width - 3}) {
+            const glm::ivec3 top = picture.At(x, 2);
+            EXPECT_GT(top.b, top.r + 15) << file << " at x " << x;
+        }
+    }
 }
 
 TEST_F(WindowRun, WithoutADisplayItSaysHowToRunHeadless) {

@@ -187,6 +187,30 @@ TEST_F(SdlWindowTest, KeysMapToTheGameKeysAndRepeatsAreDropped) {
     EXPECT_TRUE(input->GetKeyUp(Key::Escape));
 }
 
+// F11 from the keyboard goes in, F11 fed as a script does goes out; each time the picture
+// is laid out for the surface the window now has.
+TEST_F(SdlWindowTest, F11TogglesFullscreenAndThePictureFollowsEachSize) {
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+    ASSERT_NE(desktop.w * 960, desktop.h * 540) << "a desktop of the window's shape cannot show the change";
+    const SdlWindow::Picture full = SdlWindow::FitPicture(desktop.w, desktop.h);
+
+    KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11);
+    KeyEvent(SDL_KEYUP, SDL_SCANCODE_F11);
+    for (int frame = 0; frame < 3; ++frame) Pump();
+    EXPECT_EQ(window->picture().surfaceWidth, desktop.w);
+    EXPECT_EQ(input->screenWidth(), full.width);
+    EXPECT_EQ(input->screenHeight(), full.height);
+
+    input->KeyDown(Key::F11);
+    for (int frame = 0; frame < 3; ++frame) Pump();
+    input->KeyUp(Key::F11);
+    Pump();
+    EXPECT_EQ(window->picture().surfaceWidth, 540);
+    EXPECT_EQ(input->screenWidth(), 540);
+    EXPECT_EQ(input->screenHeight(), 960);
+}
+
 TEST_F(SdlWindowTest, TheGamepadFlicksTheArrowsAndAJumps) {
     PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
