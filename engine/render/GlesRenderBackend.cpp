@@ -261,6 +261,8 @@ struct GlesRenderBackend::State {
     std::uint64_t frameNumber = 0;
     int drawCalls = 0;
     int finishedDrawCalls = 0;
+    long triangles = 0;
+    long finishedTriangles = 0;
 
     State() {
         quadScreen = quads["uScreen"];
@@ -361,9 +363,12 @@ struct GlesRenderBackend::State {
             const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-            if (texture->smooth) {
+            if (texture->smooth && texture->mipmaps) {
                 glGenerateMipmap(GL_TEXTURE_2D);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            } else if (texture->smooth) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             } else {
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -387,6 +392,7 @@ struct GlesRenderBackend::State {
                      quadVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadVertices.size()));
         ++drawCalls;
+        triangles += static_cast<long>(quadVertices.size() / 3);
         quadVertices.clear();
     }
 };
@@ -399,6 +405,7 @@ void GlesRenderBackend::BeginFrame(const FrameSetup& setup) {
     State& s = *state_;
     s.frame = setup;
     s.drawCalls = 0;
+    s.triangles = 0;
     ++s.frameNumber;
     if (s.frameNumber % kIdleFrames == 0) {
         ForgetIdle(s.meshes, s.frameNumber, [](const GpuMesh& m) { State::Release(m); });
@@ -467,6 +474,7 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(models.size()));
     ++s.drawCalls;
+    s.triangles += static_cast<long>(gpu.indexCount / 3) * static_cast<long>(models.size());
     glBindVertexArray(0);
 }
 
@@ -504,6 +512,7 @@ void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
 
 void GlesRenderBackend::EndFrame() {
     state_->finishedDrawCalls = state_->drawCalls;
+    state_->finishedTriangles = state_->triangles;
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -529,6 +538,8 @@ bool GlesRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, 
 void GlesRenderBackend::Finish() { glFinish(); }
 
 int GlesRenderBackend::drawCalls() const { return state_->finishedDrawCalls; }
+
+long GlesRenderBackend::triangles() const { return state_->finishedTriangles; }
 
 std::string GlesRenderBackend::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
