@@ -22,7 +22,8 @@ const char* const kUsage =
     "  --screenshot S FILE   save a PNG picture of the window S seconds in (repeatable); the run ends\n"
     "                        after the last one\n"
     "  --size WxH            size of the window in pixels (default 540x960)\n"
-    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n";
+    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n"
+    "  --bench-startup       print the time from process start to the first frame and of a scene reload\n";
 
 namespace {
 
@@ -74,6 +75,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.autopilotIdle = arg == "--autopilot-idle";
         } else if (arg == "--god") {
             options.god = true;
+        } else if (arg == "--bench-startup") {
+            options.benchStartup = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seed") {
