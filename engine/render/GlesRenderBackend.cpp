@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -120,6 +121,9 @@ enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kTint
 
 // Uploads not drawn for this many frames are let go.
 constexpr std::uint64_t kIdleFrames = 600;
+// Textures whose pixels were let go (text that changed) are freed this often, so a score
+// that changes every few frames holds only a few pictures of itself.
+constexpr std::uint64_t kOrphanCheckFrames = 30;
 
 GLuint Compile(GLenum type, const std::string& defines, const char* body) {
     const GLuint shader = glCreateShader(type);
@@ -225,6 +229,7 @@ struct GpuTexture {
     GLuint name = 0;
     std::uint64_t version = 0;
     std::uint64_t lastDrawn = 0;
+    std::weak_ptr<const Texture> source;  // gone: nothing can draw it again
 };
 
 struct QuadVertex {
@@ -347,13 +352,17 @@ struct GlesRenderBackend::State {
     }
 
     // The texture to sample: white for none or for one whose pixels do not fit its size.
-    GLuint Upload(const Texture* texture) {
+    GLuint Upload(const TexturePtr& shared) {
+        const Texture* texture = shared.get();
         const auto expected = texture ? static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4 : 0;
         if (!texture || texture->width <= 0 || texture->height <= 0 || texture->pixels.size() != expected) return white;
         auto [it, added] = textures.try_emplace(texture->id.value());
         GpuTexture& gpu = it->second;
         gpu.lastDrawn = frameNumber;
-        if (added) glGenTextures(1, &gpu.name);
+        if (added) {
+            glGenTextures(1, &gpu.name);
+            gpu.source = shared;
+        }
         glBindTexture(GL_TEXTURE_2D, gpu.name);
         if (gpu.version != texture->version) {
             gpu.version = texture->version;
@@ -384,7 +393,7 @@ struct GlesRenderBackend::State {
         return *program;
     }
 
-    void FlushQuads(const Texture* texture) {
+    void FlushQuads(const TexturePtr& texture) {
         if (quadVertices.empty()) return;
         glBindTexture(GL_TEXTURE_2D, Upload(texture));
         glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
@@ -410,6 +419,13 @@ void GlesRenderBackend::BeginFrame(const FrameSetup& setup) {
     if (s.frameNumber % kIdleFrames == 0) {
         ForgetIdle(s.meshes, s.frameNumber, [](const GpuMesh& m) { State::Release(m); });
         ForgetIdle(s.textures, s.frameNumber, [](const GpuTexture& t) { State::Release(t); });
+    }
+    if (s.frameNumber % kOrphanCheckFrames == 0) {
+        std::erase_if(s.textures, [](auto& entry) {
+            if (!entry.second.source.expired()) return false;
+            State::Release(entry.second);
+            return true;
+        });
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -443,7 +459,7 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
     if (models.empty() || mesh.indices.empty()) return;
     State& s = *state_;
     GpuMesh& gpu = s.Upload(mesh);
-    const GLuint texture = s.Upload(material.mainTexture.get());
+    const GLuint texture = s.Upload(material.mainTexture);
     const unsigned features = (material.lit ? SceneProgram::kLit : 0u) | (s.frame.fog ? SceneProgram::kFog : 0u) |
                               (texture != s.white ? SceneProgram::kTextured : 0u);
     SceneProgram& program = s.ProgramFor(features);
@@ -491,11 +507,11 @@ void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(s.quadVao);
     // Neighbours with the same texture go out in one draw.
-    const Texture* texture = quads.front().texture.get();
+    const TexturePtr* texture = &quads.front().texture;
     for (const ScreenQuad& q : quads) {
-        if (q.texture.get() != texture) {
-            s.FlushQuads(texture);
-            texture = q.texture.get();
+        if (q.texture.get() != texture->get()) {
+            s.FlushQuads(*texture);
+            texture = &q.texture;
         }
         const QuadVertex topLeft{q.min, q.uvMin, q.color};
         const QuadVertex topRight{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color};
@@ -503,7 +519,7 @@ void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
         const QuadVertex bottomLeft{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color};
         s.quadVertices.insert(s.quadVertices.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
     }
-    s.FlushQuads(texture);
+    s.FlushQuads(*texture);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -540,6 +556,8 @@ void GlesRenderBackend::Finish() { glFinish(); }
 int GlesRenderBackend::drawCalls() const { return state_->finishedDrawCalls; }
 
 long GlesRenderBackend::triangles() const { return state_->finishedTriangles; }
+
+std::size_t GlesRenderBackend::textureCount() const { return state_->textures.size(); }
 
 std::string GlesRenderBackend::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

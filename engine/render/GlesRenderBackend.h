@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     int drawCalls() const override;
     // Triangles sent in the last finished frame, instances and interface quads included.
     long triangles() const;
+    // Textures held on the GPU now.
+    std::size_t textureCount() const;
 
     // Waits until everything asked of the GPU is drawn, so a frame can be timed.
     void Finish();
