@@ -76,7 +76,7 @@ Layout EvenLayout() {
 // As the game lays its track: lanes 6 units apart, in each a block of a train (10 to 25 units
 // long) or a row of coins a unit apart, block after block; the bodies (the runner, its magnet
 // coins, chasers) bunched within 30 units around the runner, running with it at 12 units a
-// second, the coins swaying up to 4 units about their places.
+// second, the coins swaying up to 5 units about their places.
 Layout DenseLayout() {
     constexpr std::array<float, 3> kLanes = {-6.0f, 0.0f, 6.0f};
     Layout layout{"dense", {}, {}, {}, 0.0f, true};
@@ -88,7 +88,7 @@ Layout DenseLayout() {
                 const float length = 10.0f + static_cast<float>((block * 5 + static_cast<int>(lane)) % 4) * 5.0f;
                 layout.stills.push_back({{kLanes[lane], 2.0f, blockStart + length * 0.5f}, {3.0f, 4.0f, length}, true});
             } else {
-                for (int coin = 0; coin < 12 && static_cast<int>(layout.stills.size()) < kStills; ++coin) {
+                for (int coin = 0; coin < 26 && static_cast<int>(layout.stills.size()) < kStills; ++coin) {
                     const float height = kind == 3 ? 3.0f : 1.0f;
                     layout.stills.push_back(
                         {{kLanes[lane], height, blockStart + 1.0f + static_cast<float>(coin)}, glm::vec3(0.8f), true});
@@ -103,7 +103,7 @@ Layout DenseLayout() {
         const bool coin = i % 5 != 0;
         layout.bodies.push_back({{kLanes[static_cast<std::size_t>(i % 3)], coin ? 1.0f + static_cast<float>(i % 3) : 1.0f, z},
                                  coin ? glm::vec3(0.8f) : glm::vec3(1.0f, 2.0f, 1.0f), coin});
-        layout.speeds.push_back(coin ? 1.0f + static_cast<float>(i % 4) : 0.0f);
+        layout.speeds.push_back(coin ? 2.0f + static_cast<float>(i % 4) : 0.0f);
     }
     return layout;
 }
@@ -128,7 +128,7 @@ public:
             const float time = static_cast<float>(steps_) * kStep;
             for (std::size_t i = 0; i < pieces_.size(); ++i) {
                 pieces_[i].center.z = layout_.bodies[i].center.z + lead_ +
-                                      speeds_[i] * std::sin(time * 3.0f + static_cast<float>(i));
+                                      speeds_[i] * std::sin(time * 5.0f + static_cast<float>(i));
             }
             return;
         }
@@ -383,6 +383,7 @@ BENCHMARK_TEMPLATE(PhysicsStep, SweepTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // Keeps each run's time per step, in microseconds, by its name.
 class Keeper : public benchmark::ConsoleReporter {
 public:
+    Keeper() : ConsoleReporter(OO_Tabular) {}  // no colours: the lines are read by scripts
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
