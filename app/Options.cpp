@@ -30,6 +30,7 @@ const char* const kUsage =
     "  --size WxH            size of the window in pixels (default 540x960)\n"
     "  --offline             fetch nothing from the web: the consent screen shows its built-in text\n"
     "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n"
+    "  --bench-startup       print the time from process start to the first frame and of a scene reload\n"
     "  --version             print the version and exit\n"
     "  --help, -h            print this list and exit\n";
 
@@ -93,6 +94,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.god = true;
         } else if (arg == "--offline") {
             options.offline = true;
+        } else if (arg == "--bench-startup") {
+            options.benchStartup = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

@@ -43,6 +43,7 @@ struct Options {
     std::vector<Screenshot> screenshots;  // in the order given
     std::uint64_t benchRenderFrames = 0;  // 0: play instead of measuring
     bool offline = false;                 // no text is fetched from the web
+    bool benchStartup = false;  // quit after the first frame and a reload, printing their times
     int width = 540;                      // of the window
     int height = 960;
 };

@@ -1,5 +1,6 @@
 #include "app/RenderBench.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -80,6 +81,23 @@ void AddBusyTrack(engine::Engine& engine) {
     settings.fogColor = settings.skyColor;
 }
 
+// Mean and largest of a count taken once a frame.
+class FrameCounts {
+public:
+    void Add(long count) {
+        sum_ += count;
+        max_ = std::max(max_, count);
+        ++frames_;
+    }
+    double mean() const { return frames_ ? static_cast<double>(sum_) / static_cast<double>(frames_) : 0.0; }
+    long max() const { return max_; }
+
+private:
+    long sum_ = 0;
+    long max_ = 0;
+    long frames_ = 0;
+};
+
 }  // namespace
 
 int RunRenderBench(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& backend,
@@ -89,6 +107,8 @@ int RunRenderBench(engine::Engine& engine, engine::SdlWindow& window, engine::Gl
     AddBusyTrack(engine);
     FrameTimes times;
     times.Reserve(frames);
+    FrameCounts drawCalls;
+    FrameCounts triangles;
     using Clock = FrameTimes::Clock;
     for (std::uint64_t i = 0; i < frames; ++i) {
         const auto start = Clock::now();
@@ -98,12 +118,17 @@ int RunRenderBench(engine::Engine& engine, engine::SdlWindow& window, engine::Gl
         // Waiting for the GPU makes the figure the frame's whole cost, not just its queueing.
         backend.Finish();
         times.Add(start, Clock::now());
+        drawCalls.Add(backend.drawCalls());
+        triangles.Add(backend.triangles());
     }
     if (times.empty()) return 1;
     std::fprintf(stderr, "lanedash: %zu frames at %dx%d on %s\n", times.size(),
                  engine.Service<engine::RenderSystem>().screenWidth(), engine.Service<engine::RenderSystem>().screenHeight(),
                  backend.rendererName().c_str());
-    std::printf("frame_ms median=%.2f p99=%.2f draw_calls=%d\n", times.median(), times.p99(), backend.drawCalls());
+    std::printf("frame_ms median=%.2f p99=%.2f draw_calls=%d draw_calls_mean=%.1f draw_calls_max=%ld "
+                "triangles_mean=%.0f triangles_max=%ld\n",
+                times.median(), times.p99(), backend.drawCalls(), drawCalls.mean(), drawCalls.max(), triangles.mean(),
+                triangles.max());
     std::fflush(stdout);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSetup.h"
 #include "app/RenderBench.h"
+#include "app/StartupBench.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,8 @@ private:
     std::size_t next_ = 0;
 };
 
-int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& options, std::vector<ScriptEvent> script) {
+int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& gles, const Options& options,
+         std::vector<ScriptEvent> script) {
     auto& audio = engine.Service<engine::AudioSystem>();
     audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
     engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
@@ -70,6 +72,7 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, const Options& optio
         engine.RunFrame(window.TakeFrameTime());
         if (!screenshots.TakeDue(engine.time().unscaledTime, engine.Service<engine::RenderSystem>().backend())) return 1;
         window.Present();
+        if (options.benchStartup) return FinishStartupBench(engine, gles);
     }
     if (open) engine.SendApplicationQuit();
     return 0;
@@ -109,7 +112,7 @@ int RunWindowed(const Options& options) {
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         render.AddOverlay(engine.Service<engine::UiSystem>());
         if (options.benchRenderFrames > 0) return RunRenderBench(engine, *window, gles, options.benchRenderFrames);
-        return Play(engine, *window, options, std::move(*script));
+        return Play(engine, *window, gles, options, std::move(*script));
     } catch (const std::exception& e) {
         std::cerr << "lanedash: " << e.what() << "\n";
         return 1;

@@ -1,7 +1,9 @@
-// One physics step on a long track: still triggers (coins, hurdles) along z and 50 bodies
-// running through them. Our sweep and prune against Bullet's dynamic tree broad phase with
-// ghost objects caching their pairs, both asked the same question: which body pairs started
-// touching this step.
+// One physics step on a long track: still triggers (coins, hurdles, trains) along z and 50
+// bodies running through them, on two layouts: an even spread, and a dense one built like the
+// game's track with the bodies clustered around the runner. Our sweep and prune against
+// Bullet's dynamic tree broad phase with ghost objects caching their pairs, and against a plain
+// sorted sweep along z written here, all asked the same question: which body pairs started
+// touching this step. The last lines give one layout each, with the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -22,9 +29,8 @@
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr float kSpacing = 3.0f;
+constexpr int kStills = 10000;
 constexpr int kBodies = 50;
-constexpr std::array<float, 3> kLanes = {-2.0f, 0.0f, 2.0f};
 
 struct Piece {
     glm::vec3 center;
@@ -32,46 +38,113 @@ struct Piece {
     bool trigger;
 };
 
-// The still triggers: coins low and high in three lanes, a hurdle every fifth place.
-std::vector<Piece> Stills(int count) {
-    std::vector<Piece> pieces;
-    for (int i = 0; i < count; ++i) {
+// What lies on the track and what runs on it, with the bodies' speeds along z.
+struct Layout {
+    std::string name;
+    std::vector<Piece> stills;
+    std::vector<Piece> bodies;
+    std::vector<float> speeds;  // along z; on a clustered layout, how far each sways about its place
+    float length = 0.0f;
+    bool clustered = false;  // the bodies run together with the runner, swaying about their places
+};
+
+// Coins low and high in three lanes 2 units apart, a hurdle every fifth place; runners (solid)
+// and magnet coins (triggers) spread along the track, running back and forth at 8 to 20 units
+// a second.
+Layout EvenLayout() {
+    constexpr float kSpacing = 3.0f;
+    constexpr std::array<float, 3> kLanes = {-2.0f, 0.0f, 2.0f};
+    Layout layout{"even", {}, {}, {}, static_cast<float>(kStills) * kSpacing};
+    for (int i = 0; i < kStills; ++i) {
         const float x = kLanes[static_cast<std::size_t>(i % 3)];
         const float z = static_cast<float>(i) * kSpacing;
         if (i % 5 == 0) {
-            pieces.push_back({{x, 0.5f, z}, {2.0f, 1.0f, 0.5f}, true});
+            layout.stills.push_back({{x, 0.5f, z}, {2.0f, 1.0f, 0.5f}, true});
         } else {
-            pieces.push_back({{x, i % 4 == 0 ? 2.0f : 0.5f, z}, glm::vec3(1.0f), true});
+            layout.stills.push_back({{x, i % 4 == 0 ? 2.0f : 0.5f, z}, glm::vec3(1.0f), true});
         }
     }
-    return pieces;
+    for (int i = 0; i < kBodies; ++i) {
+        const float z = layout.length * static_cast<float>(i) / kBodies + 0.25f;
+        layout.bodies.push_back({{kLanes[static_cast<std::size_t>(i % 3)], 1.0f, z},
+                                 i % 5 == 0 ? glm::vec3(1.0f) : glm::vec3(1.0f, 2.0f, 1.0f), i % 5 == 0});
+        layout.speeds.push_back(8.0f + static_cast<float>(i % 7) * 2.0f);
+    }
+    return layout;
 }
 
-// The bodies: runners (solid) and magnet coins (triggers) spread along the track, running
-// back and forth at 8 to 20 units a second.
+// As the game lays its track: lanes 6 units apart, in each a block of a train (10 to 25 units
+// long) or a row of coins a unit apart, block after block; the bodies (the runner, its magnet
+// coins, chasers) bunched within 30 units around the runner, running with it at 12 units a
+// second, the coins swaying up to 5 units about their places.
+Layout DenseLayout() {
+    constexpr std::array<float, 3> kLanes = {-6.0f, 0.0f, 6.0f};
+    Layout layout{"dense", {}, {}, {}, 0.0f, true};
+    float blockStart = 0.0f;
+    for (int block = 0; static_cast<int>(layout.stills.size()) < kStills; ++block) {
+        for (std::size_t lane = 0; lane < kLanes.size() && static_cast<int>(layout.stills.size()) < kStills; ++lane) {
+            const int kind = (block * 7 + static_cast<int>(lane) * 3) % 4;
+            if (kind == 0) {
+                const float length = 10.0f + static_cast<float>((block * 5 + static_cast<int>(lane)) % 4) * 5.0f;
+                layout.stills.push_back({{kLanes[lane], 2.0f, blockStart + length * 0.5f}, {3.0f, 4.0f, length}, true});
+            } else {
+                for (int coin = 0; coin < 26 && static_cast<int>(layout.stills.size()) < kStills; ++coin) {
+                    const float height = kind == 3 ? 3.0f : 1.0f;
+                    layout.stills.push_back(
+                        {{kLanes[lane], height, blockStart + 1.0f + static_cast<float>(coin)}, glm::vec3(0.8f), true});
+                }
+            }
+        }
+        blockStart += 28.0f;
+    }
+    layout.length = blockStart;
+    for (int i = 0; i < kBodies; ++i) {
+        const float z = 100.0f + static_cast<float>(i % 17) * 1.8f;
+        const bool coin = i % 5 != 0;
+        layout.bodies.push_back({{kLanes[static_cast<std::size_t>(i % 3)], coin ? 1.0f + static_cast<float>(i % 3) : 1.0f, z},
+                                 coin ? glm::vec3(0.8f) : glm::vec3(1.0f, 2.0f, 1.0f), coin});
+        layout.speeds.push_back(coin ? 2.0f + static_cast<float>(i % 4) : 0.0f);
+    }
+    return layout;
+}
+
+const Layout& LayoutAt(std::int64_t index) {
+    static const std::array<Layout, 2> layouts = {EvenLayout(), DenseLayout()};
+    return layouts.at(static_cast<std::size_t>(index));
+}
+
+// The bodies of a layout, moved each step: on their own, turning back at the ends of the
+// track, or clustered about a runner that starts again at the far end.
 class Runners {
 public:
-    explicit Runners(int stills) : length_(static_cast<float>(stills) * kSpacing) {
-        for (int i = 0; i < kBodies; ++i) {
-            const float z = length_ * static_cast<float>(i) / kBodies + 0.25f;
-            pieces_.push_back({{kLanes[static_cast<std::size_t>(i % 3)], 1.0f, z},
-                               i % 5 == 0 ? glm::vec3(1.0f) : glm::vec3(1.0f, 2.0f, 1.0f), i % 5 == 0});
-            speeds_.push_back(8.0f + static_cast<float>(i % 7) * 2.0f);
-        }
-    }
+    explicit Runners(const Layout& layout) : layout_(layout), pieces_(layout.bodies), speeds_(layout.speeds) {}
     const std::vector<Piece>& pieces() const { return pieces_; }
     void Advance() {
+        ++steps_;
+        if (layout_.clustered) {
+            constexpr float kRunnerSpeed = 12.0f;
+            lead_ += kRunnerSpeed * kStep;
+            if (lead_ + 150.0f > layout_.length) lead_ = 0.0f;
+            const float time = static_cast<float>(steps_) * kStep;
+            for (std::size_t i = 0; i < pieces_.size(); ++i) {
+                pieces_[i].center.z = layout_.bodies[i].center.z + lead_ +
+                                      speeds_[i] * std::sin(time * 5.0f + static_cast<float>(i));
+            }
+            return;
+        }
         for (std::size_t i = 0; i < pieces_.size(); ++i) {
             float& z = pieces_[i].center.z;
             z += speeds_[i] * kStep;
-            if (z > length_ || z < 0.0f) speeds_[i] = -speeds_[i];
+            if (z > layout_.length || z < 0.0f) speeds_[i] = -speeds_[i];
         }
     }
 
 private:
-    float length_;
+    const Layout& layout_;
     std::vector<Piece> pieces_;
     std::vector<float> speeds_;
+    float lead_ = 0.0f;
+    long steps_ = 0;
 };
 
 // --- ours ------------------------------------------------------------------------------
@@ -89,9 +162,9 @@ private:
 
 class OurTrack {
 public:
-    OurTrack(int stills, Runners& runners) : runners_(runners) {
+    OurTrack(const Layout& layout, Runners& runners) : runners_(runners) {
         engine::Log::SetEcho(engine::LogLevel::Error);
-        for (const Piece& piece : Stills(stills)) Add(piece, false);
+        for (const Piece& piece : layout.stills) Add(piece, false);
         for (const Piece& piece : runners.pieces()) {
             engine::GameObject& body = Add(piece, true);
             body.AddComponent<EnterCounter>(enters_);
@@ -128,11 +201,11 @@ private:
 
 class BulletTrack {
 public:
-    BulletTrack(int stills, Runners& runners) : runners_(runners) {
+    BulletTrack(const Layout& layout, Runners& runners) : runners_(runners) {
         // Exact boxes, as ours: no contact margin around moved bodies.
         gContactBreakingThreshold = 0.0f;
         broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback_);
-        for (const Piece& piece : Stills(stills)) {
+        for (const Piece& piece : layout.stills) {
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(Shape(piece.size));
             object->setWorldTransform(btTransform(btQuaternion::getIdentity(), Vector(piece.center)));
@@ -224,21 +297,148 @@ private:
     long enters_ = 0;
 };
 
+// --- a plain sorted sweep along z ------------------------------------------------------
+
+class SweepTrack {
+public:
+    SweepTrack(const Layout& layout, Runners& runners) : runners_(runners), touching_(layout.bodies.size()) {
+        for (const Piece& piece : layout.stills) stills_.push_back({engine::Bounds(piece.center, piece.size), piece.trigger});
+        std::sort(stills_.begin(), stills_.end(),
+                  [](const Box& a, const Box& b) { return a.bounds.min().z < b.bounds.min().z; });
+        for (const Box& still : stills_) longest_ = std::max(longest_, still.bounds.size().z);
+        now_.resize(layout.bodies.size());
+    }
+    void Step() {
+        runners_.Advance();
+        const auto& pieces = runners_.pieces();
+        bodies_.clear();
+        for (const Piece& piece : pieces) bodies_.push_back({engine::Bounds(piece.center, piece.size), piece.trigger});
+        order_.resize(bodies_.size());
+        for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        std::sort(order_.begin(), order_.end(),
+                  [this](std::size_t a, std::size_t b) { return bodies_[a].bounds.min().z < bodies_[b].bounds.min().z; });
+        for (auto& list : now_) list.clear();
+        for (std::size_t k = 0; k < order_.size(); ++k) {
+            const std::size_t i = order_[k];
+            const Box& body = bodies_[i];
+            const auto first = std::lower_bound(stills_.begin(), stills_.end(), body.bounds.min().z - longest_,
+                                                [](const Box& still, float z) { return still.bounds.min().z < z; });
+            for (auto still = first; still != stills_.end() && still->bounds.min().z < body.bounds.max().z; ++still) {
+                if (Touch(body, *still)) now_[i].push_back(static_cast<long>(still - stills_.begin()));
+            }
+            for (std::size_t m = k + 1; m < order_.size() && bodies_[order_[m]].bounds.min().z < body.bounds.max().z; ++m) {
+                const std::size_t j = order_[m];
+                if (!Touch(body, bodies_[j])) continue;
+                now_[i].push_back(-1 - static_cast<long>(j));
+                now_[j].push_back(-1 - static_cast<long>(i));
+            }
+        }
+        for (std::size_t i = 0; i < now_.size(); ++i) {
+            std::sort(now_[i].begin(), now_[i].end());
+            for (long other : now_[i]) {
+                if (!std::binary_search(touching_[i].begin(), touching_[i].end(), other)) ++enters_;
+            }
+            touching_[i].swap(now_[i]);
+        }
+    }
+    long enters() const { return enters_; }
+
+private:
+    struct Box {
+        engine::Bounds bounds;
+        bool trigger;
+    };
+    static bool Touch(const Box& a, const Box& b) { return (a.trigger || b.trigger) && a.bounds.Intersects(b.bounds); }
+
+    Runners& runners_;
+    std::vector<Box> stills_;  // by low z
+    float longest_ = 0.0f;
+    std::vector<Box> bodies_;
+    std::vector<std::size_t> order_;
+    // Per body, what it touches, sorted: stills by index, bodies as -1 - index.
+    std::vector<std::vector<long>> touching_;
+    std::vector<std::vector<long>> now_;
+    long enters_ = 0;
+};
+
+// --- the runs ------------------------------------------------------------------------
+
 template <class Track>
 void PhysicsStep(benchmark::State& state) {
-    const int stills = static_cast<int>(state.range(0));
-    Runners runners(stills);
-    Track track(stills, runners);
+    const Layout& layout = LayoutAt(state.range(0));
+    Runners runners(layout);
+    Track track(layout, runners);
     track.Step();
     const long settled = track.enters();
     for (auto _ : state) track.Step();
+    state.SetLabel(layout.name);
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(track.enters() - settled), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_TEMPLATE(PhysicsStep, OurTrack)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(PhysicsStep, BulletTrack)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(PhysicsStep, OurTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(PhysicsStep, BulletTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(PhysicsStep, SweepTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per step, in microseconds, by its name.
+class Keeper : public benchmark::ConsoleReporter {
+public:
+    Keeper() : ConsoleReporter(OO_Tabular) {}  // no colours: the lines are read by scripts
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Of(const std::string& track, int layout) const {
+        const auto found = microseconds.find("PhysicsStep<" + track + ">/" + std::to_string(layout));
+        return found == microseconds.end() ? 0.0 : found->second;
+    }
+    std::map<std::string, double> microseconds;
+};
+
+// New contacts of each step over a stretch of steps.
+template <class Track>
+std::vector<long> EntersPerStep(const Layout& layout, int steps) {
+    Runners runners(layout);
+    Track track(layout, runners);
+    std::vector<long> enters;
+    for (int i = 0; i < steps; ++i) {
+        const long before = track.enters();
+        track.Step();
+        enters.push_back(track.enters() - before);
+    }
+    return enters;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Keeper keeper;
+    benchmark::RunSpecifiedBenchmarks(&keeper);
+    benchmark::Shutdown();
+    bool same = true;
+    for (int index = 0; index < 2; ++index) {
+        const Layout& layout = LayoutAt(index);
+        constexpr int kSteps = 3000;
+        const auto ours = EntersPerStep<OurTrack>(layout, kSteps);
+        const bool bulletSame = EntersPerStep<BulletTrack>(layout, kSteps) == ours;
+        const bool sweepSame = EntersPerStep<SweepTrack>(layout, kSteps) == ours;
+        long total = 0;
+        for (long e : ours) total += e;
+        std::printf("layout=%s contacts_per_step=%.2f over %d steps: bullet %s, sweep %s\n", layout.name.c_str(),
+                    static_cast<double>(total) / kSteps, kSteps, bulletSame ? "same" : "DIFFERENT",
+                    sweepSame ? "same" : "DIFFERENT");
+        same = same && bulletSame && sweepSame;
+    }
+    // The ratios say how many times longer a step of the other method takes than ours.
+    for (int index = 0; index < 2; ++index) {
+        const double ours = keeper.Of("OurTrack", index);
+        const double bullet = keeper.Of("BulletTrack", index);
+        const double sweep = keeper.Of("SweepTrack", index);
+        std::printf("layout=%s ours_us=%.2f bullet_us=%.2f sweep_us=%.2f bullet_ratio=%.2f sweep_ratio=%.2f\n",
+                    LayoutAt(index).name.c_str(), ours, bullet, sweep, ours > 0.0 ? bullet / ours : 0.0,
+                    ours > 0.0 ? sweep / ours : 0.0);
+    }
+    return same ? 0 : 1;
+}

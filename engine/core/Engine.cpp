@@ -309,6 +309,7 @@ void Engine::DestroyNow(GameObject& root) {
         if (object->activeInHierarchy_ && !object->building_) DeactivateComponents(*object);
         object->destroying_ = true;
     }
+    doomedObjects_ += doomed.size();
     for (GameObject* object : doomed) {
         for (auto& component : object->components_) {
             component->destroying_ = true;
@@ -361,6 +362,8 @@ std::vector<GameObject*> Engine::Roots(Keep&& keep) const {
 }
 
 void Engine::EraseDestroyedObjects() {
+    if (doomedObjects_ == 0) return;
+    doomedObjects_ = 0;
     // Children are unlinked from destroyed parents first so no transform points at freed memory.
     for (const auto& object : objects_) {
         if (!object->destroying_) continue;

@@ -201,6 +201,7 @@ private:
     double fixedAccumulator_ = 0.0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::size_t doomedObjects_ = 0;  // destroyed but still in objects_, so a quiet frame skips the sweep
     std::vector<Behaviour*> live_;                      // enabled and active, by execution order
     std::vector<Behaviour*> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;

@@ -173,7 +173,7 @@ void PhysicsWorld::Unplace(Id id) {
     if (shape.body) {
         sweep_.RemoveSweeper(shape.sweeper);
         std::erase(bodies_, id);
-        std::erase_if(bodyPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+        ForgetBodyPairs(id);
     } else {
         sweep_.RemoveStill(id, shape.box.min().z, shape.box.max().z);
     }
@@ -182,7 +182,7 @@ void PhysicsWorld::Unplace(Id id) {
 void PhysicsWorld::DropPairs(Id id) {
     if (shapes_[id].body) {
         for (auto& candidate : sweep_.candidates(shapes_[id].sweeper)) candidate.touching = false;
-        std::erase_if(bodyPairs_, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+        ForgetBodyPairs(id);
         return;
     }
     for (Id body : bodies_) {
@@ -190,6 +190,12 @@ void PhysicsWorld::DropPairs(Id id) {
             if (candidate.still == id) candidate.touching = false;
         }
     }
+}
+
+void PhysicsWorld::ForgetBodyPairs(Id id) {
+    std::erase_if(bodyPairSteps_, [id](const auto& entry) {
+        return static_cast<Id>(entry.first >> 32) == id || static_cast<Id>(entry.first) == id;
+    });
 }
 
 // --- movement ------------------------------------------------------------------------
@@ -310,24 +316,25 @@ void PhysicsWorld::SortBodies() {
 }
 
 void PhysicsWorld::TouchBodies() {
-    bodyPairsNow_.clear();
+    // Each touching pair is stamped with the step that saw it; a pair not seen in the step
+    // before is new. Costs what touches, with no sorting.
+    ++step_;
+    std::size_t touching = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];
         for (std::size_t j = i + 1; j < bodies_.size() && shapes_[bodies_[j]].box.min().z < a.box.max().z; ++j) {
-            if (CanTouch(a, shapes_[bodies_[j]]) && Touching(bodies_[i], bodies_[j])) {
-                bodyPairsNow_.push_back(std::minmax(bodies_[i], bodies_[j]));
-            }
+            if (!CanTouch(a, shapes_[bodies_[j]]) || !Touching(bodies_[i], bodies_[j])) continue;
+            const auto [low, high] = std::minmax(bodies_[i], bodies_[j]);
+            std::uint64_t& seen = bodyPairSteps_[(static_cast<std::uint64_t>(low) << 32) | high];
+            if (seen + 1 != step_) entered_.push_back({HandleOf(low), HandleOf(high)});
+            seen = step_;
+            ++touching;
         }
     }
-    std::sort(bodyPairsNow_.begin(), bodyPairsNow_.end());
-    auto before = bodyPairs_.begin();
-    for (const auto& pair : bodyPairsNow_) {
-        while (before != bodyPairs_.end() && *before < pair) ++before;
-        if (before == bodyPairs_.end() || *before != pair) {
-            entered_.push_back({HandleOf(pair.first), HandleOf(pair.second)});
-        }
+    // Pairs that parted stay stamped until they outnumber the touching ones.
+    if (bodyPairSteps_.size() > 2 * touching + 64) {
+        std::erase_if(bodyPairSteps_, [this](const auto& entry) { return entry.second != step_; });
     }
-    std::swap(bodyPairs_, bodyPairsNow_);
 }
 
 Collider* PhysicsWorld::Live(Handle handle) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,7 @@ private:
     void Place(Id id);
     void Unplace(Id id);
     void DropPairs(Id id);
+    void ForgetBodyPairs(Id id);
 
     void TouchStills(Id body);
     void SortBodies();
@@ -125,8 +127,9 @@ private:
     std::vector<Id> dirty_;
     std::vector<Id> flushing_;
     std::vector<Id> bodies_;  // sorted by the low z of their boxes at the last step
-    std::vector<std::pair<Id, Id>> bodyPairs_;  // touching body pairs, sorted, smaller id first
-    std::vector<std::pair<Id, Id>> bodyPairsNow_;
+    // Body pairs (smaller id in the high half) by the last step they touched in.
+    std::unordered_map<std::uint64_t, std::uint64_t> bodyPairSteps_;
+    std::uint64_t step_ = 1;  // so a fresh stamp of 0 never reads as the step before
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;

@@ -15,6 +15,11 @@ public:
     float farClipPlane = 1000.0f;
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // one bit per layer
 
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     static Ref<Camera> main();
 
 protected:

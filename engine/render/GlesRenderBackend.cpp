@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -120,6 +121,9 @@ enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kTint
 
 // Uploads not drawn for this many frames are let go.
 constexpr std::uint64_t kIdleFrames = 600;
+// Textures whose pixels were let go (text that changed) are freed this often, so a score
+// that changes every few frames holds only a few pictures of itself.
+constexpr std::uint64_t kOrphanCheckFrames = 30;
 
 GLuint Compile(GLenum type, const std::string& defines, const char* body) {
     const GLuint shader = glCreateShader(type);
@@ -225,6 +229,7 @@ struct GpuTexture {
     GLuint name = 0;
     std::uint64_t version = 0;
     std::uint64_t lastDrawn = 0;
+    std::weak_ptr<const Texture> source;  // gone: nothing can draw it again
 };
 
 struct QuadVertex {
@@ -261,6 +266,8 @@ struct GlesRenderBackend::State {
     std::uint64_t frameNumber = 0;
     int drawCalls = 0;
     int finishedDrawCalls = 0;
+    long triangles = 0;
+    long finishedTriangles = 0;
 
     State() {
         quadScreen = quads["uScreen"];
@@ -345,13 +352,17 @@ struct GlesRenderBackend::State {
     }
 
     // The texture to sample: white for none or for one whose pixels do not fit its size.
-    GLuint Upload(const Texture* texture) {
+    GLuint Upload(const TexturePtr& shared) {
+        const Texture* texture = shared.get();
         const auto expected = texture ? static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4 : 0;
         if (!texture || texture->width <= 0 || texture->height <= 0 || texture->pixels.size() != expected) return white;
         auto [it, added] = textures.try_emplace(texture->id.value());
         GpuTexture& gpu = it->second;
         gpu.lastDrawn = frameNumber;
-        if (added) glGenTextures(1, &gpu.name);
+        if (added) {
+            glGenTextures(1, &gpu.name);
+            gpu.source = shared;
+        }
         glBindTexture(GL_TEXTURE_2D, gpu.name);
         if (gpu.version != texture->version) {
             gpu.version = texture->version;
@@ -361,9 +372,12 @@ struct GlesRenderBackend::State {
             const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-            if (texture->smooth) {
+            if (texture->smooth && texture->mipmaps) {
                 glGenerateMipmap(GL_TEXTURE_2D);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            } else if (texture->smooth) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             } else {
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -379,7 +393,7 @@ struct GlesRenderBackend::State {
         return *program;
     }
 
-    void FlushQuads(const Texture* texture) {
+    void FlushQuads(const TexturePtr& texture) {
         if (quadVertices.empty()) return;
         glBindTexture(GL_TEXTURE_2D, Upload(texture));
         glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
@@ -387,6 +401,7 @@ struct GlesRenderBackend::State {
                      quadVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadVertices.size()));
         ++drawCalls;
+        triangles += static_cast<long>(quadVertices.size() / 3);
         quadVertices.clear();
     }
 };
@@ -399,10 +414,18 @@ void GlesRenderBackend::BeginFrame(const FrameSetup& setup) {
     State& s = *state_;
     s.frame = setup;
     s.drawCalls = 0;
+    s.triangles = 0;
     ++s.frameNumber;
     if (s.frameNumber % kIdleFrames == 0) {
         ForgetIdle(s.meshes, s.frameNumber, [](const GpuMesh& m) { State::Release(m); });
         ForgetIdle(s.textures, s.frameNumber, [](const GpuTexture& t) { State::Release(t); });
+    }
+    if (s.frameNumber % kOrphanCheckFrames == 0) {
+        std::erase_if(s.textures, [](auto& entry) {
+            if (!entry.second.source.expired()) return false;
+            State::Release(entry.second);
+            return true;
+        });
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -436,7 +459,7 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
     if (models.empty() || mesh.indices.empty()) return;
     State& s = *state_;
     GpuMesh& gpu = s.Upload(mesh);
-    const GLuint texture = s.Upload(material.mainTexture.get());
+    const GLuint texture = s.Upload(material.mainTexture);
     const unsigned features = (material.lit ? SceneProgram::kLit : 0u) | (s.frame.fog ? SceneProgram::kFog : 0u) |
                               (texture != s.white ? SceneProgram::kTextured : 0u);
     SceneProgram& program = s.ProgramFor(features);
@@ -467,6 +490,7 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(models.size()));
     ++s.drawCalls;
+    s.triangles += static_cast<long>(gpu.indexCount / 3) * static_cast<long>(models.size());
     glBindVertexArray(0);
 }
 
@@ -483,11 +507,11 @@ void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(s.quadVao);
     // Neighbours with the same texture go out in one draw.
-    const Texture* texture = quads.front().texture.get();
+    const TexturePtr* texture = &quads.front().texture;
     for (const ScreenQuad& q : quads) {
-        if (q.texture.get() != texture) {
-            s.FlushQuads(texture);
-            texture = q.texture.get();
+        if (q.texture.get() != texture->get()) {
+            s.FlushQuads(*texture);
+            texture = &q.texture;
         }
         const QuadVertex topLeft{q.min, q.uvMin, q.color};
         const QuadVertex topRight{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color};
@@ -495,7 +519,7 @@ void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
         const QuadVertex bottomLeft{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color};
         s.quadVertices.insert(s.quadVertices.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
     }
-    s.FlushQuads(texture);
+    s.FlushQuads(*texture);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -504,6 +528,7 @@ void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
 
 void GlesRenderBackend::EndFrame() {
     state_->finishedDrawCalls = state_->drawCalls;
+    state_->finishedTriangles = state_->triangles;
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -529,6 +554,10 @@ bool GlesRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, 
 void GlesRenderBackend::Finish() { glFinish(); }
 
 int GlesRenderBackend::drawCalls() const { return state_->finishedDrawCalls; }
+
+long GlesRenderBackend::triangles() const { return state_->finishedTriangles; }
+
+std::size_t GlesRenderBackend::textureCount() const { return state_->textures.size(); }
 
 std::string GlesRenderBackend::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ public:
     // Reads the picture back; call after EndFrame and before the window shows the frame.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     int drawCalls() const override;
+    // Triangles sent in the last finished frame, instances and interface quads included.
+    long triangles() const;
+    // Textures held on the GPU now.
+    std::size_t textureCount() const;
 
     // Waits until everything asked of the GPU is drawn, so a frame can be timed.
     void Finish();

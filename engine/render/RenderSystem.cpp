@@ -47,6 +47,13 @@ private:
     glm::vec3 side_[4];
 };
 
+// Past the fog's end a shape takes the fog's colour; where that is the sky's, leaving it out
+// looks the same.
+bool FullyFogged(const FrameSetup& frame, const glm::vec3& centre, float radius) {
+    return frame.fog && glm::vec3(frame.fogColor) == glm::vec3(frame.clearColor) &&
+           glm::length(centre) - radius > frame.fogEnd;
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
@@ -136,8 +143,8 @@ void RenderSystem::Render() {
     batchIndex_.clear();
     if (camera) {
         CullAndBatch(*camera, frame);
-        DrawBatches(false);
-        DrawBatches(true);
+        DrawOpaqueBatches();
+        DrawTransparentBatches();
         DrawParticles(*camera);
     } else {
         for (MeshRenderer* renderer : renderers_) renderer->visible_ = false;
@@ -163,9 +170,9 @@ void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
         const float depth = centre.z;
         centre += glm::vec3(bend * depth * depth, 0.0f);
         radius += glm::length(bend) * (2.0f * std::abs(depth) * radius + radius * radius);
-        if (!volume.Touches(centre, radius)) continue;
+        if (!volume.Touches(centre, radius) || FullyFogged(frame, centre, radius)) continue;
         renderer->visible_ = true;
-        BatchFor(mesh, *renderer->material).models.push_back(model);
+        BatchFor(mesh, *renderer->material).instances.push_back({centre.z, model});
     }
 }
 
@@ -181,15 +188,37 @@ RenderSystem::Batch& RenderSystem::BatchFor(const Mesh& mesh, const Material& ma
     Batch& batch = batches_[batchCount_++];
     batch.mesh = &mesh;
     batch.material = &material;
-    batch.models.clear();
+    batch.instances.clear();
     return batch;
 }
 
-void RenderSystem::DrawBatches(bool transparent) {
+// Opaque shapes go out nearest first, so software GL skips shading what is hidden behind them.
+void RenderSystem::DrawOpaqueBatches() {
+    opaqueOrder_.clear();
     for (std::size_t i = 0; i < batchCount_; ++i) {
-        const Batch& batch = batches_[i];
-        if (batch.material->transparent == transparent) backend_->DrawInstanced(*batch.mesh, *batch.material, batch.models);
+        Batch& batch = batches_[i];
+        if (batch.material->transparent) continue;
+        std::sort(batch.instances.begin(), batch.instances.end(),
+                  [](const Instance& a, const Instance& b) { return a.depth < b.depth; });
+        batch.nearest = batch.instances.front().depth;
+        opaqueOrder_.push_back(&batch);
     }
+    std::stable_sort(opaqueOrder_.begin(), opaqueOrder_.end(),
+                     [](const Batch* a, const Batch* b) { return a->nearest < b->nearest; });
+    for (Batch* batch : opaqueOrder_) Draw(*batch);
+}
+
+// See-through shapes keep the order they were found in.
+void RenderSystem::DrawTransparentBatches() {
+    for (std::size_t i = 0; i < batchCount_; ++i) {
+        if (batches_[i].material->transparent) Draw(batches_[i]);
+    }
+}
+
+void RenderSystem::Draw(Batch& batch) {
+    batch.models.clear();
+    for (const Instance& instance : batch.instances) batch.models.push_back(instance.model);
+    backend_->DrawInstanced(*batch.mesh, *batch.material, batch.models);
 }
 
 void RenderSystem::DrawParticles(const Camera& camera) {

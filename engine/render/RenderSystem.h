@@ -59,10 +59,16 @@ private:
     struct BatchKeyHash {
         std::size_t operator()(const BatchKey& key) const;
     };
+    struct Instance {
+        float depth;  // of its bounding sphere's centre, in front of the camera
+        glm::mat4 model;
+    };
     struct Batch {
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;
+        std::vector<Instance> instances;
         std::vector<glm::mat4> models;
+        float nearest = 0.0f;
     };
 
     template <class T>
@@ -77,7 +83,9 @@ private:
     FrameSetup MakeFrameSetup(const Camera* camera) const;
     void CullAndBatch(const Camera& camera, const FrameSetup& frame);
     Batch& BatchFor(const Mesh& mesh, const Material& material);
-    void DrawBatches(bool transparent);
+    void DrawOpaqueBatches();
+    void DrawTransparentBatches();
+    void Draw(Batch& batch);
     void DrawParticles(const Camera& camera);
     void DrawOverlays();
 
@@ -96,6 +104,7 @@ private:
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex_;
+    std::vector<Batch*> opaqueOrder_;
     std::vector<glm::mat4> particleModels_;
     std::vector<glm::vec4> particleColors_;
     std::vector<ScreenQuad> quads_;

@@ -19,6 +19,7 @@ struct Texture {
     std::uint64_t version = 1;
     bool repeat = true;   // wrap (tiles) or clamp
     bool smooth = true;   // linear or nearest filtering
+    bool mipmaps = true;  // smooth textures seen shrunk need them; ones drawn at their own size do not
     ResourceId id;
 };
 

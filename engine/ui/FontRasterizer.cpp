@@ -87,6 +87,8 @@ TexturePtr FontRasterizer::Render(const std::string& text, int pixelSize, bool b
     texture->width = rgba->w;
     texture->height = rgba->h;
     texture->repeat = false;
+    // Rasterised at the window's pixel size and drawn snapped to pixels: never shrunk.
+    texture->mipmaps = false;
     const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
     texture->pixels.resize(rowBytes * static_cast<std::size_t>(rgba->h));
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);

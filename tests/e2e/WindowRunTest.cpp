@@ -84,10 +84,29 @@ TEST_F(WindowRun, TheRenderBenchEndsWithItsFigures) {
         << errors;
     const std::string last = output.substr(output.rfind("frame_ms"));
     std::smatch figures;
-    ASSERT_TRUE(std::regex_match(last, figures, std::regex(R"(frame_ms median=([0-9.]+) p99=([0-9.]+) draw_calls=(\d+)\n)")))
+    ASSERT_TRUE(std::regex_match(last, figures,
+                                 std::regex(R"(frame_ms median=([0-9.]+) p99=([0-9.]+) draw_calls=(\d+) )"
+                                            R"(draw_calls_mean=([0-9.]+) draw_calls_max=(\d+) )"
+                                            R"(triangles_mean=([0-9.]+) triangles_max=(\d+)\n)")))
         << output;
     EXPECT_LE(std::stod(figures[1]), std::stod(figures[2]));
     EXPECT_GT(std::stoi(figures[3]), 0);
+    // Over all frames: the last frame's draws lie between none and the most of any frame.
+    EXPECT_LE(std::stoi(figures[3]), std::stoi(figures[5]));
+    EXPECT_LE(std::stod(figures[4]), std::stod(figures[5]));
+    EXPECT_GT(std::stod(figures[6]), 0.0);
+    EXPECT_LE(std::stod(figures[6]), std::stod(figures[7]));
+}
+
+TEST_F(WindowRun, TheStartupBenchTellsTheFirstFrameAndTheReload) {
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--bench-startup", "--size", "270x480"}), 0)
+        << errors;
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(output, figures, std::regex(R"(first_frame_ms=(\d+) reload_ms=([0-9.]+)\n)")))
+        << output;
+    // Both are spans of time that passed; a zero means nothing was measured.
+    EXPECT_GT(std::stod(figures[1]), 0.0);
+    EXPECT_GT(std::stod(figures[2]), 0.0);
 }
 
 // On a bare X server (no window manager) F11 fills the 1280x1024 screen with the 9:16

@@ -229,6 +229,24 @@ TEST_F(GlesRenderBackendTest, TexturesFollowTheirVersion) {
     EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(0, 255, 0));
 }
 
+// Text that changes makes a new picture each time; the old ones must not pile up on the GPU.
+TEST_F(GlesRenderBackendTest, TexturesNoLongerHeldAnywhereAreFreedSoon) {
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    Piece({0, 0, 3}, glm::vec3(2), painted, engine::Meshes::Quad());
+    std::size_t held = 0;
+    for (int picture = 0; picture < 100; ++picture) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->width = 1;
+        texture->height = 1;
+        texture->pixels = {static_cast<std::uint8_t>(picture), 0, 0, 255};
+        painted->mainTexture = texture;  // the one before is let go here
+        Draw();
+        if (picture == 0) held = gles->textureCount();
+        EXPECT_EQ(AtWorld({0, 0, 3}), glm::ivec3(picture, 0, 0));
+    }
+    EXPECT_LE(gles->textureCount(), held + 30) << "only the last few pictures may wait to be freed";
+}
+
 class Panel : public engine::ScreenOverlay {
 public:
     void CollectQuads(int, int, std::vector<engine::ScreenQuad>& out) override {

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,38 @@ TEST_F(RenderSystemTest, WithoutAMainCameraNothingIsVisible) {
     EXPECT_TRUE(null->draws().empty());
 }
 
+TEST_F(RenderSystemTest, TheMainCameraIsTheFirstEnabledOneOnAnActiveTaggedObject) {
+    GameObject& spare = engine.CreateObject("Spare");
+    spare.SetTag("MainCamera");
+    engine::Camera& second = spare.AddComponent<engine::Camera>();
+    engine.CreateObject("Untagged").AddComponent<engine::Camera>();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        const engine::Camera* expected;
+    } steps[] = {
+        {"both on", [] {}, camera},
+        {"first disabled", [&] { camera->SetEnabled(false); }, &second},
+        {"first enabled again", [&] { camera->SetEnabled(true); }, camera},
+        {"first untagged", [&] { camera->gameObject().SetTag("Untagged"); }, &second},
+        {"first tagged, its object off", [&] {
+             camera->gameObject().SetTag("MainCamera");
+             camera->gameObject().SetActive(false);
+         }, &second},
+        {"second off too", [&] { spare.SetActive(false); }, nullptr},
+        {"first on, then destroyed", [&] {
+             camera->gameObject().SetActive(true);
+             spare.SetActive(true);
+             engine.Destroy(camera->gameObject());
+             Frame();
+         }, &second},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(engine::Camera::main().get(), step.expected) << step.change;
+    }
+}
+
 TEST_F(RenderSystemTest, ShowsPlusXOnTheRightWhereverTheCameraLooks) {
     auto screenX = [&](const glm::vec3& point) {
         const glm::vec4 clip = engine::RenderSystem::ProjectionMatrix(*camera, 9.0f / 16.0f) *
@@ -161,6 +194,43 @@ TEST_F(RenderSystemTest, DrawsEachMeshAndMaterialPairOnceWithAllItsInstances) {
     EXPECT_EQ(seen, (std::vector<Seen>{{box.get(), red.get(), 3}, {box.get(), plain.get(), 2}, {ball.get(), red.get(), 1},
                                        {box.get(), glass.get(), 1}}));
     EXPECT_EQ(renderer->drawCalls(), 4);
+}
+
+TEST_F(RenderSystemTest, SolidBatchesGoOutNearestFirst) {
+    const MaterialPtr red = NewMaterial("Red");
+    const MeshPtr box = engine::Meshes::Box();
+    const MeshPtr ball = engine::Meshes::Sphere();
+    Piece({0, 0, 60}, box, red);
+    Piece({0, 0, 30}, ball, plain);
+    Piece({0, 0, 45}, box, plain);
+    Piece({1, 0, 8}, box, red);  // brings the far red boxes forward with it
+    Frame();
+    std::vector<std::pair<const engine::Mesh*, const engine::Material*>> order;
+    for (const auto& d : null->draws()) order.emplace_back(d.mesh, d.material);
+    EXPECT_EQ(order, (std::vector<std::pair<const engine::Mesh*, const engine::Material*>>{
+                         {box.get(), red.get()}, {ball.get(), plain.get()}, {box.get(), plain.get()}}));
+}
+
+// Past the fog's end a shape is all fog: left out only where the fog has the sky's colour.
+TEST_F(RenderSystemTest, ShapesPastTheFogsEndAreLeftOutWhenTheFogIsTheSky) {
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    const engine::RenderSettings before = settings;
+    settings.fog = true;
+    settings.fogStartDistance = 20.0f;
+    settings.fogEndDistance = 50.0f;
+    MeshRenderer& near = Piece({0, 0, 48});  // its near side is inside the fog's end
+    MeshRenderer& far = Piece({0, 0, 80});
+    const struct {
+        glm::vec4 fog;
+        bool farShown;
+    } cases[] = {{settings.skyColor, false}, {{0.1f, 0.2f, 0.3f, 1.0f}, true}};
+    for (const auto& c : cases) {
+        settings.fogColor = c.fog;
+        Frame();
+        EXPECT_TRUE(near.isVisible());
+        EXPECT_EQ(far.isVisible(), c.farShown);
+    }
+    settings = before;
 }
 
 TEST_F(RenderSystemTest, RenderSettingsReachTheBackEnd) {
