@@ -18,7 +18,7 @@ void Tutorial::OnTriggerEnter(engine::Collider& other) {
             Hide();
         }
     } catch (const std::exception& failure) {
-        engine::Log::Warning("Tutorial: the lesson at " + gameObject().name() + " could not " +
+        engine::Log::Warning("PlayerCollision Issue with hurdle: the lesson at " + gameObject().name() + " could not " +
                              (deactive ? "show" : "hide") + ": " + failure.what());
     }
 }
