@@ -119,6 +119,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
             {"autopilot", AutopilotReport(engine)},
+            {"frozen_without_button_s", recorder.frozenWithoutButtonLongest()},
             {"errors", errors}};
 }
 
