@@ -15,6 +15,8 @@
 #include "app/ScriptPlayer.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Log.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 
 namespace app {
 
@@ -44,6 +46,8 @@ int RunHeadless(const Options& options) {
         engine::Engine engine;
         ApplicationQuit quit;
         AddGameSystems(engine, *store, quit, options);
+        // Draws nothing, but decides what is on screen by the same rule as a window.
+        engine.AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>()));
 
         engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
         engine.DontDestroyOnLoad(driver);
