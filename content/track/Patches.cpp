@@ -347,7 +347,9 @@ struct Lesson {
 // the row at any time scale): at the lessons' half speed half a second is 12.5 units, at full
 // speed 25.
 constexpr float kHintLead = 30.0f;
-constexpr float kFullSpeedHintLead = 45.0f;
+// At full speed the same half second is twice as far, and a lane change takes longer to
+// get clear than a jump or a roll.
+float FullSpeedHintLead(Practice practice) { return practice == Practice::Dodge ? 45.0f : 40.0f; }
 constexpr GateSize kTutorialGate{2.0f * kLongestStep, kHighestRunner + 8.0f};
 // A 7-coin set is 36 long.
 constexpr float kCoinSetLength = 36.0f;
@@ -405,8 +407,8 @@ void AddHint(GameObject& root, float z, void (TutorialManager::*hint)(), float l
 }
 
 void PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, float laneSpacing,
-              float hintLead) {
-    AddHint(root, row.z - hintLead, HintFor(row.practice), laneSpacing);
+              bool fullSpeed) {
+    AddHint(root, row.z - (fullSpeed ? FullSpeedHintLead(row.practice) : kHintLead), HintFor(row.practice), laneSpacing);
     for (int lane = 0; lane < 3; ++lane) {
         const glm::vec3 at{LaneX(lane, laneSpacing), 0.0f, row.z};
         const bool blocked = std::find(row.lanes.begin(), row.lanes.end(), lane) != row.lanes.end();
@@ -432,10 +434,10 @@ void BuildTutorialLessons(GameObject& root, float laneSpacing, float length) {
             .AddComponent<tutorislLastTrigger>();
         Gate(root, "Tutorial Show", lesson.show, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = true;
         Gate(root, "Tutorial Hide", lesson.hide, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = false;
-        for (const PracticeRow& row : lesson.rows) PlaceRow(root, row, hurdles, laneSpacing, kHintLead);
+        for (const PracticeRow& row : lesson.rows) PlaceRow(root, row, hurdles, laneSpacing, false);
     }
     // Past the lane lesson's hide trigger the runner is back at full speed.
-    for (const PracticeRow& row : MixedPractice()) PlaceRow(root, row, hurdles, laneSpacing, kFullSpeedHintLead);
+    for (const PracticeRow& row : MixedPractice()) PlaceRow(root, row, hurdles, laneSpacing, true);
     // The last picture ends the hints for good.
     AddHint(root, Lessons().back().show, &TutorialManager::TutorailOff, laneSpacing);
     // Coins down the middle for the rest of the way, where a double tap can be tried.

@@ -124,13 +124,30 @@ TEST_F(TutorialTrack, EveryGestureIsPractisedAndHintedBeforeTheLastPicture) {
     EXPECT_FALSE(Along<tutorislLastTrigger>().empty());
 }
 
-// A person who does what each gesture picture says, a few tenths of a second after it shows
-// (the parameter), gets through the whole tutorial without a single rewind.
-class TutorialPlayer : public TutorialTrack, public ::testing::WithParamInterface<double> {
+struct Person {
+    double reactionSeconds;
+    bool keyboard;  // arrow keys instead of finger drags
+};
+
+// A person who does what each gesture picture says, a few tenths of a second after it shows,
+// gets through the whole tutorial without a single rewind.
+class TutorialPlayer : public TutorialTrack, public ::testing::WithParamInterface<Person> {
 protected:
+    // A drag or the matching arrow key.
+    void Drag(glm::vec2 direction) {
+        if (!GetParam().keyboard) return FingerDrag(direction);
+        const engine::Key key = direction.y > 0.0f ? engine::Key::Up
+                                : direction.y < 0.0f ? engine::Key::Down
+                                : direction.x < 0.0f ? engine::Key::Left
+                                                     : engine::Key::Right;
+        input->KeyDown(key);
+        Frame();
+        input->KeyUp(key);
+        for (int i = 0; i < 11; ++i) Frame();  // as long as a drag takes
+    }
 
     // The finger moves a fifth of the screen in ten frames and lifts.
-    void Drag(glm::vec2 direction) {
+    void FingerDrag(glm::vec2 direction) {
         const glm::vec2 from{540.0f, 960.0f};
         const glm::vec2 to = from + direction * 216.0f;
         input->FingerDown(0, from);
@@ -198,7 +215,7 @@ TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
     for (; now < 150.0 && prefs.GetInt("Tutorial") != 1; now += 1.0 / 60.0) {
         for (std::size_t i = 0; i < std::size(pictures); ++i) {
             const bool shown = pictures[i].shown();
-            if (shown && !was[i]) dueAt[i] = now + GetParam();
+            if (shown && !was[i]) dueAt[i] = now + GetParam().reactionSeconds;
             was[i] = shown;
             if (dueAt[i] >= 0.0 && now >= dueAt[i]) {
                 dueAt[i] = -1.0;
@@ -211,7 +228,13 @@ TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
     EXPECT_EQ(rewinds, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReactionSeconds, TutorialPlayer, ::testing::Values(0.3, 0.4, 0.5));
+INSTANTIATE_TEST_SUITE_P(People, TutorialPlayer,
+                         ::testing::Values(Person{0.3, false}, Person{0.4, false}, Person{0.5, false},
+                                           Person{0.3, true}, Person{0.4, true}, Person{0.5, true}),
+                         [](const ::testing::TestParamInfo<Person>& param) {
+                             return std::string(param.param.keyboard ? "Keys" : "Drags") + "After" +
+                                    std::to_string(static_cast<int>(param.param.reactionSeconds * 1000.0 + 0.5)) + "ms";
+                         });
 
 TEST(TutorialTrackData, ATutorialTooShortForItsLastTriggerIsRefused) {
     nlohmann::json data;
