@@ -16,14 +16,10 @@
 #include "app/Report.h"
 #include "app/RunRecorder.h"
 #include "engine/core/Log.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 
 namespace app {
-namespace {
-
-// Enough for an hour at 60 frames a second; longer runs grow the log as they go.
-constexpr std::uint64_t kFramesReserved = 1 << 18;
-
-}  // namespace
 
 int RunHeadless(const Options& options) {
     std::string error;
@@ -42,6 +38,8 @@ int RunHeadless(const Options& options) {
         engine::Engine engine;
         ApplicationQuit quit;
         AddGameSystems(engine, *store, quit, options);
+        // Draws nothing, but decides what is on screen by the same rule as a window.
+        engine.AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>()));
 
         const RunRecorder& recorder = AddScriptPlayer(engine, std::move(*script)).AddComponent<RunRecorder>();
         if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
@@ -49,7 +47,7 @@ int RunHeadless(const Options& options) {
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));
         FrameTimes times;
-        times.Reserve(std::min<std::uint64_t>(total, kFramesReserved));
+        times.Reserve(total);
         for (; frames < total && !quit.requested; ++frames) {
             const auto start = FrameTimes::Clock::now();
             engine.RunFrame(options.dt);

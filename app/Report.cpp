@@ -138,6 +138,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"missions", MissionsReport(engine)},
             {"daily", DailyReport()},
             {"gameover", GameOverReport()},
+            {"frozen_without_button_s", recorder.frozenWithoutButtonLongest()},
             {"errors", errors}};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
@@ -50,9 +52,25 @@ void RunRecorder::FollowHud() {
     hud->countdownShown.Add([this](const std::string& text) { countdown_.push_back(text); });
 }
 
+void RunRecorder::WatchForFreeze() {
+    const auto buttons = gameObject().engine().FindObjectsOfType<engine::Button>();
+    if (std::any_of(buttons.begin(), buttons.end(), [](const auto& b) { return b->IsInteractable(); })) {
+        frozenFor_ = 0.0f;
+        return;
+    }
+    frozenFor_ += engine::Time::unscaledDeltaTime();
+    frozenLongest_ = std::max(frozenLongest_, frozenFor_);
+}
+
 void RunRecorder::LateUpdate() {
     livePeak_ = std::max(livePeak_, gameObject().engine().objectCount());
     FollowHud();
+    // Looking for buttons costs a walk over every object, so only while time stands still.
+    if (engine::Time::timeScale() > 0.0f) {
+        frozenFor_ = 0.0f;
+    } else {
+        WatchForFreeze();
+    }
     const engine::Ref<PlatformManager> track = PlatformManager::instance;
     const engine::Ref<PlayerScript> runner = PlayerScript::instance;
     if (!track || !runner || Game::gameState != Game::GameState::Playing) return;

@@ -26,6 +26,9 @@ public:
     // The least length of track laid ahead of the runner seen during a run; negative once
     // the runner has run off its end, -1 before any track was laid.
     float trackAheadLeast() const { return trackAheadLeast_; }
+    // The longest stretch, in real seconds, that time stood still with no button a finger
+    // could press: a player would be stuck there.
+    float frozenWithoutButtonLongest() const { return frozenLongest_; }
 
 protected:
     void Awake() override;
@@ -35,6 +38,7 @@ protected:
 private:
     void Follow(const std::string& scene);
     void FollowHud();
+    void WatchForFreeze();
 
     int sceneHandler_ = 0;
     std::vector<std::string> screens_;
@@ -49,6 +53,8 @@ private:
     std::size_t livePeak_ = 0;
     float trackAheadLeast_ = -1.0f;
     bool trackLaid_ = false;
+    float frozenFor_ = 0.0f;
+    float frozenLongest_ = 0.0f;
 };
 
 }  // namespace app

@@ -342,9 +342,14 @@ struct Lesson {
     std::vector<PracticeRow> rows;
 };
 
-// The gesture hint for a row shows this far before it: at 50 units a second, about a
-// second of game time, two of real time at the tutorial's half speed.
-constexpr float kHintLead = 45.0f;
+// The gesture hint for a row shows this far before it, so that a person who acts on it half
+// a second later is in the window where the gesture gets by (from about 22 to 3 units before
+// the row at any time scale): at the lessons' half speed half a second is 12.5 units, at full
+// speed 25.
+constexpr float kHintLead = 30.0f;
+// At full speed the same half second is twice as far, and a lane change takes longer to
+// get clear than a jump or a roll.
+float FullSpeedHintLead(Practice practice) { return practice == Practice::Dodge ? 45.0f : 40.0f; }
 constexpr GateSize kTutorialGate{2.0f * kLongestStep, kHighestRunner + 8.0f};
 // A 7-coin set is 36 long.
 constexpr float kCoinSetLength = 36.0f;
@@ -364,10 +369,11 @@ const std::vector<Lesson>& Lessons() {
 }
 
 const std::vector<PracticeRow>& MixedPractice() {
-    static const std::vector<PracticeRow> rows{{1040.0f, Practice::Jump, {0, 1, 2}},
-                                               {1130.0f, Practice::Roll, {0, 1, 2}},
+    // 110 apart: at full speed a hint stays up for 100 units, and the next must be seen to come.
+    static const std::vector<PracticeRow> rows{{1000.0f, Practice::Jump, {0, 1, 2}},
+                                               {1110.0f, Practice::Roll, {0, 1, 2}},
                                                {1220.0f, Practice::Dodge, {0, 1}},
-                                               {1310.0f, Practice::Dodge, {1, 2}}};
+                                               {1330.0f, Practice::Dodge, {0, 2}}};
     return rows;
 }
 
@@ -400,8 +406,9 @@ void AddHint(GameObject& root, float z, void (TutorialManager::*hint)(), float l
     Gate(root, "Tutorial Hint", z, kTutorialGate, laneSpacing).AddComponent<TutorialHint>().hint = hint;
 }
 
-void PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, float laneSpacing) {
-    AddHint(root, row.z - kHintLead, HintFor(row.practice), laneSpacing);
+void PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, float laneSpacing,
+              bool fullSpeed) {
+    AddHint(root, row.z - (fullSpeed ? FullSpeedHintLead(row.practice) : kHintLead), HintFor(row.practice), laneSpacing);
     for (int lane = 0; lane < 3; ++lane) {
         const glm::vec3 at{LaneX(lane, laneSpacing), 0.0f, row.z};
         const bool blocked = std::find(row.lanes.begin(), row.lanes.end(), lane) != row.lanes.end();
@@ -427,9 +434,10 @@ void BuildTutorialLessons(GameObject& root, float laneSpacing, float length) {
             .AddComponent<tutorislLastTrigger>();
         Gate(root, "Tutorial Show", lesson.show, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = true;
         Gate(root, "Tutorial Hide", lesson.hide, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = false;
-        for (const PracticeRow& row : lesson.rows) PlaceRow(root, row, hurdles, laneSpacing);
+        for (const PracticeRow& row : lesson.rows) PlaceRow(root, row, hurdles, laneSpacing, false);
     }
-    for (const PracticeRow& row : MixedPractice()) PlaceRow(root, row, hurdles, laneSpacing);
+    // Past the lane lesson's hide trigger the runner is back at full speed.
+    for (const PracticeRow& row : MixedPractice()) PlaceRow(root, row, hurdles, laneSpacing, true);
     // The last picture ends the hints for good.
     AddHint(root, Lessons().back().show, &TutorialManager::TutorailOff, laneSpacing);
     // Coins down the middle for the rest of the way, where a double tap can be tried.

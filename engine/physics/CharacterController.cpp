@@ -97,7 +97,7 @@ void CharacterController::SetHeight(float height) {
 void CharacterController::SetDetectCollisions(bool detect) {
     if (detectCollisions_ == detect) return;
     detectCollisions_ = detect;
-    RolesChanged();
+    if (world()) world()->DetectionChanged(gameObject());
 }
 
 CollisionFlags CharacterController::Move(const glm::vec3& delta) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/physics/CharacterController.h"
@@ -30,6 +31,9 @@ const Behaviour* BodyOn(const GameObject& object) {
     return nullptr;
 }
 
+// A collider of a controller's body hears contacts only while that controller detects them.
+bool Detects(const CharacterController* controller) { return !controller || controller->detectCollisions(); }
+
 }  // namespace
 
 // --- membership ----------------------------------------------------------------------
@@ -48,9 +52,9 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.collider = &collider;
     proxy.controller = dynamic_cast<const CharacterController*>(&collider);
     proxy.ramp = dynamic_cast<const RampCollider*>(&collider);
+    shapes_[id].body = FindBody(id);
     ReadRoles(id);
     shapes_[id].box = Reshape(id);
-    shapes_[id].body = FindBody(id);
     Place(id);
     collider.world_ = this;
     collider.proxy_ = id;
@@ -80,15 +84,25 @@ void PhysicsWorld::Reassess(Id id) {
 }
 
 void PhysicsWorld::BodiesChanged(GameObject& root) {
+    ForEachColliderBelow(root, [this](Id id) {
+        proxies_[id].reattach = true;
+        MarkMoved(id);
+    });
+}
+
+void PhysicsWorld::DetectionChanged(GameObject& root) {
+    Flush();
+    ForEachColliderBelow(root, [this](Id id) { Reassess(id); });
+}
+
+void PhysicsWorld::ForEachColliderBelow(GameObject& root, const std::function<void(Id)>& visit) {
     std::vector<const Transform*> pending{&root.transform()};
     while (!pending.empty()) {
         const Transform* at = pending.back();
         pending.pop_back();
         for (const auto& component : at->gameObject().components()) {
             auto* collider = dynamic_cast<Collider*>(component.get());
-            if (!collider || collider->world_ != this) continue;
-            proxies_[collider->proxy_].reattach = true;
-            MarkMoved(collider->proxy_);
+            if (collider && collider->world_ == this) visit(collider->proxy_);
         }
         pending.insert(pending.end(), at->children().begin(), at->children().end());
     }
@@ -102,7 +116,7 @@ void PhysicsWorld::ReadRoles(Id id) {
         Log::Warning("The ramp of " + proxy.collider->name() + " stays solid: a ramp is never a trigger");
     }
     shape.solid = !proxy.controller && !shape.trigger;
-    shape.contacts = !proxy.controller || proxy.controller->detectCollisions();
+    shape.contacts = Detects(proxy.controller) && Detects(dynamic_cast<const CharacterController*>(shape.body));
     shape.form = proxy.controller ? Form::Capsule : proxy.ramp ? Form::Ramp : Form::Box;
 }
 
@@ -139,10 +153,12 @@ void PhysicsWorld::Reattach(Id id) {
     Shape& shape = shapes_[id];
     if ((body == nullptr) == (shape.body == nullptr)) {
         shape.body = body;
+        ReadRoles(id);
         return;
     }
     Unplace(id);
     shape.body = body;
+    ReadRoles(id);
     Place(id);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -94,6 +95,9 @@ private:
     void MarkMoved(Id id);
     void Reassess(Id id);
     void BodiesChanged(GameObject& root);
+    // A controller's detectCollisions changed: every collider of its body follows.
+    void DetectionChanged(GameObject& root);
+    void ForEachColliderBelow(GameObject& root, const std::function<void(Id)>& visit);
     // Valid until the next call.
     Solids SolidsAround(const CharacterController& controller, const Bounds& area);
     void CollectSolid(Id id);

@@ -7,7 +7,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/RenderSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
@@ -70,11 +69,7 @@ void CoinScript::Update() {
     }
 }
 
-bool CoinScript::OnScreen() {
-    // A run without rendering (headless) sees nothing, so every coin counts as on screen.
-    if (!gameObject().engine().TryService<engine::RenderSystem>()) return true;
-    return visibleMesh && visibleMesh->isVisible();
-}
+bool CoinScript::OnScreen() { return visibleMesh && visibleMesh->isVisible(); }
 
 void CoinScript::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& touched = other.gameObject();

@@ -1,6 +1,7 @@
 #include "game/gameplay/GamePlayGUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -22,6 +23,7 @@ namespace {
 constexpr float kHighScoreNoticeSeconds = 1.5f;
 constexpr int kTripleScoreCharacter = 3;
 constexpr int kDoubleCoinsCharacter = 1;
+constexpr float kLargestScore = 2147483520.0f;  // the largest float below INT_MAX
 
 struct ViewDistanceStage {
     int scoreAbove;
@@ -52,6 +54,8 @@ void GamePlayGUI::Awake() { instance = this; }
 
 int GamePlayGUI::ScoreAt(float z, int playerSelect) {
     const float raw = playerSelect == kTripleScoreCharacter ? 3.0f * z : z - 2.0f;
+    // Converting a float past the int range is undefined, so the score stops at the largest int.
+    if (!(raw < kLargestScore)) return raw > 0.0f ? INT_MAX : 0;
     return std::max(0, static_cast<int>(raw));
 }
 

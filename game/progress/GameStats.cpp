@@ -39,6 +39,9 @@ int ReadInt(const char* key) {
     return PlayerPrefs::GetInt(key);
 }
 
+// A count never goes below 0, whatever was stored.
+int ReadCount(const char* key) { return std::max(ReadInt(key), 0); }
+
 // The upgrade bars store an int 0 when absent; reading that int as a float gives 0.
 float ReadFloat(const char* key) {
     if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 0);
@@ -47,10 +50,10 @@ float ReadFloat(const char* key) {
 
 }  // namespace
 
-int GameStats::CoinsCount() const { return std::max(ReadInt(kCoins), 0); }
+int GameStats::CoinsCount() const { return ReadCount(kCoins); }
 void GameStats::SetCoinsCount(int value) { PlayerPrefs::SetInt(kCoins, value); }
 void GameStats::AddCoins(int amount) { SetCoinsCount(SaturatingAdd(CoinsCount(), amount)); }
-int GameStats::HighScore() const { return ReadInt(kHighScore); }
+int GameStats::HighScore() const { return ReadCount(kHighScore); }
 void GameStats::SetHighScore(int value) { PlayerPrefs::SetInt(kHighScore, value); }
 // A selection outside the four characters, or of one not bought, would leave the runner
 // without a model in every later run; it is put back to the free character once.
@@ -62,7 +65,7 @@ int GameStats::PlayerSelect() const {
     return 0;
 }
 void GameStats::SetPlayerSelect(int value) { PlayerPrefs::SetInt(kPlayerSelect, value); }
-int GameStats::UnicornPurchase() const { return ReadInt(kUnicornPurchase); }
+int GameStats::UnicornPurchase() const { return ReadCount(kUnicornPurchase); }
 void GameStats::SetUnicornPurchase(int value) { PlayerPrefs::SetInt(kUnicornPurchase, value); }
 
 float GameStats::Magnet_Value() const { return ReadFloat(kMagnetValue); }
@@ -83,13 +86,13 @@ void GameStats::SetVALIDBuyDoubleCoinsDis(int value) { PlayerPrefs::SetInt(kVali
 int GameStats::VALIDBuyDoubleScoreDis() const { return ReadInt(kValidBuyDoubleScoreDis); }
 void GameStats::SetVALIDBuyDoubleScoreDis(int value) { PlayerPrefs::SetInt(kValidBuyDoubleScoreDis, value); }
 
-int GameStats::MagnetPowerUpClickCount() const { return ReadInt(kMagnetClicks); }
+int GameStats::MagnetPowerUpClickCount() const { return ReadCount(kMagnetClicks); }
 void GameStats::SetMagnetPowerUpClickCount(int value) { PlayerPrefs::SetInt(kMagnetClicks, value); }
-int GameStats::DoubleCoinPowerUpClickCount() const { return ReadInt(kDoubleCoinClicks); }
+int GameStats::DoubleCoinPowerUpClickCount() const { return ReadCount(kDoubleCoinClicks); }
 void GameStats::SetDoubleCoinPowerUpClickCount(int value) { PlayerPrefs::SetInt(kDoubleCoinClicks, value); }
-int GameStats::DoubleScorePowerUpClickCount() const { return ReadInt(kDoubleCoinClicks); }
+int GameStats::DoubleScorePowerUpClickCount() const { return ReadCount(kDoubleCoinClicks); }
 void GameStats::SetDoubleScorePowerUpClickCount(int value) { PlayerPrefs::SetInt(kDoubleCoinClicks, value); }
-int GameStats::JetPowerUpClickCount() const { return ReadInt(kJetClicks); }
+int GameStats::JetPowerUpClickCount() const { return ReadCount(kJetClicks); }
 void GameStats::SetJetPowerUpClickCount(int value) { PlayerPrefs::SetInt(kJetClicks, value); }
 
 std::string GameStats::IsSoundOn() const {

@@ -8,7 +8,7 @@
 // the preferences store at once, and reading a missing key first stores its default.
 class GameStats : public engine::Behaviour {
 public:
-    // A negative stored balance reads as 0.
+    // A negative stored balance or count (coins, best score, charges, clicks) reads as 0.
     int CoinsCount() const;
     void SetCoinsCount(int value);
     // Earned or spent coins; the balance saturates instead of wrapping and never goes below 0.

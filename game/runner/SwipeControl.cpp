@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kMinTapSeconds = 0.029f;  // shorter presses are bounces of the finger, not taps
 constexpr float kMinSwipePixels = 20.0f;
+constexpr float kDoubleTapScreenWidths = 0.1f;  // how far apart the two taps of a double tap may land
 
 // Degrees between the move and the leftward direction, 0 to 180.
 float AngleFromLeft(glm::vec2 move) {
@@ -38,7 +39,7 @@ bool Classify(float angle, float dy, SwipeDirection& direction) {
 
 }  // namespace
 
-void SwipeControl::Start() { MaxDubbleTapTime = 0.5f; }
+void SwipeControl::Start() { MaxDubbleTapTime = 0.35f; }
 
 void SwipeControl::Update() {
     if (GameManager::Instance()->currentState != GameManager::GameState::HUDController) return;
@@ -64,9 +65,11 @@ void SwipeControl::OnMouseUp1() {
     if (Game::gameState != Game::GameState::Playing || timeBody()->isRewinding) return;
     touchEndingPos = engine::Input::mousePosition();
     touchEndingTime = engine::Time::time();
-    // Update runs only on the run screen, so only the pause panel can stop the count here.
-    if (!HudController::Instance()->pausePanel->activeSelf()) CountTap();
-    if (glm::distance(touchStartingPos, touchEndingPos) < kMinSwipePixels) return;
+    if (glm::distance(touchStartingPos, touchEndingPos) < kMinSwipePixels) {
+        // Update runs only on the run screen, so only the pause panel can stop the count here.
+        if (!HudController::Instance()->pausePanel->activeSelf()) CountTap();
+        return;
+    }
 
     const glm::vec2 move = touchEndingPos - touchStartingPos;
     const float angle = AngleFromLeft(move);
@@ -82,9 +85,18 @@ void SwipeControl::OnMouseUp1() {
 }
 
 void SwipeControl::CountTap() {
-    // Taps count without a time limit between them: any two make a double tap.
     timeOfSwipe = touchEndingTime - touchStartingTime;
-    if (timeOfSwipe >= kMinTapSeconds) ++TapCount;
+    if (timeOfSwipe < kMinTapSeconds) return;
+    // A paid charge is spent only by two quick taps on one spot: a tap long before, or far
+    // from, this one starts a new count.
+    const bool pairsWithFirst = TapCount > 0 && touchEndingTime - firstTapTime <= MaxDubbleTapTime &&
+                                glm::distance(firstTapPos, touchStartingPos) <= kDoubleTapScreenWidths * engine::Screen::width();
+    if (!pairsWithFirst) {
+        TapCount = 0;
+        firstTapTime = touchStartingTime;
+        firstTapPos = touchStartingPos;
+    }
+    ++TapCount;
     if (engine::PlayerPrefs::GetInt("Tutorial") == 1 && TapCount >= 2 &&
         !PlayerPowerManager::instance->isUnicornRunPower) {
         TapCount = 0;

@@ -15,6 +15,10 @@ void TimeBody::FixedUpdate() {
 }
 
 void TimeBody::Record() {
+    // What the run was like before a hit, so the replay after a rewind is the same as the
+    // first try: at another pace a person's timing would miss again and again.
+    if (PlayerScript::instance && PlayerScript::instance->speed > 0.0f) speedBeforeRewind = PlayerScript::instance->speed;
+    timeScaleBeforeRewind = engine::Time::timeScale();
     // Halves round to the even neighbour, as the record length always has.
     const auto capacity = static_cast<std::size_t>(std::lrint(recordTime / engine::Time::fixedDeltaTime()));
     if (pointsInTime.size() > capacity) pointsInTime.pop_back();
@@ -28,8 +32,8 @@ void TimeBody::Rewind() {
         pointsInTime.pop_front();
         engine::Time::SetTimeScale(1.3f);
     } else {
-        PlayerScript::instance->speed = 30.0f;
-        engine::Time::SetTimeScale(1.0f);
+        PlayerScript::instance->speed = speedBeforeRewind;
+        engine::Time::SetTimeScale(timeScaleBeforeRewind);
         isRewinding = false;
     }
 }

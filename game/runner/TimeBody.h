@@ -7,13 +7,16 @@
 #include "game/runner/PointInTime.h"
 
 // Records where the runner was during the last seconds and can play that back (the
-// tutorial's rewind after a hit).
+// tutorial's rewind after a hit); after the replay the run goes on at the speed and time
+// scale it had before the hit.
 class TimeBody : public engine::Behaviour {
 public:
     bool isRewinding = false;
     float recordTime = 2.0f;
     std::deque<PointInTime> pointsInTime;  // newest first
     engine::Ref<engine::Image> notClick;
+    float speedBeforeRewind = 30.0f;  // until a moving runner was recorded
+    float timeScaleBeforeRewind = 1.0f;
 
     void StartRewind() { isRewinding = true; }
     void StopRewind() { isRewinding = false; }

@@ -1,9 +1,12 @@
 #include "game/track/BlockScript.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/track/ObjectPooling.h"
 #include "game/track/ObjectPoolingManager.h"
@@ -12,6 +15,16 @@
 void BlockScript::Start() {
     SwapLanes();
     PopulateBlocks();
+    InvokeRepeating(&BlockScript::LeaveOncePassed, 1.0f, 2.2f);
+}
+
+// The hurdles and coins it placed live on their own, so a passed block has no more to do.
+void BlockScript::LeaveOncePassed() {
+    const auto camera = engine::Camera::main();
+    if (!camera || IsInvoking(&BlockScript::wait)) return;
+    const std::size_t slots = std::max({leftLaneItem.size(), centerLaneItem.size(), rightLaneItem.size()});
+    const float end = transform().position().z + initialTrainGap + trainLength * static_cast<float>(slots);
+    if (camera->transform().position().z > end) engine::Destroy(gameObject());
 }
 
 void BlockScript::SwapLanes() {

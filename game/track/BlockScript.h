@@ -8,7 +8,8 @@
 #include "game/track/ItemType.h"
 
 // One obstacle block: three lanes of slots along the track. On start it swaps two lanes
-// at random and creates a hurdle for every occupied slot.
+// at random and creates a hurdle for every occupied slot; it goes once the camera passed
+// its last slot.
 class BlockScript : public engine::Behaviour {
 public:
     std::vector<ItemType> leftLaneItem;
@@ -25,6 +26,7 @@ protected:
     void Start() override;
 
 private:
+    void LeaveOncePassed();
     void SwapLanes();
     void PopulateAColumn(const std::vector<ItemType>& data, int lanePos);
     void CreateTrain(int i, int lanePos);

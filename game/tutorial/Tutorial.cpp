@@ -1,6 +1,7 @@
 #include "game/tutorial/Tutorial.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,8 +17,9 @@ void Tutorial::OnTriggerEnter(engine::Collider& other) {
         } else {
             Hide();
         }
-    } catch (const std::exception&) {
-        engine::Log::Info("PlayerCollision Issue with hurdle");
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("PlayerCollision Issue with hurdle: the lesson at " + gameObject().name() + " could not " +
+                             (deactive ? "show" : "hide") + ": " + failure.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/platform/PlayerPrefs.h"
 
 engine::Ref<TutorialManager> TutorialManager::Instance;
@@ -22,7 +23,15 @@ void TutorialManager::Awake() {
 void TutorialManager::ShowForAMoment(engine::GameObject& hint) {
     if (!isTutorialPlay) return;
     hint.SetActive(true);
-    Invoke(&TutorialManager::DisAbleText, kHintSeconds);
+    // Real seconds: at the tutorial's half speed, game seconds would keep one hint up until
+    // the next row's, and the second picture would never be seen to appear.
+    StopCoroutine("HideHints");
+    StartCoroutine("HideHints", HideHints());
+}
+
+engine::Coroutine TutorialManager::HideHints() {
+    co_await engine::WaitForSecondsRealtime(kHintSeconds);
+    DisAbleText();
 }
 
 void TutorialManager::JumpText() { ShowForAMoment(upArrow->gameObject()); }

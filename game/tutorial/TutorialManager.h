@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
-// Short gesture hints (up, down, left-right) shown for 2 s each while the tutorial is not done.
+// Short gesture hints (up, down, left-right) shown for 2 real seconds each while the tutorial is not done.
 class TutorialManager : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> upArrow;
@@ -28,6 +29,7 @@ protected:
 
 private:
     void ShowForAMoment(engine::GameObject& hint);
+    engine::Coroutine HideHints();
 
     bool isTutorialPlay = true;
     std::string value = "Tutorial";

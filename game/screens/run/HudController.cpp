@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <exception>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Animation.h"
@@ -257,8 +259,10 @@ void HudController::OnNoButtonClicked() {
     try {
         const int score = GamePlayGUI::Instance()->score;
         if (score > Stats().HighScore()) Stats().SetHighScore(score);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // The next run starts even when the best score could not be kept.
+        engine::Log::Warning(std::string("HudController: the best score was not saved before the restart: ") +
+                             failure.what());
     }
     StartCoroutine("AfterLoadingCallbackEvents", AfterLoadingCallbackEvents());
 }

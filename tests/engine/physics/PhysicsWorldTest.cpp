@@ -182,6 +182,12 @@ TEST_F(PhysicsWorld, ContactNeedsATriggerAndABodyOnEitherSide) {
              Runner({0, 0, 0}, &scene).GetComponent<engine::CharacterController>()->SetDetectCollisions(false);
              Coin({0, 0.5f, 0}, &scene);
          }, false},
+        {"detector box of a controller not detecting", [&](Transform& scene) {
+             GameObject& runner = Runner({0, 0, 0}, &scene);
+             runner.GetComponent<engine::CharacterController>()->SetDetectCollisions(false);
+             AddBox(Place("detector", {0, 1.0f, 0}, &runner.transform()), glm::vec3(1.0f), true);
+             Body({0, 1.0f, 0.5f}, &scene);
+         }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +209,29 @@ TEST_F(PhysicsWorld, DetectCollisionsSwitchesContactsOffAndOn) {
     controller->SetDetectCollisions(true);
     Frames();
     EXPECT_EQ(Heard(runner).heard.size(), 2u);
+}
+
+// The runner's detector box hears hurdles for the controller: muting the controller mutes
+// it too, and unmuting lets a hurdle still inside be heard again.
+TEST_F(PhysicsWorld, DetectCollisionsSwitchesTheWholeBody) {
+    GameObject& runner = Runner({0, 0, 0});
+    GameObject& detector = Place("detector", {0, 1.0f, 0}, &runner.transform());
+    AddBox(detector, glm::vec3(1.0f), true);
+    auto controller = runner.GetComponent<engine::CharacterController>();
+    Frames();
+    controller->SetDetectCollisions(false);
+    GameObject& hurdle = Place("hurdle", {0, 1.0f, 4.0f});
+    AddBox(hurdle, glm::vec3(1.0f), false);
+    Frames();
+    for (int step = 0; step < 8; ++step) {
+        hurdle.transform().SetPosition({0, 1.0f, 4.0f - 0.5f * static_cast<float>(step)});
+        Frames(2);
+    }
+    EXPECT_TRUE(Heard(detector).heard.empty());
+    EXPECT_TRUE(Heard(hurdle).heard.empty());
+    controller->SetDetectCollisions(true);
+    Frames();
+    EXPECT_EQ(Heard(detector).heard, std::vector<const engine::Collider*>{ColliderOf(hurdle)});
 }
 
 TEST_F(PhysicsWorld, SwitchingToTriggerStartsAContact) {

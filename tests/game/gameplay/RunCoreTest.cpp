@@ -17,6 +17,20 @@
 
 namespace {
 
+// Far runs stop at the largest score instead of wrapping or going undefined.
+TEST(ScoreAt, SaturatesAtTheLargestInt) {
+    const struct {
+        float z;
+        int playerSelect;
+        int score;
+    } cases[] = {{102.0f, 0, 100}, {100.0f, 3, 300}, {1.0f, 0, 0}, {3.0e9f, 0, 2147483647},
+                 {1.0e9f, 3, 2147483647}, {1.0e30f, 0, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.z);
+        EXPECT_EQ(GamePlayGUI::ScoreAt(c.z, c.playerSelect), c.score);
+    }
+}
+
 using Tags = std::vector<std::string>;
 
 class RunCore : public RunCoreFixture {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -261,6 +262,40 @@ TEST_F(HudRun, TheDoubleCoinsOfferAsksForAVideoAndItsRewardDoublesTheRunsCoinsAn
     EXPECT_EQ(gui.coinsCollected, 14);
     EXPECT_TRUE(GameManager::is2xRewardEnabled);
     EXPECT_EQ(manager().gameStats->CoinsCount(), 47) << "the run's coins were banked once; the extra seven join them";
+}
+
+// Counts what touched its object.
+class Touches : public engine::Behaviour {
+public:
+    int count = 0;
+
+protected:
+    void OnTriggerEnter(engine::Collider&) override { ++count; }
+};
+
+// Through the physics: the next car of the same train, met half a second after the save,
+// touches nothing of the runner, its detector box included; one met after the second does.
+TEST_F(HudRun, TheUnicornSaveGivesASecondOfGraceToTheWholeRunner) {
+    BeginNormalRun();
+    RunUntilPlaying();
+    PlayerPowerManager::instance->isUnicornRunPower = true;
+    hud().DoubleTapSavePlayer();
+    const auto carAtTheRunner = [&]() -> Touches& {
+        GameObject& car = engine.CreateObject("next car");
+        car.SetTag("Train");
+        car.transform().SetPosition(runner().transform().position() + glm::vec3(0.0f, 1.0f, 1.0f));
+        car.AddComponent<engine::BoxCollider>().SetSize({2.0f, 3.0f, 4.0f});
+        return car.AddComponent<Touches>();
+    };
+    RunSeconds(0.5);
+    Touches& during = carAtTheRunner();
+    RunSeconds(0.2);
+    EXPECT_EQ(during.count, 0) << "touched during the grace";
+    engine::Destroy(during.gameObject());
+    RunSeconds(0.5);
+    Touches& after = carAtTheRunner();
+    RunSeconds(0.2);
+    EXPECT_GT(after.count, 0) << "touched once the grace is over";
 }
 
 TEST_F(HudRun, WhenTheUnicornRunAbsorbsAHitTheRunnerRunsOnAndIsUntouchableForASecond) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,7 +13,9 @@
 #include "content/data/DataFiles.h"
 #include "content/track/Patches.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/runner/TimeBody.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/tutorislLastTrigger.h"
 #include "tests/game/hud/HudFixture.h"
@@ -119,6 +123,118 @@ TEST_F(TutorialTrack, EveryGestureIsPractisedAndHintedBeforeTheLastPicture) {
     }
     EXPECT_FALSE(Along<tutorislLastTrigger>().empty());
 }
+
+struct Person {
+    double reactionSeconds;
+    bool keyboard;  // arrow keys instead of finger drags
+};
+
+// A person who does what each gesture picture says, a few tenths of a second after it shows,
+// gets through the whole tutorial without a single rewind.
+class TutorialPlayer : public TutorialTrack, public ::testing::WithParamInterface<Person> {
+protected:
+    // A drag or the matching arrow key.
+    void Drag(glm::vec2 direction) {
+        if (!GetParam().keyboard) return FingerDrag(direction);
+        const engine::Key key = direction.y > 0.0f ? engine::Key::Up
+                                : direction.y < 0.0f ? engine::Key::Down
+                                : direction.x < 0.0f ? engine::Key::Left
+                                                     : engine::Key::Right;
+        input->KeyDown(key);
+        Frame();
+        input->KeyUp(key);
+        for (int i = 0; i < 11; ++i) Frame();  // as long as a drag takes
+    }
+
+    // The finger moves a fifth of the screen in ten frames and lifts.
+    void FingerDrag(glm::vec2 direction) {
+        const glm::vec2 from{540.0f, 960.0f};
+        const glm::vec2 to = from + direction * 216.0f;
+        input->FingerDown(0, from);
+        Frame();
+        for (int step = 1; step <= 10; ++step) {
+            input->FingerMove(0, glm::mix(from, to, static_cast<float>(step) / 10.0f));
+            Frame();
+        }
+        input->FingerUp(0, to);
+        Frame();
+    }
+
+    // The lane of the next train row ahead that is free, nearest the runner's lane.
+    int FreeLaneAhead() const {
+        const float z = PlayerScript::instance->transform().position().z - track->transform().position().z;
+        const int lane = PlayerScript::instance->currentLane;
+        for (const auto& [rowZ, blocked] : trains) {
+            if (rowZ < z) continue;
+            int best = lane;
+            for (int candidate : {lane, lane - 1, lane + 1, lane - 2, lane + 2}) {
+                if (candidate < 0 || candidate > 2) continue;
+                const float x = (static_cast<float>(candidate) - 1.0f) * laneSpacing;
+                if (!blocked.contains(x)) return candidate;
+            }
+            return best;
+        }
+        return lane;
+    }
+
+    void Frame() {
+        RunFrames(1);
+        const bool rewinding = PlayerScript::instance->GetComponent<TimeBody>()->isRewinding;
+        if (rewinding && !wasRewinding) ++rewinds;
+        wasRewinding = rewinding;
+    }
+
+    std::map<float, std::set<float>> trains;
+    float laneSpacing = 0.0f;
+    int rewinds = 0;
+    bool wasRewinding = false;
+};
+
+TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
+    trains = Hurdles().at("Train");
+    for (const auto& [z, lanes] : trains) laneSpacing = std::max(laneSpacing, *lanes.rbegin());
+    RunUntilPlaying();
+    TutorialManager& tutorial = *TutorialManager::Instance;
+    const struct {
+        std::function<bool()> shown;
+        std::function<void()> act;
+    } pictures[] = {
+        {[&] { return tutorial.upArrow->gameObject().activeSelf(); }, [&] { Drag({0.0f, 1.0f}); }},
+        {[&] { return tutorial.DownArrow->gameObject().activeSelf(); }, [&] { Drag({0.0f, -1.0f}); }},
+        {[&] { return tutorial.LeftRight->activeSelf(); },
+         [&] {
+             const int lane = FreeLaneAhead();
+             while (PlayerScript::instance->currentLane != lane) {
+                 Drag({lane < PlayerScript::instance->currentLane ? -1.0f : 1.0f, 0.0f});
+             }
+         }},
+    };
+    std::vector<bool> was(std::size(pictures), false);
+    std::vector<double> dueAt(std::size(pictures), -1.0);
+    double now = 0.0;
+    for (; now < 150.0 && prefs.GetInt("Tutorial") != 1; now += 1.0 / 60.0) {
+        for (std::size_t i = 0; i < std::size(pictures); ++i) {
+            const bool shown = pictures[i].shown();
+            if (shown && !was[i]) dueAt[i] = now + GetParam().reactionSeconds;
+            was[i] = shown;
+            if (dueAt[i] >= 0.0 && now >= dueAt[i]) {
+                dueAt[i] = -1.0;
+                pictures[i].act();
+            }
+        }
+        Frame();
+    }
+    EXPECT_EQ(prefs.GetInt("Tutorial"), 1) << "still in the tutorial after " << now << " s";
+    EXPECT_EQ(rewinds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(People, TutorialPlayer,
+                         ::testing::Values(Person{0.3, false}, Person{0.4, false}, Person{0.5, false},
+                                           Person{0.3, true}, Person{0.4, true}, Person{0.5, true}),
+                         [](const ::testing::TestParamInfo<Person>& param) {
+                             return std::string(param.param.keyboard ? "Keys" : "Drags") + "After" +
+                                    std::to_string(static_cast<int>(param.param.reactionSeconds * 1000.0 + 0.5)) + "ms";
+                         });
 
 TEST(TutorialTrackData, ATutorialTooShortForItsLastTriggerIsRefused) {
     nlohmann::json data;

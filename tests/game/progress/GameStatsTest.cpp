@@ -100,6 +100,26 @@ TEST_F(GameStatsTest, DoubleCoinsAndDoubleScoreShareOneClickCounter) {
     EXPECT_EQ(stats.DoubleScorePowerUpClickCount(), 5);
 }
 
+TEST_F(GameStatsTest, ANegativeStoredCountReadsAsZero) {
+    const IntProperty counts[] = {
+        INT_PROPERTY("coins", CoinsCount),
+        INT_PROPERTY("highScore", HighScore),
+        INT_PROPERTY("unicornpurchase", UnicornPurchase),
+        INT_PROPERTY("magnetpowerupclickCount", MagnetPowerUpClickCount),
+        INT_PROPERTY("doublecoinpowerupclickcount", DoubleCoinPowerUpClickCount),
+        INT_PROPERTY("jetpowerupclickcount", JetPowerUpClickCount),
+    };
+    for (const auto& p : counts) {
+        SCOPED_TRACE(p.key);
+        for (const int stored : {-1, -2147483647 - 1}) {
+            prefs.SetInt(p.key, stored);
+            EXPECT_EQ(p.get(stats), 0);
+        }
+        prefs.SetInt(p.key, 2147483647);
+        EXPECT_EQ(p.get(stats), 2147483647);
+    }
+}
+
 TEST_F(GameStatsTest, AnExistingValueIsNotReplacedByTheDefault) {
     prefs.SetInt("coins", 250);
     prefs.SetString("issoundon", "False");

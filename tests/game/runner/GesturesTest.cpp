@@ -145,17 +145,14 @@ TEST_F(SwipeControlTest, APressCountsAsATapFromTwentyNineMilliseconds) {
     }
 }
 
-TEST_F(SwipeControlTest, TwoTapsAnyTimeApartStartTheUnicornOnceTheTutorialIsDone) {
+TEST_F(SwipeControlTest, TwoQuickTapsOnOneSpotStartTheUnicornOnceTheTutorialIsDone) {
     Tap();
-    RunSeconds(10.0);
     Tap();
-    EXPECT_FALSE(UnicornStarted());
+    EXPECT_FALSE(UnicornStarted());  // the tutorial is still on
 
-    Stroke(kCentre, kCentre + glm::vec2(100.0f, 0.0f));  // clears the count
     prefs.SetInt("Tutorial", 1);
+    RunSeconds(1.0);
     Tap();
-    RunSeconds(10.0);
-    EXPECT_FALSE(UnicornStarted());
     Tap();
     EXPECT_TRUE(powers().isUnicornRunPower);
     EXPECT_EQ(ChargesSpent(), 1);
@@ -165,16 +162,43 @@ TEST_F(SwipeControlTest, TwoTapsAnyTimeApartStartTheUnicornOnceTheTutorialIsDone
     EXPECT_EQ(ChargesSpent(), 1);
 }
 
-TEST_F(SwipeControlTest, ASwipeCountsAsATapThenEndsTheRunOfTaps) {
+TEST_F(SwipeControlTest, TapsTooFarApartInTimeOrPlaceNeverSpendACharge) {
     prefs.SetInt("Tutorial", 1);
+    const struct {
+        const char* name;
+        double pause;      // between the first tap's release and the second tap's press
+        glm::vec2 offset;  // of the second tap from the first
+        bool counted;
+    } cases[] = {
+        {"quick, same spot", 0.05, {0.0f, 0.0f}, true},
+        {"quick, a finger's width off", 0.05, {60.0f, 40.0f}, true},
+        {"half a second apart", 0.5, {0.0f, 0.0f}, false},
+        {"ten seconds apart", 10.0, {0.0f, 0.0f}, false},
+        {"quick, across the screen", 0.05, {400.0f, 0.0f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int spent = ChargesSpent();
+        Tap();
+        RunSeconds(c.pause);
+        Stroke(kCentre + c.offset, kCentre + c.offset);
+        EXPECT_EQ(ChargesSpent() - spent, c.counted ? 1 : 0);
+        powers().isUnicornRunPower = false;
+        RunSeconds(1.0);
+    }
+}
+
+TEST_F(SwipeControlTest, ASwipeIsNeverATapAndEndsTheRunOfTaps) {
+    prefs.SetInt("Tutorial", 1);
+    Tap();
+    RunSeconds(0.05);
+    Stroke(kCentre, kCentre + glm::vec2(100.0f, 0.0f));
+    EXPECT_FALSE(UnicornStarted());
+    EXPECT_EQ(Command(), "Right");
+
     Stroke(kCentre, kCentre - glm::vec2(100.0f, 0.0f));
     Tap();
     EXPECT_FALSE(UnicornStarted());
-    EXPECT_EQ(Command(), "Left");
-
-    Stroke(kCentre, kCentre + glm::vec2(100.0f, 0.0f));  // the second tap, and a swipe as well
-    EXPECT_TRUE(UnicornStarted());
-    EXPECT_EQ(runner().currentLane, 1);
 }
 
 TEST_F(SwipeControlTest, ThePausePanelStopsTapCountingButNotSwipes) {

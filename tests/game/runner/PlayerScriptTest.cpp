@@ -184,22 +184,25 @@ TEST_F(TimeBodyTest, RecordsTwoSecondsOfPhysicsSteps) {
     EXPECT_TRUE(body().pointsInTime.empty());
 }
 
-TEST_F(TimeBodyTest, RewindCarriesTheRunnerBackThenRunsOnAtThirty) {
-    RunSeconds(2.5);
+TEST_F(TimeBodyTest, RewindCarriesTheRunnerBackThenRunsOnAsBeforeTheHit) {
+    engine::Time::SetTimeScale(0.5f);  // a tutorial lesson
+    RunSeconds(5.0);
+    const float speed = runner().speed;
+    ASSERT_GT(speed, 0.0f);
     const float oldest = body().pointsInTime.back().position.z;
     runner().speed = 0.0f;
     body().isRewinding = true;
-    RunFrames(1);
+    RunFrames(3);  // a physics step at half speed
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
-    EXPECT_LT(position().z, body().pointsInTime.front().position.z + 1.0f);
+    EXPECT_LT(position().z, body().pointsInTime.front().position.z + 1.5f);  // a frame of running
     for (int i = 0; i < 200 && body().isRewinding; ++i) RunFrames(1);
     EXPECT_FALSE(body().isRewinding);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FLOAT_EQ(runner().speed, 30.0f);
-    EXPECT_NEAR(position().z, oldest, 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(runner().speed, speed);
+    EXPECT_NEAR(position().z, oldest, 1.5f);
     const float z = position().z;
     RunSeconds(1.0);
-    EXPECT_NEAR(position().z - z, 30.0f, 1.0f);
+    EXPECT_NEAR(position().z - z, 0.5f * speed, 1.0f);
 }
 
 }  // namespace

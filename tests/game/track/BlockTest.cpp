@@ -195,6 +195,22 @@ TEST_F(BlockScriptTest, WithoutHurdlesATrainStillSetsTheGapAndEndsTheLongGapTwoS
     EXPECT_EQ(later[0].at.z, 10.0f);
 }
 
+// Its hurdles and coins live on their own, so a passed block would only pile up over a run.
+TEST_F(BlockScriptTest, GoesOnceTheCameraPassedItsLastSlot) {
+    Build(Block("block", {T, B, N}, {N, T, B}, {B, N, T}), {0, 0, 500});
+    const float lastSlot = 500.0f + built->initialTrainGap + 2.0f * built->trainLength;
+    const struct {
+        float cameraZ;
+        bool stays;
+    } steps[] = {{0.0f, true}, {lastSlot - 1.0f, true}, {lastSlot + built->trainLength + 1.0f, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.cameraZ);
+        camera->transform().SetPosition({0, 5, step.cameraZ});
+        RunSeconds(5.0);
+        EXPECT_EQ(static_cast<bool>(built), step.stays);
+    }
+}
+
 class BlockCoinsTest : public TrackFixture {};
 
 TEST_F(BlockCoinsTest, CoinSetsLieOverAboutHalfTheFreeAndBarricadeSlotsOfTheCenterLane) {
