@@ -1,6 +1,5 @@
 #include "app/HeadlessRun.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
