@@ -215,6 +215,22 @@ TEST_F(HeadlessRun, TheGameOverReportFollowsTheOfferIntoTheFinalPanel) {
     }
 }
 
+TEST_F(HeadlessRun, RestartFromThePausePanelStartsTheNextRun) {
+    const auto input = Write("restart.txt",
+                             "6.0 press PauseButton\n"
+                             "8.0 press RestartButton    # time has stood still for a second\n"
+                             "9.0 press NoThanksButton   # the double-coins offer, then the next run\n");
+    auto args = Common("report.json");
+    args.insert(args.end(), {"--play", "--god", "--seconds", "22", "--input", input.string(), "--set-int", "Tutorial=1"});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto report = Report(dir / "report.json");
+    EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "HUDController", "MainMenu", "HUDController"}));
+    EXPECT_EQ(report["countdown"], nlohmann::json({"3", "2", "1", "3", "2", "1"}));
+    EXPECT_EQ(report["phase"], "Playing");
+    EXPECT_GT(report["runner"]["position"][2].get<float>(), 100.0f) << "the new run is under way";
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+}
+
 TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
     for (const char* character : {"0", "1", "2", "3"}) {
         SCOPED_TRACE(std::string("character ") + character);
