@@ -9,6 +9,7 @@
 
 #include "content/models/Characters.h"
 #include "content/screens/Panels.h"
+#include "content/screens/Twinkle.h"
 #include "content/screens/Widgets.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Texture.h"
@@ -365,6 +366,9 @@ GameObject& BuildMoreGames(GameObject& root) {
     GameObject& panel = HiddenPopup(root, "MoreGamesPanel", "More games", {920.0f, 1120.0f}, card);
     auto& games = panel.AddComponent<MoreGames>();
     const Ref<MoreGames> more = games;
+    // A star twinkles by the title for as long as the panel is open.
+    Twinkle(*card, "MoreGamesTwinkle", {{1.0f, 1.0f}, glm::vec2(110.0f), {-90.0f, -90.0f}}, kGold,
+            panel.AddComponent<SpriteAnimationMoreGame>());
     float down = 250.0f;
     int index = 0;
     for (const Tile& tile : tiles) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/Panels.h"
+#include "content/screens/Twinkle.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@ constexpr glm::vec4 kTotalTray = Rgb(0x23306B, 0.9f);
 constexpr glm::vec4 kUnicornPink = Rgb(0xFF7AC8);
 
 struct Total {
+    GameObject& row;
     GameObject& icon;
     engine::Text& number;
 };
@@ -35,7 +37,7 @@ Total AddTotal(GameObject& card, const std::string& name, float down, const glm:
     engine::Text& number =
         Write(Stretched(row, name + "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, {140.0f, 0.0f}, {-30.0f, 0.0f}), "0", 64, kWhite);
     number.alignment = engine::TextAnchor::MiddleRight;
-    return {icon, number};
+    return {row, icon, number};
 }
 
 engine::Text& AddCoins(GameObject& card, float down) {
@@ -44,9 +46,17 @@ engine::Text& AddCoins(GameObject& card, float down) {
     return total.number;
 }
 
+// With a charge or more the icon twinkles and a hint says what a charge is for; without
+// one both stay hidden.
 engine::Text& AddCharges(GameObject& card, float down) {
     const Total total = AddTotal(card, "Charges", down, kUnicornPink);
     Write(Stretched(total.icon, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), "\u265E", 56, kWhite);
+    auto& twinkle = total.row.AddComponent<SpriteAnimation>();
+    Twinkle(total.icon, "ChargeTwinkle", {{1.0f, 1.0f}, glm::vec2(64.0f), {-6.0f, -6.0f}}, kWhite, twinkle);
+    GameObject& hintBox = Stretched(total.row, "RideHint", {0.0f, 0.0f}, {1.0f, 1.0f}, {140.0f, 0.0f}, {-120.0f, 0.0f});
+    engine::Text& hint = Write(hintBox, "Ready to ride!", 40, kUnicornPink);
+    hint.alignment = engine::TextAnchor::MiddleLeft;
+    twinkle.uniText = hint;
     return total.number;
 }
 

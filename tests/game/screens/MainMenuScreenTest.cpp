@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animation.h"
+#include "engine/ui/Image.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Transitions.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -17,6 +18,7 @@
 #include "game/services/Links.h"
 #include "game/progress/CharacterOwnership.h"
 #include "tests/game/screens/MainMenuFixture.h"
+#include "tests/game/support/PicturesShown.h"
 
 namespace {
 
@@ -301,6 +303,21 @@ TEST_F(MainMenu, BuyingAChargeShowsOnTheMenuAndTheFifthPurchaseMakesTheMissionsB
     EXPECT_EQ(prefs.GetString("Mission5"), "Unlocked");
     EXPECT_TRUE(Pulsing("MissionsButton"));
     EXPECT_TRUE(Visible("Splash"));
+}
+
+TEST_F(MainMenu, TheMoreGamesStarTwinklesEachTimeThePanelOpens) {
+    Load();
+    ASSERT_TRUE(Press("MenuButton"));
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening + 1));
+        ASSERT_TRUE(Press("MoreGamesButton"));
+        const engine::Ref<engine::GameObject> star = Find("MoreGamesTwinkle");
+        ASSERT_TRUE(star && star->activeInHierarchy());
+        const std::vector<std::string> shown = PicturesShown(*star->GetComponent<engine::Image>(), 60, [this] { RunFrames(1); });
+        EXPECT_GT(shown.size(), 6u) << "a second shows more than one round of its six pictures";
+        EXPECT_EQ(shown.front(), "Twinkle0") << "each opening plays from the first picture";
+        ASSERT_TRUE(Press("MoreGamesCloseButton"));
+    }
 }
 
 }  // namespace
