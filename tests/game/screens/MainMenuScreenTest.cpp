@@ -320,4 +320,33 @@ TEST_F(MainMenu, TheMoreGamesStarTwinklesEachTimeThePanelOpens) {
     }
 }
 
+TEST_F(MainMenu, ThePlayButtonBeatsTwiceThenRestsFourSecondsOverAndOver) {
+    Load();
+    const engine::Ref<engine::GameObject> play = Find("PlayButton");
+    ASSERT_TRUE(play);
+    // The largest the button grows over each stretch of time, from the menu's first frame.
+    // Beats for 1.4 s, rests for 4; the stretches between those checked leave room for a frame.
+    enum class Seen { Beats, Rests, Either };
+    struct Stretch {
+        double seconds;
+        Seen seen;
+    };
+    const std::vector<Stretch> stretches{{1.1, Seen::Beats},  {0.4, Seen::Either}, {3.8, Seen::Rests}, {0.2, Seen::Either},
+                                         {1.1, Seen::Beats},  {0.4, Seen::Either}, {3.8, Seen::Rests}};
+    double at = 0.0;
+    for (const Stretch& stretch : stretches) {
+        SCOPED_TRACE("until " + std::to_string(at += stretch.seconds) + " s");
+        float largest = 0.0f;
+        for (int frame = 0; frame < static_cast<int>(stretch.seconds * 60.0); ++frame) {
+            RunFrames(1);
+            largest = std::max(largest, play->transform().localScale().x);
+        }
+        if (stretch.seen == Seen::Beats) {
+            EXPECT_GT(largest, 1.05f);
+        } else if (stretch.seen == Seen::Rests) {
+            EXPECT_EQ(largest, 1.0f);
+        }
+    }
+}
+
 }  // namespace
