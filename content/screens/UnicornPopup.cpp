@@ -7,6 +7,7 @@
 #include "content/screens/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/behaviours/Lifetime.h"
 #include "game/screens/menus/DoubleTapPowerController.h"
 
 namespace content {
@@ -18,6 +19,7 @@ using engine::Ref;
 constexpr glm::vec2 kCardSize{920.0f, 1200.0f};
 constexpr glm::vec2 kTotalSize{640.0f, 130.0f};
 constexpr float kIconSide = 96.0f;
+constexpr float kNoticeSeconds = 3.0f;
 
 constexpr glm::vec4 kTotalTray = Rgb(0x23306B, 0.9f);
 constexpr glm::vec4 kUnicornPink = Rgb(0xFF7AC8);
@@ -70,6 +72,10 @@ GameObject& AddNotEnoughCoins(GameObject& card, const Ref<DoubleTapPowerControll
           "A charge costs " + std::to_string(DoubleTapPowerController::kChargePrice) + " coins", 52, kScreenBlue);
     AddButton(notice, "NotEnoughCloseButton", "OK", kBackLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 125.0f}}, 56,
               [popup] { popup->CloseNotEnoughCoinDisable(); });
+    // It also leaves on its own, even over a frozen game.
+    auto& leave = notice.AddComponent<AutoDisableDialogue>();
+    leave.DialogueToDisable = notice;
+    leave.timeToDisable = kNoticeSeconds;
     notice.SetActive(false);
     return notice;
 }

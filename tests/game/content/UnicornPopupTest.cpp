@@ -171,6 +171,22 @@ TEST_F(UnicornPopupTest, ShortCoinsHideTheButtonAndChangeNothingUntilTheNoticeIs
     EXPECT_TRUE(Visible("UnicornStoreButton"));
 }
 
+TEST_F(UnicornPopupTest, TheNoticeLeavesOnItsOwnAfterThreeSecondsEvenOverAFrozenGame) {
+    for (const float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE("time scale " + std::to_string(timeScale));
+        OpenWith(120, 2);
+        engine::Time::SetTimeScale(timeScale);
+        ASSERT_TRUE(Press("BuyUnicornButton"));
+        ASSERT_TRUE(Visible("NotEnoughCoins"));
+        RunSeconds(2.8);
+        EXPECT_TRUE(Visible("NotEnoughCoins"));
+        RunSeconds(0.3);
+        EXPECT_FALSE(Visible("NotEnoughCoins"));
+        EXPECT_EQ(game().currentState, State::DOUBLETAPPOPUP) << "the popup stays";
+        ASSERT_TRUE(Press("UnicornCloseButton"));
+    }
+}
+
 TEST_F(UnicornPopupTest, TheFifthPurchaseUnlocksTheMissionEvenAcrossReopeningsAndLaterOnesLeaveTheCounter) {
     ASSERT_EQ(Mission(), "locked");
     OpenWith(7 * DoubleTapPowerController::kChargePrice, 0);
