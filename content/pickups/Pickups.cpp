@@ -15,6 +15,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/behaviours/Lifetime.h"
 #include "game/gameplay/contacts/TouchWithHurdle.h"
 #include "game/track/DestroyPowerUp.h"
 
@@ -277,7 +278,7 @@ void BuildPeacockJetpack(GameObject& holder) { Worn(holder, BuildPeacockPack, kP
 Template CoinPickupBurst() {
     return {"CoinPickupBurst", [](GameObject& root) {
                 Burst(root, 10, Rgb(0xFFD166), 3.0f);
-                root.engine().Destroy(root, 1.0f);
+                root.AddComponent<DestroyAfterTime>().destroyTime = 1.0f;
             }};
 }
 

@@ -11,6 +11,7 @@
 #include "content/screens/HudScreen.h"
 #include "content/screens/Panels.h"
 #include "content/screens/WordPanels.h"
+#include "content/track/Balloons.h"
 #include "content/track/Blocks.h"
 #include "content/track/Hurdles.h"
 #include "content/track/Patches.h"
@@ -207,6 +208,7 @@ void BuildStartScenery(engine::Engine& e, float laneSpacing) {
     GameObject& ahead = Make(e, "MenuBackdrop");
     ahead.AddComponent<MenuBackdrop>();
     BuildScenery(ahead, Theme::Fernhollow, {.length = kAhead, .laneSpacing = laneSpacing, .propsPer100 = 6.0f, .seed = 7});
+    AddBalloons(ahead);
 }
 
 void BuildTrack(engine::Engine& e, GameManager& manager) {

@@ -9,12 +9,14 @@
 
 #include "content/models/Characters.h"
 #include "content/screens/Panels.h"
+#include "content/screens/Twinkle.h"
 #include "content/screens/Widgets.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Transitions.h"
+#include "game/behaviours/SceneAnimations.h"
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/MoreGames.h"
@@ -34,6 +36,7 @@ constexpr float kSideButtonWidth = 460.0f;
 constexpr float kSideButtonHeight = 140.0f;
 constexpr float kSideSlideSeconds = 0.3f;
 constexpr float kPulseSeconds = 0.45f;
+constexpr float kBeatSeconds = 0.6f;
 constexpr int kCoinBurstReward = 210;  // what the burst pays, 10 a picture and once more
 
 constexpr glm::vec4 kPill = Rgb(0x23306B, 0.88f);
@@ -164,6 +167,26 @@ void AddPulse(GameObject& button) {
     pulse.ease = engine::Ease::QuadInOut;
     pulse.loop = engine::TweenLoop::PingPong;
     pulse.SetEnabled(false);
+}
+
+// Two beats of swelling on the Play button, then four seconds of rest, over and over, to
+// draw the eye to it without nagging.
+void AddPlayPulse(GameObject& button) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Beats";
+    clip->length = 2.0f * kBeatSeconds;
+    clip->loop = false;  // it ends at the button's own size, before the rest begins
+    std::vector<engine::AnimationTrack::Key> keys;
+    for (const float beat : {0.0f, kBeatSeconds}) {
+        keys.push_back({beat, glm::vec3(1.0f)});
+        keys.push_back({beat + kBeatSeconds * 0.4f, glm::vec3(1.07f)});
+    }
+    keys.push_back({2.0f * kBeatSeconds, glm::vec3(1.0f)});
+    clip->tracks.push_back({"", engine::AnimationTrack::Property::LocalScale, keys});
+    auto& beats = button.AddComponent<engine::Animation>();
+    beats.AddClip(clip);
+    beats.defaultClip = "Beats";
+    button.AddComponent<AnimationCompleted>().timeOfAnim = 2.0f * kBeatSeconds + 0.2f;
 }
 
 // A red "!" at the corner of a button.
@@ -365,6 +388,9 @@ GameObject& BuildMoreGames(GameObject& root) {
     GameObject& panel = HiddenPopup(root, "MoreGamesPanel", "More games", {920.0f, 1120.0f}, card);
     auto& games = panel.AddComponent<MoreGames>();
     const Ref<MoreGames> more = games;
+    // A star twinkles by the title for as long as the panel is open.
+    Twinkle(*card, "MoreGamesTwinkle", {{1.0f, 1.0f}, glm::vec2(110.0f), {-90.0f, -90.0f}}, kGold,
+            panel.AddComponent<SpriteAnimationMoreGame>());
     float down = 250.0f;
     int index = 0;
     for (const Tile& tile : tiles) {
@@ -414,8 +440,9 @@ engine::Template MainMenu() {
                 screen.mainitmes = items;
                 BuildTitle(items);
                 BuildTray(items, screen, menu);
-                AddButton(items, "PlayButton", "\u25B6 Play", kPlayLook, {{0.5f, 0.0f}, {700.0f, 240.0f}, {0.0f, 1010.0f}}, 104,
-                          [menu] { menu->PlayButtonClicked(); });
+                GameObject& play = AddButton(items, "PlayButton", "\u25B6 Play", kPlayLook,
+                                             {{0.5f, 0.0f}, {700.0f, 240.0f}, {0.0f, 1010.0f}}, 104, [menu] { menu->PlayButtonClicked(); });
+                AddPlayPulse(play);
                 AddButton(items, "FreeCoinsButton", "\u25B6 Free coins", kVideoLook,
                           {{1.0f, 1.0f}, {400.0f, 140.0f}, {-240.0f, -560.0f}}, 48, [menu] { menu->RewardedBtnClick(); });
                 BuildTopBar(items, screen, menu);

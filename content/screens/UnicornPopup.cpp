@@ -3,9 +3,11 @@
 #include <string>
 
 #include "content/screens/Panels.h"
+#include "content/screens/Twinkle.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/behaviours/Lifetime.h"
 #include "game/screens/menus/DoubleTapPowerController.h"
 
 namespace content {
@@ -17,11 +19,13 @@ using engine::Ref;
 constexpr glm::vec2 kCardSize{920.0f, 1200.0f};
 constexpr glm::vec2 kTotalSize{640.0f, 130.0f};
 constexpr float kIconSide = 96.0f;
+constexpr float kNoticeSeconds = 3.0f;
 
 constexpr glm::vec4 kTotalTray = Rgb(0x23306B, 0.9f);
 constexpr glm::vec4 kUnicornPink = Rgb(0xFF7AC8);
 
 struct Total {
+    GameObject& row;
     GameObject& icon;
     engine::Text& number;
 };
@@ -35,7 +39,7 @@ Total AddTotal(GameObject& card, const std::string& name, float down, const glm:
     engine::Text& number =
         Write(Stretched(row, name + "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, {140.0f, 0.0f}, {-30.0f, 0.0f}), "0", 64, kWhite);
     number.alignment = engine::TextAnchor::MiddleRight;
-    return {icon, number};
+    return {row, icon, number};
 }
 
 engine::Text& AddCoins(GameObject& card, float down) {
@@ -44,9 +48,17 @@ engine::Text& AddCoins(GameObject& card, float down) {
     return total.number;
 }
 
+// With a charge or more the icon twinkles and a hint says what a charge is for; without
+// one both stay hidden.
 engine::Text& AddCharges(GameObject& card, float down) {
     const Total total = AddTotal(card, "Charges", down, kUnicornPink);
     Write(Stretched(total.icon, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), "\u265E", 56, kWhite);
+    auto& twinkle = total.row.AddComponent<SpriteAnimation>();
+    Twinkle(total.icon, "ChargeTwinkle", {{1.0f, 1.0f}, glm::vec2(64.0f), {-6.0f, -6.0f}}, kWhite, twinkle);
+    GameObject& hintBox = Stretched(total.row, "RideHint", {0.0f, 0.0f}, {1.0f, 1.0f}, {140.0f, 0.0f}, {-120.0f, 0.0f});
+    engine::Text& hint = Write(hintBox, "Ready to ride!", 40, kUnicornPink);
+    hint.alignment = engine::TextAnchor::MiddleLeft;
+    twinkle.uniText = hint;
     return total.number;
 }
 
@@ -60,6 +72,10 @@ GameObject& AddNotEnoughCoins(GameObject& card, const Ref<DoubleTapPowerControll
           "A charge costs " + std::to_string(DoubleTapPowerController::kChargePrice) + " coins", 52, kScreenBlue);
     AddButton(notice, "NotEnoughCloseButton", "OK", kBackLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 125.0f}}, 56,
               [popup] { popup->CloseNotEnoughCoinDisable(); });
+    // It also leaves on its own, even over a frozen game.
+    auto& leave = notice.AddComponent<AutoDisableDialogue>();
+    leave.DialogueToDisable = notice;
+    leave.timeToDisable = kNoticeSeconds;
     notice.SetActive(false);
     return notice;
 }

@@ -14,8 +14,10 @@
 #include "content/data/DataFiles.h"
 #include "content/data/Runner.h"
 #include "content/models/Shapes.h"
+#include "content/track/BridgeFlags.h"
 #include "content/track/Themes.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/behaviours/SceneAnimations.h"
 #include "game/track/DisablePatch.h"
 #include "game/track/DisablePreviousPatches.h"
 #include "game/track/HurdlesGeneratorForSpecificpatches.h"
@@ -47,6 +49,8 @@ constexpr float kLongestStep = 2.0f;
 constexpr float kRowGap = 45.0f;
 constexpr float kCoinHeight = 3.0f;
 constexpr float kStoneInset = 2.0f;
+// On the bank just before a bridge's deck, which starts 40 into the connection patch.
+constexpr float kBridgeFlagsZ = 36.0f;
 
 constexpr std::array<const char*, 4> kThemeNames{"fernhollow", "saltmarrow", "cindervale", "wrenmoor"};
 
@@ -306,7 +310,10 @@ void BuildConnectionPatch(GameObject& root, int variant, const ConnectionTuning&
     // 200 units of track against at most 100 of running. The camera stands over this patch
     // (z_t - 11 >= 0), past the theme run that the switch destroys.
     const GateSize gate{c.triggerDepth, c.triggerHeight};
-    Gate(root, "DisablePreviousPatches", c.triggerZ, gate, stretch.laneSpacing).AddComponent<DisablePreviousPatches>();
+    GameObject& themeSwitch = Gate(root, "DisablePreviousPatches", c.triggerZ, gate, stretch.laneSpacing);
+    themeSwitch.AddComponent<DisablePreviousPatches>();
+    // The flags at the bridge wave the runner on as it passes the switch.
+    themeSwitch.AddComponent<AnimationPlay>().plant = BridgeFlags(root, kBridgeFlagsZ, stretch.laneSpacing);
     // Connection patches are not part of a theme run, so nothing else removes them; this
     // trigger stands past the end, where the trailing camera has left the patch behind.
     Gate(root, "DisablePatch", c.length + c.removeAfter, gate, stretch.laneSpacing).AddComponent<DisablePatch>();

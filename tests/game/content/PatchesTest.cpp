@@ -13,11 +13,13 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/data/DataFiles.h"
 #include "content/track/Themes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -311,6 +313,32 @@ TEST_F(PatchStreamingTest, RunnerCrossingTheConnectionStartsTheNextRunAtSpwanPoi
     MoveTo(runner, {kLanes[0], 1.0f, TriggerOf<DisablePatch>(connection).min().z + 1.0f});
     EXPECT_FALSE(passed);
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+TEST_F(PatchStreamingTest, TheBridgeFlagsWaveOnceWhenTheRunnerPassesTheThemeSwitch) {
+    StartTheme(3);
+    RunSeconds(static_cast<double>(platforms->wrenmoorPatches.size() / 2) + 0.5);
+    ASSERT_TRUE(platforms->connectionStarter);
+    GameObject& connection = platforms->connectionStarter->transform().parent()->gameObject();
+    const engine::Ref<GameObject> flags = connection.FindChild("BridgeFlags");
+    ASSERT_TRUE(flags);
+    const engine::Ref<engine::Animation> wave = flags->GetComponent<engine::Animation>();
+    const engine::Ref<engine::Transform> flag = flags->transform().Find("LeftFlag");
+    ASSERT_TRUE(wave && flag);
+    const engine::Bounds trigger = TriggerOf<DisablePreviousPatches>(connection);
+    const glm::vec3 inside{kLanes[1], 1.0f, trigger.min().z + 1.0f};
+
+    // Only the runner sets them off.
+    MoveTo(Body("Coin", inside - glm::vec3(0.0f, 0.0f, 6.0f)), inside);
+    EXPECT_FALSE(wave->isPlaying());
+    GameObject& runner = Body("Player", inside - glm::vec3(0.0f, 0.0f, 6.0f));
+    MoveTo(runner, inside);
+    EXPECT_TRUE(wave->IsPlaying("Wave"));
+    RunSeconds(0.25);
+    EXPECT_GT(glm::angle(flag->localRotation()), glm::radians(20.0f)) << "the flag swings about its pole";
+    RunSeconds(1.6);
+    EXPECT_FALSE(wave->isPlaying()) << "it waves once";
+    EXPECT_LT(glm::angle(flag->localRotation()), 0.01f) << "and hangs still again";
 }
 
 // The numbers that decide what the player sees come from the game scene itself.

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -20,6 +21,7 @@
 #include "game/screens/menus/DoubleTapPowerController.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/ObjectTree.h"
+#include "tests/game/support/PicturesShown.h"
 #include "tests/game/support/Readable.h"
 
 namespace {
@@ -169,6 +171,22 @@ TEST_F(UnicornPopupTest, ShortCoinsHideTheButtonAndChangeNothingUntilTheNoticeIs
     EXPECT_TRUE(Visible("UnicornStoreButton"));
 }
 
+TEST_F(UnicornPopupTest, TheNoticeLeavesOnItsOwnAfterThreeSecondsEvenOverAFrozenGame) {
+    for (const float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE("time scale " + std::to_string(timeScale));
+        OpenWith(120, 2);
+        engine::Time::SetTimeScale(timeScale);
+        ASSERT_TRUE(Press("BuyUnicornButton"));
+        ASSERT_TRUE(Visible("NotEnoughCoins"));
+        RunSeconds(2.8);
+        EXPECT_TRUE(Visible("NotEnoughCoins"));
+        RunSeconds(0.3);
+        EXPECT_FALSE(Visible("NotEnoughCoins"));
+        EXPECT_EQ(game().currentState, State::DOUBLETAPPOPUP) << "the popup stays";
+        ASSERT_TRUE(Press("UnicornCloseButton"));
+    }
+}
+
 TEST_F(UnicornPopupTest, TheFifthPurchaseUnlocksTheMissionEvenAcrossReopeningsAndLaterOnesLeaveTheCounter) {
     ASSERT_EQ(Mission(), "locked");
     OpenWith(7 * DoubleTapPowerController::kChargePrice, 0);
@@ -253,6 +271,27 @@ TEST_F(UnicornPopupTest, CloseResumesTimeAndReturnsToTheMenuBelow) {
     EXPECT_EQ(game().previousState, State::DOUBLETAPPOPUP);
     EXPECT_EQ(menus().navigationStates(), std::vector<State>{State::MainMenu});
     EXPECT_TRUE(Press("UnicornButton")) << "the popup opens again";
+}
+
+TEST_F(UnicornPopupTest, WithChargesTheIconTwinklesOverAndOverAndWithoutOneNeitherTwinkleNorHintShows) {
+    struct Case {
+        int charges;
+        bool twinkles;
+    };
+    for (const Case& c : std::vector<Case>{{0, false}, {1, true}, {7, true}}) {
+        SCOPED_TRACE(std::to_string(c.charges) + " charges");
+        OpenWith(500, c.charges);
+        EXPECT_EQ(Visible("ChargeTwinkle"), c.twinkles);
+        EXPECT_EQ(Visible("RideHint"), c.twinkles);
+        const Ref<GameObject> star = FindNamed(popup()->gameObject(), "ChargeTwinkle");
+        ASSERT_TRUE(star);
+        // Two seconds are more than two rounds of its six pictures.
+        const std::vector<std::string> shown =
+            PicturesShown(*star->GetComponent<engine::Image>(), 120, [this] { RunFrames(1); });
+        EXPECT_EQ(shown.size() > 12, c.twinkles) << shown.size() << " pictures";
+        if (c.twinkles) ExpectReadable();
+        ASSERT_TRUE(Press("UnicornCloseButton"));
+    }
 }
 
 }  // namespace

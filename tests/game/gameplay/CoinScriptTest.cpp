@@ -161,7 +161,9 @@ TEST_F(CoinScriptTest, TouchingTheRunnerEnlargesTheCoinAndBurstsAtTheRunner) {
     const engine::Ref<GameObject> burst = runner().gameObject().FindChild(GamePlayManager::Instance()->coinCollected_Particle.name);
     ASSERT_TRUE(burst);
     EXPECT_EQ(burst->transform().localPosition(), glm::vec3(0.0f, 1.0f, 1.0f));
-    RunSeconds(1.1);
+    RunSeconds(0.9);
+    EXPECT_TRUE(burst) << "the burst plays for a second";
+    RunSeconds(0.2);
     EXPECT_FALSE(burst);
 }
 

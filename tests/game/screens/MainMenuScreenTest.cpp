@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Animation.h"
+#include "engine/ui/Image.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Transitions.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -17,6 +18,7 @@
 #include "game/services/Links.h"
 #include "game/progress/CharacterOwnership.h"
 #include "tests/game/screens/MainMenuFixture.h"
+#include "tests/game/support/PicturesShown.h"
 
 namespace {
 
@@ -301,6 +303,50 @@ TEST_F(MainMenu, BuyingAChargeShowsOnTheMenuAndTheFifthPurchaseMakesTheMissionsB
     EXPECT_EQ(prefs.GetString("Mission5"), "Unlocked");
     EXPECT_TRUE(Pulsing("MissionsButton"));
     EXPECT_TRUE(Visible("Splash"));
+}
+
+TEST_F(MainMenu, TheMoreGamesStarTwinklesEachTimeThePanelOpens) {
+    Load();
+    ASSERT_TRUE(Press("MenuButton"));
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening + 1));
+        ASSERT_TRUE(Press("MoreGamesButton"));
+        const engine::Ref<engine::GameObject> star = Find("MoreGamesTwinkle");
+        ASSERT_TRUE(star && star->activeInHierarchy());
+        const std::vector<std::string> shown = PicturesShown(*star->GetComponent<engine::Image>(), 60, [this] { RunFrames(1); });
+        EXPECT_GT(shown.size(), 6u) << "a second shows more than one round of its six pictures";
+        EXPECT_EQ(shown.front(), "Twinkle0") << "each opening plays from the first picture";
+        ASSERT_TRUE(Press("MoreGamesCloseButton"));
+    }
+}
+
+TEST_F(MainMenu, ThePlayButtonBeatsTwiceThenRestsFourSecondsOverAndOver) {
+    Load();
+    const engine::Ref<engine::GameObject> play = Find("PlayButton");
+    ASSERT_TRUE(play);
+    // The largest the button grows over each stretch of time, from the menu's first frame.
+    // Beats for 1.4 s, rests for 4; the stretches between those checked leave room for a frame.
+    enum class Seen { Beats, Rests, Either };
+    struct Stretch {
+        double seconds;
+        Seen seen;
+    };
+    const std::vector<Stretch> stretches{{1.1, Seen::Beats},  {0.4, Seen::Either}, {3.8, Seen::Rests}, {0.2, Seen::Either},
+                                         {1.1, Seen::Beats},  {0.4, Seen::Either}, {3.8, Seen::Rests}};
+    double at = 0.0;
+    for (const Stretch& stretch : stretches) {
+        SCOPED_TRACE("until " + std::to_string(at += stretch.seconds) + " s");
+        float largest = 0.0f;
+        for (int frame = 0; frame < static_cast<int>(stretch.seconds * 60.0); ++frame) {
+            RunFrames(1);
+            largest = std::max(largest, play->transform().localScale().x);
+        }
+        if (stretch.seen == Seen::Beats) {
+            EXPECT_GT(largest, 1.05f);
+        } else if (stretch.seen == Seen::Rests) {
+            EXPECT_EQ(largest, 1.0f);
+        }
+    }
 }
 
 }  // namespace
