@@ -46,6 +46,13 @@ TEST_F(CharacterRun, ASelectionThatIsNoOwnedCharacterReadsAsTheFirstAndTheRunPla
     }
 }
 
+TEST_F(CharacterRun, AFullCoinBalanceStaysFullThroughARun) {
+    const nlohmann::json report = Play("full", {"coins=2147483647", "Tutorial=1"});
+    EXPECT_GT(report["coins"].get<int>(), 0) << "coins were taken";
+    EXPECT_EQ(report["prefs"]["coins"], 2147483647);
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+}
+
 TEST_F(CharacterRun, AnOwnedSelectionRunsWithItsPerk) {
     struct Case {
         std::vector<std::string> settings;

@@ -120,6 +120,21 @@ TEST_F(GameStatsTest, ANegativeStoredCountReadsAsZero) {
     }
 }
 
+TEST_F(GameStatsTest, AddedCoinsStopAtTheLargestBalanceAndSpentCoinsAtZero) {
+    const struct {
+        int stored;
+        int added;
+        int balance;
+    } cases[] = {{100, 36, 136}, {2147483647, 36, 2147483647}, {2147483600, 1000, 2147483647},
+                 {500, -200, 300}, {150, -200, 0}, {-40, 10, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        prefs.SetInt("coins", c.stored);
+        stats.AddCoins(c.added);
+        EXPECT_EQ(prefs.GetInt("coins"), c.balance);
+    }
+}
+
 TEST_F(GameStatsTest, AnExistingValueIsNotReplacedByTheDefault) {
     prefs.SetInt("coins", 250);
     prefs.SetString("issoundon", "False");
