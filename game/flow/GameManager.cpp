@@ -7,12 +7,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "game/flow/BackKey.h"
 #include "game/flow/MenuManager.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerScript.h"
+#include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
 #include "game/track/PowerUpGenerator.h"
@@ -47,10 +49,15 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Escape) && currentState == GameState::MainMenu) {
-        SoundManager::Instance()->PlayPopupSound();
-        MenuManager::Instance()->PushMenu(GameState::ExitPopUp);
+    if (!engine::Input::GetKeyDown(engine::Key::Escape) || BackKey::PressBackButton(gameObject().engine())) return;
+    if (currentState != GameState::MainMenu) return;
+    const Ref<MainMenuScreen> menu = engine::FindObjectOfType<MainMenuScreen>();
+    if (menu && menu->sideMenuOpen()) {
+        menu->MenuBtnCallBack();
+        return;
     }
+    SoundManager::Instance()->PlayPopupSound();
+    MenuManager::Instance()->PushMenu(GameState::ExitPopUp);
 }
 
 void GameManager::ChangeGameStateTo(GameState g) {
