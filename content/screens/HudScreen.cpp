@@ -85,6 +85,21 @@ engine::Text& Counter(GameObject& tray, const std::string& name) {
     return text;
 }
 
+// Notices that must not hide the lanes ahead sit in the band under the runner's feet, one
+// slot above the other; the tutorial pictures take the whole band.
+constexpr float kLowBandHeight = 260.0f;
+constexpr float kLowSlotHeight = 110.0f;
+
+GameObject& LowNotice(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, int slot) {
+    const float up = 20.0f + kLowSlotHeight * 0.5f + static_cast<float>(slot) * (kLowSlotHeight + 20.0f);
+    GameObject& notice = Placed(root, name, {{0.5f, 0.0f}, {760.0f, kLowSlotHeight}, {0.0f, up}});
+    Round(notice, colour);
+    notice.GetComponent<engine::Image>()->raycastTarget = false;
+    Write(Stretched(notice, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 52, kWhite);
+    notice.SetActive(false);
+    return notice;
+}
+
 GameObject& Banner(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, float down) {
     GameObject& banner = Placed(root, name, {{0.5f, 1.0f}, {680.0f, 120.0f}, {0.0f, -down - 60.0f}});
     Round(banner, colour);
@@ -122,7 +137,7 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     multiplier.SetActive(false);
     hud.score2X = multiplier;
 
-    GameObject& notice = Banner(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C), 2.0f * kRowHeight + 80.0f);
+    GameObject& notice = LowNotice(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C), 0);
     if (gui) {
         gui->scoreText = scoreText;
         gui->coinText = coinText;
@@ -201,13 +216,8 @@ void BuildUnicorn(GameObject& root, HudController& hud) {
     sparkle.SetActive(false);
     hud.doubleTapSpriteAnim = sparkle;
 
-    // Shown until the first tutorial has ended.
-    GameObject& hint = Placed(root, "DoubleTapHint", {{0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 200.0f}});
-    Round(hint, kTray);
-    hint.GetComponent<engine::Image>()->raycastTarget = false;
-    Write(Stretched(hint, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "\u261D\u261D Double tap: unicorn!", 48, kWhite);
-    hint.SetActive(GameManager::Instance()->gameStats->FirstTimeDoubleTapIconShow() == 0);
-    hud.doubleTapGamePlayIcon = hint;
+    // The HUD shows it for a few seconds of a run while a charge waits.
+    hud.doubleTapGamePlayIcon = LowNotice(root, "DoubleTapHint", "\u261D\u261D Double tap: unicorn!", kTray, 1);
 
     hud.dailyChallengePopUp = Banner(root, "LetterPopUp", "\u2726 Letter found!", Rgb(0x2EC4B6), 2.0f * kRowHeight + 220.0f);
 }
@@ -222,20 +232,21 @@ struct Picture {
 
 void BuildTutorialPictures(GameObject& root, HudController& hud) {
     const Picture pictures[] = {
-        {"TutorialJump", "\u2191", "Swipe up to jump", {0.0f, -60.0f}},
-        {"TutorialRoll", "\u2193", "Swipe down to roll", {0.0f, 60.0f}},
-        {"TutorialLanes", "\u2190   \u2192", "Swipe left or right\nto change lanes", {0.0f, 0.0f}},
-        {"TutorialDoubleTap", "\u261D \u261D", "Double tap to ride\nthe unicorn", {0.0f, -150.0f}},
+        {"TutorialJump", "\u2191", "Swipe up\nto jump", {0.0f, -50.0f}},
+        {"TutorialRoll", "\u2193", "Swipe down\nto roll", {0.0f, 50.0f}},
+        {"TutorialLanes", "\u2190 \u2192", "Swipe left or right\nto change lanes", {0.0f, 0.0f}},
+        {"TutorialDoubleTap", "\u261D \u261D", "Double tap to ride\nthe unicorn", {0.0f, -90.0f}},
     };
     for (const Picture& p : pictures) {
-        GameObject& card = Placed(root, p.name, {{0.5f, 1.0f}, {900.0f, 520.0f}, {0.0f, -330.0f - 260.0f}});
+        // Under the runner, so the hurdle the lesson is about stays in sight all the way.
+        GameObject& card = Placed(root, p.name, {{0.5f, 0.0f}, {1000.0f, kLowBandHeight - 20.0f}, {0.0f, 20.0f + (kLowBandHeight - 20.0f) * 0.5f}});
         Round(card, kCardCream);
         auto& image = *card.GetComponent<engine::Image>();
         image.raycastTarget = false;
-        GameObject& drawing = Placed(card, "Gesture", {{0.5f, 1.0f}, {820.0f, 300.0f}, {0.0f, -190.0f}});
+        GameObject& drawing = Placed(card, "Gesture", {{0.0f, 0.5f}, {300.0f, 220.0f}, {170.0f, 0.0f}});
         Disc(drawing, "Fingertip", {{0.5f, 0.5f}, glm::vec2(kIconSide), p.fingerFrom}, Rgb(0xFF9F1C, 0.6f));
-        Write(Stretched(drawing, "Arrows", {0.0f, 0.0f}, {1.0f, 1.0f}), p.arrows, 200, Rgb(0xFF6B6B));
-        Write(Stretched(card, "Words", {0.0f, 0.0f}, {1.0f, 0.0f}, {40.0f, 30.0f}, {-40.0f, 190.0f}), p.words, 56, kInk);
+        Write(Stretched(drawing, "Arrows", {0.0f, 0.0f}, {1.0f, 1.0f}), p.arrows, 120, Rgb(0xFF6B6B));
+        Write(Stretched(card, "Words", {0.0f, 0.0f}, {1.0f, 1.0f}, {330.0f, 20.0f}, {-30.0f, -20.0f}), p.words, 56, kInk);
         card.SetActive(false);
         hud.tutorialImages.emplace_back(image);
     }

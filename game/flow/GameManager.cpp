@@ -79,6 +79,7 @@ void GameManager::UnicornActiveOnDoubleTap() {
     Ref<PlayerScript> runner = PlayerScript::instance;
     if (charges >= 1 && !IsPlayingClip(runner->playerFBX, "Flying")) {
         HudController::Instance()->doubleTapPowerBar->SetFillAmount(1.0f);
+        HudController::Instance()->DisableDoubleTapIcon();  // the hint has done its work
         gameStats->SetUnicornPurchase(charges - 1);
         PlayerPowerManager::instance->isUnicornRunPower = true;
         girlsSittingOnUnicornAnim();
