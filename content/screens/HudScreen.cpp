@@ -235,7 +235,7 @@ void BuildTutorialPictures(GameObject& root, HudController& hud) {
         {"TutorialJump", "\u2191", "Swipe up\nto jump", {0.0f, -50.0f}},
         {"TutorialRoll", "\u2193", "Swipe down\nto roll", {0.0f, 50.0f}},
         {"TutorialLanes", "\u2190 \u2192", "Swipe left or right\nto change lanes", {0.0f, 0.0f}},
-        {"TutorialDoubleTap", "\u261D \u261D", "Double tap to ride\nthe unicorn", {0.0f, -90.0f}},
+        {"TutorialDoubleTap", "\u261D \u261D", "Double tap to ride\nthe unicorn", {0.0f, -50.0f}},
     };
     for (const Picture& p : pictures) {
         // Under the runner, so the hurdle the lesson is about stays in sight all the way.
