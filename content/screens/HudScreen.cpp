@@ -18,6 +18,7 @@
 #include "game/progress/GameStats.h"
 #include "game/runner/DoubleTapScript.h"
 #include "game/screens/run/HudController.h"
+#include "game/screens/run/NoticeStack.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace content {
@@ -85,28 +86,20 @@ engine::Text& Counter(GameObject& tray, const std::string& name) {
     return text;
 }
 
-// Notices that must not hide the lanes ahead sit in the band under the runner's feet, one
-// slot above the other; the tutorial pictures take the whole band.
+// Notices sit in the band under the runner's feet, stacked by the HUD's NoticeStack in the
+// order they are made; the tutorial pictures take the whole band.
 constexpr float kLowBandHeight = 260.0f;
-constexpr float kLowSlotHeight = 110.0f;
 
-GameObject& LowNotice(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, int slot) {
-    const float up = 20.0f + kLowSlotHeight * 0.5f + static_cast<float>(slot) * (kLowSlotHeight + 20.0f);
-    GameObject& notice = Placed(root, name, {{0.5f, 0.0f}, {760.0f, kLowSlotHeight}, {0.0f, up}});
+GameObject& Notice(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour) {
+    GameObject& notice = Placed(root, name, {{0.5f, 0.0f}, {760.0f, 90.0f}, {0.0f, 65.0f}});
     Round(notice, colour);
     notice.GetComponent<engine::Image>()->raycastTarget = false;
-    Write(Stretched(notice, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 52, kWhite);
+    Write(Stretched(notice, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 48, kWhite);
     notice.SetActive(false);
+    NoticeStack* stack = root.GetComponent<NoticeStack>().get();
+    if (!stack) stack = &root.AddComponent<NoticeStack>();
+    stack->notices.emplace_back(notice.GetComponent<engine::RectTransform>());
     return notice;
-}
-
-GameObject& Banner(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, float down) {
-    GameObject& banner = Placed(root, name, {{0.5f, 1.0f}, {680.0f, 120.0f}, {0.0f, -down - 60.0f}});
-    Round(banner, colour);
-    banner.GetComponent<engine::Image>()->raycastTarget = false;
-    Write(Stretched(banner, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 60, kWhite);
-    banner.SetActive(false);
-    return banner;
 }
 
 // The score keeper lives in the scene; its labels are the HUD's.
@@ -137,7 +130,7 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     multiplier.SetActive(false);
     hud.score2X = multiplier;
 
-    GameObject& notice = LowNotice(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C), 0);
+    GameObject& notice = Notice(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C));
     if (gui) {
         gui->scoreText = scoreText;
         gui->coinText = coinText;
@@ -184,10 +177,9 @@ void BuildPowerBars(GameObject& root, HudController& hud) {
     hud.doubleTapPower = holder;
     hud.doubleTapPowerBar = fill;
 
-    const float below = 2.0f * kRowHeight + 80.0f;
-    hud.magnetText = Banner(root, "MagnetBanner", "U Magnet!", kMagnet.colour, below + 140.0f);
-    hud.text2x = Banner(root, "DoubleCoinsBanner", "2x Coins!", kDoubleCoins.colour, below + 280.0f);
-    hud.textdoubleScore = Banner(root, "DoubleScoreBanner", "\u2605 2x Score!", kDoubleScore.colour, below + 420.0f);
+    hud.magnetText = Notice(root, "MagnetBanner", "U Magnet!", kMagnet.colour);
+    hud.text2x = Notice(root, "DoubleCoinsBanner", "2x Coins!", kDoubleCoins.colour);
+    hud.textdoubleScore = Notice(root, "DoubleScoreBanner", "\u2605 2x Score!", kDoubleScore.colour);
 }
 
 void BuildUnicorn(GameObject& root, HudController& hud) {
@@ -217,9 +209,9 @@ void BuildUnicorn(GameObject& root, HudController& hud) {
     hud.doubleTapSpriteAnim = sparkle;
 
     // The HUD shows it for a few seconds of a run while a charge waits.
-    hud.doubleTapGamePlayIcon = LowNotice(root, "DoubleTapHint", "\u261D\u261D Double tap: unicorn!", kTray, 1);
+    hud.doubleTapGamePlayIcon = Notice(root, "DoubleTapHint", "\u261D\u261D Double tap: unicorn!", kTray);
 
-    hud.dailyChallengePopUp = Banner(root, "LetterPopUp", "\u2726 Letter found!", Rgb(0x2EC4B6), 2.0f * kRowHeight + 220.0f);
+    hud.dailyChallengePopUp = Notice(root, "LetterPopUp", "\u2726 Letter found!", Rgb(0x2EC4B6));
 }
 
 // A tutorial picture: a card with the gesture drawn as arrows over a fingertip, and its words.
