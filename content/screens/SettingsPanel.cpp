@@ -43,12 +43,15 @@ GameObject& BuildSettingsPanel(GameObject& root) {
     auto& screen = panel.AddComponent<SettingsScreen>();
     screen.musicSlider = VolumeSlider(card, "MusicSlider", "\u266B Music", 230.0f);
     screen.effectsSlider = VolumeSlider(card, "EffectsSlider", "\u266A Effects", 450.0f);
-    Write(Placed(card, "ControlsTitle", {{0.5f, 1.0f}, {760.0f, 80.0f}, {0.0f, -700.0f}}), "Controls", 52, kScreenBlue);
-    Write(Placed(card, "Controls", {{0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -890.0f}}),
+    const engine::Ref<SettingsScreen> settings = screen;
+    GameObject& motion = AddButton(card, "ReducedMotionButton", "Reduced motion: off", kMenuLook,
+                                   {{0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -715.0f}}, 52, [settings] { settings->ToggleReducedMotion(); });
+    screen.motionLabel = motion.FindChild("Face")->FindChild("Label")->GetComponent<engine::Text>();
+    Write(Placed(card, "ControlsTitle", {{0.5f, 1.0f}, {760.0f, 80.0f}, {0.0f, -840.0f}}), "Controls", 52, kScreenBlue);
+    Write(Placed(card, "Controls", {{0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -1025.0f}}),
           "Keys: arrows or WASD swipe,\nSpace double taps, Esc goes back,\nF11 fullscreen\n"
           "Gamepad: stick or pad swipe,\nA double taps, Back goes back",
           40, kScreenBlue);
-    const engine::Ref<SettingsScreen> settings = screen;
     AddButton(card, "SettingsCloseButton", "\u2715 Close", kCloseLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 110.0f}}, 56,
               [settings] { settings->Close(); });
     return panel;

@@ -51,6 +51,10 @@ public:
     // Shares of the window's height at the top and bottom that screens keep clear of.
     void ReserveBand(float top, float bottom) { layout_.ReserveBand(top, bottom); }
 
+    // One-way transitions (a popup opening, a slide) last this share of their time; below 1
+    // for players who want less motion. Looping ones keep their pace.
+    float transitionScale = 1.0f;
+
     // Canvases sign up when they wake.
     void Register(Canvas& canvas);
 

@@ -15,6 +15,7 @@
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/MainMenuScreen.h"
+#include "game/screens/menus/SettingsScreen.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
 #include "game/track/PowerUpGenerator.h"
@@ -41,6 +42,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     BlinkingCol = true;
+    SettingsScreen::ApplyReducedMotion();
     makeUIDirtyState();
     for (int i = 0; i <= 9; ++i) {
         const std::string key = "Mission" + std::to_string(i);

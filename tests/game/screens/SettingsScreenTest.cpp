@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/screens/menus/SoundManager.h"
 #include "tests/game/screens/MainMenuFixture.h"
 
@@ -55,6 +56,23 @@ TEST_F(Settings, TheSlidersShowTheStoredVolumesAndAMoveIsStoredAndHeardAtOnceAnd
     Load();
     EXPECT_NEAR(Group(engine::AudioGroup::Music), 0.75f, 0.02f);
     EXPECT_FLOAT_EQ(Group(engine::AudioGroup::Effects), 0.0f);
+}
+
+TEST_F(Settings, ReducedMotionShortensTransitionsAtOnceAndFromTheNextStart) {
+    Load();
+    EXPECT_FLOAT_EQ(ui.transitionScale, 1.0f);
+    Open();
+    const auto label = [&] { return Find("ReducedMotionButton")->FindChild("Face")->FindChild("Label")->GetComponent<engine::Text>()->text; };
+    EXPECT_EQ(label(), "Reduced motion: off");
+    for (const bool on : {true, false}) {
+        ASSERT_TRUE(Press("ReducedMotionButton"));
+        EXPECT_EQ(prefs.GetInt(SettingsScreen::kReducedMotionKey), on ? 1 : 0);
+        EXPECT_FLOAT_EQ(ui.transitionScale, on ? SettingsScreen::kReducedTransitionScale : 1.0f);
+        EXPECT_EQ(label(), on ? "Reduced motion: on" : "Reduced motion: off");
+    }
+    prefs.SetInt(SettingsScreen::kReducedMotionKey, 1);
+    Load();
+    EXPECT_FLOAT_EQ(ui.transitionScale, SettingsScreen::kReducedTransitionScale);
 }
 
 TEST_F(Settings, TheCloseButtonAndTheBackKeyCloseIt) {
