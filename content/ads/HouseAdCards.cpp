@@ -7,6 +7,8 @@
 
 #include "content/screens/Widgets.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 
 namespace content {
 namespace {
@@ -74,6 +76,10 @@ void HouseAdCard::Update() {
         picture->transform().SetLocalScale(glm::vec3(bounce, bounce, 1.0f));
     }
     if (closeButton && closeButton->activeSelf() != sdk->CanClose()) closeButton->SetActive(sdk->CanClose());
+    // The back key closes the card as its button does; the game's own input is held back meanwhile.
+    if (closeButton && closeButton->activeSelf() && engine::Input::system().GetKeyDown(engine::Key::Escape)) {
+        closeButton->GetComponent<engine::Button>()->Press();
+    }
     const std::optional<engine::HouseAd>& ad = sdk->fullScreen();
     if (!ad || !status) return;
     if (ad->kind == engine::HouseAd::Kind::RewardedVideo) {

@@ -18,6 +18,7 @@
 #include "game/progress/GameStats.h"
 #include "game/runner/DoubleTapScript.h"
 #include "game/screens/run/HudController.h"
+#include "game/screens/run/NoticeStack.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace content {
@@ -85,13 +86,20 @@ engine::Text& Counter(GameObject& tray, const std::string& name) {
     return text;
 }
 
-GameObject& Banner(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, float down) {
-    GameObject& banner = Placed(root, name, {{0.5f, 1.0f}, {680.0f, 120.0f}, {0.0f, -down - 60.0f}});
-    Round(banner, colour);
-    banner.GetComponent<engine::Image>()->raycastTarget = false;
-    Write(Stretched(banner, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 60, kWhite);
-    banner.SetActive(false);
-    return banner;
+// Notices sit in the band under the runner's feet, stacked by the HUD's NoticeStack in the
+// order they are made; the tutorial pictures take the whole band.
+constexpr float kLowBandHeight = 260.0f;
+
+GameObject& Notice(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour) {
+    GameObject& notice = Placed(root, name, {{0.5f, 0.0f}, {760.0f, 90.0f}, {0.0f, 65.0f}});
+    Round(notice, colour);
+    notice.GetComponent<engine::Image>()->raycastTarget = false;
+    Write(Stretched(notice, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 48, kWhite);
+    notice.SetActive(false);
+    NoticeStack* stack = root.GetComponent<NoticeStack>().get();
+    if (!stack) stack = &root.AddComponent<NoticeStack>();
+    stack->notices.emplace_back(notice.GetComponent<engine::RectTransform>());
+    return notice;
 }
 
 // The score keeper lives in the scene; its labels are the HUD's.
@@ -122,7 +130,7 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     multiplier.SetActive(false);
     hud.score2X = multiplier;
 
-    GameObject& notice = Banner(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C), 2.0f * kRowHeight + 80.0f);
+    GameObject& notice = Notice(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C));
     if (gui) {
         gui->scoreText = scoreText;
         gui->coinText = coinText;
@@ -169,10 +177,9 @@ void BuildPowerBars(GameObject& root, HudController& hud) {
     hud.doubleTapPower = holder;
     hud.doubleTapPowerBar = fill;
 
-    const float below = 2.0f * kRowHeight + 80.0f;
-    hud.magnetText = Banner(root, "MagnetBanner", "U Magnet!", kMagnet.colour, below + 140.0f);
-    hud.text2x = Banner(root, "DoubleCoinsBanner", "2x Coins!", kDoubleCoins.colour, below + 280.0f);
-    hud.textdoubleScore = Banner(root, "DoubleScoreBanner", "\u2605 2x Score!", kDoubleScore.colour, below + 420.0f);
+    hud.magnetText = Notice(root, "MagnetBanner", "U Magnet!", kMagnet.colour);
+    hud.text2x = Notice(root, "DoubleCoinsBanner", "2x Coins!", kDoubleCoins.colour);
+    hud.textdoubleScore = Notice(root, "DoubleScoreBanner", "\u2605 2x Score!", kDoubleScore.colour);
 }
 
 void BuildUnicorn(GameObject& root, HudController& hud) {
@@ -201,15 +208,10 @@ void BuildUnicorn(GameObject& root, HudController& hud) {
     sparkle.SetActive(false);
     hud.doubleTapSpriteAnim = sparkle;
 
-    // Shown until the first tutorial has ended.
-    GameObject& hint = Placed(root, "DoubleTapHint", {{0.5f, 0.0f}, {760.0f, 120.0f}, {0.0f, 200.0f}});
-    Round(hint, kTray);
-    hint.GetComponent<engine::Image>()->raycastTarget = false;
-    Write(Stretched(hint, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "\u261D\u261D Double tap: unicorn!", 48, kWhite);
-    hint.SetActive(GameManager::Instance()->gameStats->FirstTimeDoubleTapIconShow() == 0);
-    hud.doubleTapGamePlayIcon = hint;
+    // The HUD shows it for a few seconds of a run while a charge waits.
+    hud.doubleTapGamePlayIcon = Notice(root, "DoubleTapHint", "\u261D\u261D Double tap: unicorn!", kTray);
 
-    hud.dailyChallengePopUp = Banner(root, "LetterPopUp", "\u2726 Letter found!", Rgb(0x2EC4B6), 2.0f * kRowHeight + 220.0f);
+    hud.dailyChallengePopUp = Notice(root, "LetterPopUp", "\u2726 Letter found!", Rgb(0x2EC4B6));
 }
 
 // A tutorial picture: a card with the gesture drawn as arrows over a fingertip, and its words.
@@ -222,20 +224,21 @@ struct Picture {
 
 void BuildTutorialPictures(GameObject& root, HudController& hud) {
     const Picture pictures[] = {
-        {"TutorialJump", "\u2191", "Swipe up to jump", {0.0f, -60.0f}},
-        {"TutorialRoll", "\u2193", "Swipe down to roll", {0.0f, 60.0f}},
-        {"TutorialLanes", "\u2190   \u2192", "Swipe left or right\nto change lanes", {0.0f, 0.0f}},
-        {"TutorialDoubleTap", "\u261D \u261D", "Double tap to ride\nthe unicorn", {0.0f, -150.0f}},
+        {"TutorialJump", "\u2191", "Swipe up\nto jump", {0.0f, -50.0f}},
+        {"TutorialRoll", "\u2193", "Swipe down\nto roll", {0.0f, 50.0f}},
+        {"TutorialLanes", "\u2190 \u2192", "Swipe left or right\nto change lanes", {0.0f, 0.0f}},
+        {"TutorialDoubleTap", "\u261D \u261D", "Double tap to ride\nthe unicorn", {0.0f, -50.0f}},
     };
     for (const Picture& p : pictures) {
-        GameObject& card = Placed(root, p.name, {{0.5f, 1.0f}, {900.0f, 520.0f}, {0.0f, -330.0f - 260.0f}});
+        // Under the runner, so the hurdle the lesson is about stays in sight all the way.
+        GameObject& card = Placed(root, p.name, {{0.5f, 0.0f}, {1000.0f, kLowBandHeight - 20.0f}, {0.0f, 20.0f + (kLowBandHeight - 20.0f) * 0.5f}});
         Round(card, kCardCream);
         auto& image = *card.GetComponent<engine::Image>();
         image.raycastTarget = false;
-        GameObject& drawing = Placed(card, "Gesture", {{0.5f, 1.0f}, {820.0f, 300.0f}, {0.0f, -190.0f}});
+        GameObject& drawing = Placed(card, "Gesture", {{0.0f, 0.5f}, {300.0f, 220.0f}, {170.0f, 0.0f}});
         Disc(drawing, "Fingertip", {{0.5f, 0.5f}, glm::vec2(kIconSide), p.fingerFrom}, Rgb(0xFF9F1C, 0.6f));
-        Write(Stretched(drawing, "Arrows", {0.0f, 0.0f}, {1.0f, 1.0f}), p.arrows, 200, Rgb(0xFF6B6B));
-        Write(Stretched(card, "Words", {0.0f, 0.0f}, {1.0f, 0.0f}, {40.0f, 30.0f}, {-40.0f, 190.0f}), p.words, 56, kInk);
+        Write(Stretched(drawing, "Arrows", {0.0f, 0.0f}, {1.0f, 1.0f}), p.arrows, 120, Rgb(0xFF6B6B));
+        Write(Stretched(card, "Words", {0.0f, 0.0f}, {1.0f, 1.0f}, {330.0f, 20.0f}, {-30.0f, -20.0f}), p.words, 56, kInk);
         card.SetActive(false);
         hud.tutorialImages.emplace_back(image);
     }

@@ -9,6 +9,7 @@
 
 #include "content/models/Characters.h"
 #include "content/screens/Panels.h"
+#include "content/screens/SettingsPanel.h"
 #include "content/screens/Twinkle.h"
 #include "content/screens/Widgets.h"
 #include "engine/render/Animation.h"
@@ -250,14 +251,19 @@ void BuildTray(GameObject& items, ::MainMenuScreen& screen, const Menu& menu) {
 }
 
 // The side menu's buttons wait off the left edge and slide in below the menu button.
-void BuildSideMenu(GameObject& root, ::MainMenuScreen& screen, const Menu& menu, GameObject& moreGames) {
+void BuildSideMenu(GameObject& root, ::MainMenuScreen& screen, const Menu& menu, GameObject& moreGames, GameObject& settings) {
     struct Entry {
         const char* name;
         const char* label;
         std::function<void()> call;
     };
     const Entry entries[] = {
-        {"SettingsButton", "\u2699 Settings", [menu] { menu->Setting(); }},
+        {"SettingsButton", "\u2699 Settings",
+         [menu, panel = Ref<GameObject>(settings)] {
+             menu->MenuBtnCallBack();  // the side menu makes way for the panel
+             panel->SetActive(true);
+             menu->Setting();
+         }},
         {"SoundButton", "      Sound", [menu] { menu->Sound(); }},
         {"ConsentButton", "\u2602 Privacy", [menu] { menu->OnWithdrawButtonClicked(); }},
         {"RateButton", "\u2665 Rate us", [menu] { menu->LikeBtnCallBack(); }},
@@ -447,7 +453,8 @@ engine::Template MainMenu() {
                           {{1.0f, 1.0f}, {400.0f, 140.0f}, {-240.0f, -560.0f}}, 48, [menu] { menu->RewardedBtnClick(); });
                 BuildTopBar(items, screen, menu);
                 GameObject& moreGames = BuildMoreGames(root);
-                BuildSideMenu(items, screen, menu, moreGames);
+                GameObject& settings = BuildSettingsPanel(root);
+                BuildSideMenu(items, screen, menu, moreGames, settings);
                 BuildFreeCoins(root, screen, menu);
                 screen.doneParticle = BuildDoneParticle(root);
                 BuildWithdraw(root, screen, menu);

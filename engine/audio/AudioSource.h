@@ -7,6 +7,9 @@ namespace engine {
 
 class AudioSystem;
 
+// The player's two volume settings: each source is heard at its own volume times its group's.
+enum class AudioGroup { Effects, Music };
+
 // Plays clips from an object: one main clip (Play, optionally looping) plus any number of
 // overlapping one-shot voices. Stop silences them all.
 class AudioSource : public Behaviour {
@@ -16,6 +19,7 @@ public:
     float volume = 1.0f;
     bool mute = false;
     bool playOnAwake = false;
+    AudioGroup group = AudioGroup::Effects;
 
     void Play();
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);

@@ -6,11 +6,14 @@
 #include "engine/audio/AudioSource.h"
 
 namespace engine {
-namespace {
 
-Mixer::Level LevelOf(const AudioSource& source) { return {source.volume, source.mute}; }
+Mixer::Level AudioSystem::LevelOf(const AudioSource& source) const {
+    return {source.volume * groupVolume(source.group), source.mute};
+}
 
-}  // namespace
+void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {
+    groups_.at(static_cast<std::size_t>(group)) = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
 
 void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
     device_ = std::move(device);

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-
-class AudioSource;
 
 // The voices of every audio source, mixed by the mixer, and a record of what was started,
 // in order. With a device attached the voices move on as the device plays them. Without
@@ -42,6 +42,10 @@ public:
     void SetHeld(bool held);
     bool paused() const { return mixer_.paused(); }
 
+    // Clamped to 0..1; sounding voices take it on the next frame.
+    void SetGroupVolume(AudioGroup group, float volume);
+    float groupVolume(AudioGroup group) const { return groups_.at(static_cast<std::size_t>(group)); }
+
     const std::vector<Played>& played() const { return played_; }
 
     void BeginFrame() override;
@@ -55,6 +59,7 @@ private:
     // The mixer never reads an engine object: each frame it gets copies of the volume and
     // mute of every source that is sounding.
     void CopyLevels();
+    Mixer::Level LevelOf(const AudioSource& source) const;
     void ApplyPause();
 
     Mixer mixer_;
@@ -63,6 +68,7 @@ private:
     std::vector<Played> played_;
     bool applicationPaused_ = false;
     bool held_ = false;
+    std::array<float, 2> groups_{1.0f, 1.0f};  // by AudioGroup
     double framesOwed_ = 0.0;  // fraction of an output frame not yet run out without a device
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -25,7 +26,11 @@ void Tween::Update() {
     if (!playing_) return;
     const TimeState& clock = gameObject().engine().time();
     const double delta = useUnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime;
-    const float step = duration > 0.0f ? static_cast<float>(delta) / duration : 1.0f;
+    float length = duration;
+    if (const UiSystem* ui = gameObject().engine().TryService<UiSystem>(); ui && loop == TweenLoop::Once) {
+        length *= std::clamp(ui->transitionScale, 0.0f, 1.0f);
+    }
+    const float step = length > 0.0f ? static_cast<float>(delta) / length : 1.0f;
     float next = progress_ + direction_ * step;
     bool finished = false;
     const float end = direction_ > 0.0f ? 1.0f : 0.0f;

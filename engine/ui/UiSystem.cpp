@@ -78,7 +78,6 @@ bool UiSystem::PressByName(std::string_view name) {
     return false;
 }
 
-
 bool UiSystem::FingerCanPress(const std::vector<UiNode>& nodes, const UiNode& node, glm::vec2 screen) {
     const auto* button = dynamic_cast<const Button*>(node.selectable);
     if (!button || !button->IsInteractable() || node.tint.a <= 0.0f) return false;
@@ -94,6 +93,16 @@ std::optional<glm::vec2> UiSystem::FingerPoint(std::string_view name) {
         if (it->object->name() == name && FingerCanPress(nodes, *it, screen)) return it->screen.PointAt(glm::vec2(0.5f));
     }
     return std::nullopt;
+}
+
+bool UiSystem::PressTopmostPressable(const std::function<bool(std::string_view)>& wanted) {
+    const glm::vec2 screen = InputScreen();
+    const std::vector<UiNode>& nodes = Arrange(screen, LayoutFor::Pointer);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!wanted(it->object->name()) || !FingerCanPress(nodes, *it, screen)) continue;
+        if (auto* button = dynamic_cast<Button*>(it->selectable); button && button->Press()) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> UiSystem::FingerPressableButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,10 +43,17 @@ public:
     // Where a finger would tap to press the button on an object of this name: the centre
     // of the topmost such button that is shown, interactable and not covered there.
     std::optional<glm::vec2> FingerPoint(std::string_view name);
+    // Presses the topmost button a finger could press now whose object name `wanted`
+    // accepts, as a finished tap would; false when there is none.
+    bool PressTopmostPressable(const std::function<bool(std::string_view)>& wanted);
     // The object names of every button a finger could press now, sorted, each once.
     std::vector<std::string> FingerPressableButtons();
     // Shares of the window's height at the top and bottom that screens keep clear of.
     void ReserveBand(float top, float bottom) { layout_.ReserveBand(top, bottom); }
+
+    // One-way transitions (a popup opening, a slide) last this share of their time; below 1
+    // for players who want less motion. Looping ones keep their pace.
+    float transitionScale = 1.0f;
 
     // Canvases sign up when they wake.
     void Register(Canvas& canvas);

@@ -7,12 +7,15 @@
 #include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "game/flow/BackKey.h"
 #include "game/flow/MenuManager.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerScript.h"
+#include "game/screens/menus/MainMenuScreen.h"
+#include "game/screens/menus/SettingsScreen.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
 #include "game/track/PowerUpGenerator.h"
@@ -39,6 +42,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     BlinkingCol = true;
+    SettingsScreen::ApplyReducedMotion();
     makeUIDirtyState();
     for (int i = 0; i <= 9; ++i) {
         const std::string key = "Mission" + std::to_string(i);
@@ -47,10 +51,15 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Escape) && currentState == GameState::MainMenu) {
-        SoundManager::Instance()->PlayPopupSound();
-        MenuManager::Instance()->PushMenu(GameState::ExitPopUp);
+    if (!engine::Input::GetKeyDown(engine::Key::Escape) || BackKey::PressBackButton(gameObject().engine())) return;
+    if (currentState != GameState::MainMenu) return;
+    const Ref<MainMenuScreen> menu = engine::FindObjectOfType<MainMenuScreen>();
+    if (menu && menu->sideMenuOpen()) {
+        menu->MenuBtnCallBack();
+        return;
     }
+    SoundManager::Instance()->PlayPopupSound();
+    MenuManager::Instance()->PushMenu(GameState::ExitPopUp);
 }
 
 void GameManager::ChangeGameStateTo(GameState g) {
@@ -72,6 +81,7 @@ void GameManager::UnicornActiveOnDoubleTap() {
     Ref<PlayerScript> runner = PlayerScript::instance;
     if (charges >= 1 && !IsPlayingClip(runner->playerFBX, "Flying")) {
         HudController::Instance()->doubleTapPowerBar->SetFillAmount(1.0f);
+        HudController::Instance()->DisableDoubleTapIcon();  // the hint has done its work
         gameStats->SetUnicornPurchase(charges - 1);
         PlayerPowerManager::instance->isUnicornRunPower = true;
         girlsSittingOnUnicornAnim();

@@ -17,7 +17,7 @@ class PlatformManager;
 
 // Shared state of one game scene: the screen states and their change event, the tuning
 // values of movement, track and power-ups, the reward modes, the counters of four missions,
-// the back key on the main menu, and the unicorn run's start and end.
+// the back key, and the unicorn run's start and end.
 class GameManager : public engine::Behaviour {
 public:
     using GameState = ScreenState;

@@ -1,6 +1,11 @@
 #include "game/screens/menus/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/GameStats.h"
 
@@ -12,6 +17,10 @@ engine::Ref<SoundManager> SoundManager::Instance() {
 }
 
 void SoundManager::Start() {
+    for (const engine::Ref<engine::AudioSource>& music : {BGM, mainMenu}) {
+        if (music) music->group = engine::AudioGroup::Music;
+    }
+    ApplyVolumes();
     // Also for a run started straight away, where no main menu applies it.
     if (const engine::Ref<GameManager> manager = GameManager::Instance(); manager && manager->gameStats) {
         ApplySoundSetting(manager->gameStats->IsSoundOn() != "False");
@@ -52,4 +61,21 @@ void SoundManager::PowerUpSound() { oneshot->PlayOneShot(unicornPowerUpSound); }
 
 void SoundManager::ApplySoundSetting(bool soundOn) {
     for (const engine::Ref<engine::AudioSource>& source : {oneshot, otherLoop, BGM}) source->mute = !soundOn;
+}
+
+float SoundManager::StoredVolume(const char* key) {
+    const float volume = engine::PlayerPrefs::GetFloat(key, 1.0f);
+    return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
+
+void SoundManager::SetVolume(const char* key, float volume) {
+    engine::PlayerPrefs::SetFloat(key, std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f);
+    ApplyVolumes();
+}
+
+void SoundManager::ApplyVolumes() {
+    engine::AudioSystem* audio = gameObject().engine().TryService<engine::AudioSystem>();
+    if (!audio) return;
+    audio->SetGroupVolume(engine::AudioGroup::Music, StoredVolume(kMusicVolumeKey));
+    audio->SetGroupVolume(engine::AudioGroup::Effects, StoredVolume(kEffectsVolumeKey));
 }

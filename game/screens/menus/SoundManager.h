@@ -33,6 +33,14 @@ public:
     // mainMenu is left as it is. The stored setting applies from the first frame.
     void ApplySoundSetting(bool soundOn);
 
+    // The player's music and effects volumes, 0 to 1, stored under these keys and applied
+    // at once; never set they read as 1, and a stored value is kept within 0..1.
+    static constexpr const char* kMusicVolumeKey = "musicVolume";
+    static constexpr const char* kEffectsVolumeKey = "effectsVolume";
+    static float StoredVolume(const char* key);
+    void SetVolume(const char* key, float volume);
+    void ApplyVolumes();
+
 protected:
     void Start() override;
 

@@ -116,6 +116,10 @@ void HudController::gameStartAfterCountDown() {
     const engine::Ref<SoundManager> sound = SoundManager::Instance();
     if (sound && sound->BGM) sound->BGM->volume = kGameplayMusicVolume;
     if (unicronPurchaseNo) unicronPurchaseNo->text = std::to_string(Stats().UnicornPurchase());
+    // The double-tap hint is for a run after the lessons, and only while a charge waits.
+    const bool hint = engine::PlayerPrefs::GetInt("Tutorial") == 1 && Stats().UnicornPurchase() >= 1;
+    SetActiveIfSet(doubleTapGamePlayIcon, hint);
+    if (hint) Invoke(&HudController::DisableDoubleTapIcon, kDoubleTapHintSeconds);
     Invoke(&HudController::BlinkNumberOfUnicorns, 4.0f);
     Invoke(&HudController::HideNumberofUnicorn, 6.0f);
     InvokeRepeating(&HudController::PowerUpCreate, 3.0f, 15.0f);
@@ -192,10 +196,7 @@ void HudController::Tutorial(int val) {
     CustomAnalytics::logDesignEvent("TutorialGamePlay");
     tutorialImages.at(static_cast<std::size_t>(val))->gameObject().SetActive(true);
     if (static_cast<std::size_t>(val) + 1 != tutorialImages.size()) return;
-    if (Stats().FirstTimeDoubleTapIconShow() == 0) {
-        Invoke(&HudController::DisableDoubleTapIcon, 6.0f);
-        Stats().SetFirstTimeDoubleTapIconShow(1);
-    }
+    if (Stats().FirstTimeDoubleTapIconShow() == 0) Stats().SetFirstTimeDoubleTapIconShow(1);
     engine::PlayerPrefs::SetInt("Tutorial", 1);
     if (PlatformManager::instance) PlatformManager::instance->gameStartFunction();
 }

@@ -86,6 +86,10 @@ public:
     void Rewarded2xRewarded();
     void interstatial_call_ad();
 
+    // Seconds the double-tap hint stays at the start of a run.
+    static constexpr float kDoubleTapHintSeconds = 5.0f;
+    void DisableDoubleTapIcon();
+
 protected:
     // The run start: music, view distance, fog, and the countdown.
     void Start() override;
@@ -101,7 +105,6 @@ private:
     void TimeScale();
     void Interactible();
     void AfterHomeClicked();
-    void DisableDoubleTapIcon();
     engine::Coroutine AfterLoadingCallbackEvents();
     static void ShrinkBar(const engine::Ref<engine::Image>& bar, const engine::Ref<engine::GameObject>& holder,
                           float amount);

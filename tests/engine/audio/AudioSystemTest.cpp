@@ -54,6 +54,26 @@ TEST_F(AudioSystem, VolumeAndMuteReachTheMixerOnTheNextFrame) {
     EXPECT_TRUE(source.isPlaying());
 }
 
+TEST_F(AudioSystem, AGroupsVolumeScalesItsSourcesOnlyAndIsKeptWithinZeroToOne) {
+    struct Case {
+        engine::AudioGroup sourceGroup;
+        float set;  // the music group's volume
+        float heard;
+    };
+    const Case cases[] = {{engine::AudioGroup::Music, 0.5f, 0.25f},
+                          {engine::AudioGroup::Effects, 0.5f, 0.5f},
+                          {engine::AudioGroup::Music, 3.0f, 0.5f},
+                          {engine::AudioGroup::Music, -1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        source.group = c.sourceGroup;
+        audio.SetGroupVolume(engine::AudioGroup::Music, c.set);
+        source.Play();
+        engine.RunFrame(0.01);
+        EXPECT_FLOAT_EQ(Heard(), c.heard) << c.set;
+        source.Stop();
+    }
+}
+
 TEST_F(AudioSystem, AVoiceStartsWithTheLevelItsSourceHasThen) {
     source.mute = true;
     source.Play();

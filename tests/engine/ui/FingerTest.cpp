@@ -70,6 +70,9 @@ TEST_F(FingerTest, OnlyAShownInteractableButtonWhoseCentreIsFreeCanBePressedByAF
             Tap(*point);  // the real pointer path reaches it there
             EXPECT_EQ(clicks, 1);
         }
+        const int tapped = clicks;
+        EXPECT_EQ(ui.PressTopmostPressable([](std::string_view name) { return name == "Target"; }), c.pressable);
+        EXPECT_EQ(clicks - tapped, c.pressable ? 1 : 0) << "a press by rule follows the finger's rule";
         engine.Destroy(holder);
         Frame();
     }
@@ -83,6 +86,20 @@ TEST_F(FingerTest, PressableButtonsAreListedByNameSortedAndOnce) {
     }
     Frame();
     EXPECT_EQ(ui.FingerPressableButtons(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(FingerTest, APressByRuleGoesToTheTopmostAcceptedButtonOnly) {
+    std::vector<std::string> clicked;
+    for (const auto& [name, x] : std::vector<std::pair<std::string, float>>{{"lowBack", -300}, {"Play", 0}, {"topBack", 300}}) {
+        engine::GameObject& object = Widget(name, {0.5f, 0.5f}, {200, 200}, {x, 0});
+        object.AddComponent<engine::Image>();
+        object.AddComponent<engine::Button>().onClick.Add([&clicked, name = name] { clicked.push_back(name); });
+    }
+    Frame();
+    const auto back = [](std::string_view name) { return name.ends_with("Back"); };
+    EXPECT_TRUE(ui.PressTopmostPressable(back));
+    EXPECT_FALSE(ui.PressTopmostPressable([](std::string_view name) { return name == "Nobody"; }));
+    EXPECT_EQ(clicked, std::vector<std::string>{"topBack"});
 }
 
 }  // namespace

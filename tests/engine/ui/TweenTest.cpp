@@ -106,6 +106,33 @@ TEST_F(TweenTest, APingPongScaleTransitionPulsesBackAndForthWithoutEnding) {
     EXPECT_NEAR(mover.transform().localScale().x, 1.75f, 1e-4);
 }
 
+TEST_F(TweenTest, LessMotionShortensOneWayTransitionsButNotPulses) {
+    struct Case {
+        engine::TweenLoop loop;
+        float scale;
+        float seenAfterAQuarter;  // the scale after 0.25 s of a 1 s play from 1 to 2
+    };
+    const Case cases[] = {{engine::TweenLoop::Once, 1.0f, 1.25f},
+                          {engine::TweenLoop::Once, 0.5f, 1.5f},
+                          {engine::TweenLoop::Once, 0.25f, 2.0f},
+                          {engine::TweenLoop::PingPong, 0.5f, 1.25f}};
+    for (const Case& c : cases) {
+        ui.transitionScale = c.scale;
+        auto& grow = mover.AddComponent<engine::ScaleTransition>();
+        grow.from = glm::vec3(1.0f);
+        grow.to = glm::vec3(2.0f);
+        grow.duration = 1.0f;
+        grow.loop = c.loop;
+        grow.PlayForward();
+        Frame(0.25);
+        EXPECT_NEAR(mover.transform().localScale().x, c.seenAfterAQuarter, 1e-4) << c.scale;
+        EXPECT_EQ(grow.isPlaying(), c.seenAfterAQuarter < 2.0f);
+        engine.Destroy(grow);
+        Frame(0.0);
+    }
+    ui.transitionScale = 1.0f;
+}
+
 TEST_F(TweenTest, PlayingInReverseWalksBackToTheStart) {
     engine::GameObject& popup = Widget("Popup", {0.5f, 0.5f}, {100, 100});
     auto& slide = popup.AddComponent<engine::MoveTransition>();

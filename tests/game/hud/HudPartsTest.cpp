@@ -157,6 +157,38 @@ TEST_F(HudParts, GestureHintsShowForTwoSecondsUntilTheTutorialIsSwitchedOff) {
 
 // Everything the HUD can show at once, laid out on a portrait phone: words fit their
 // widgets and are large enough, buttons are big enough for a thumb.
+TEST_F(HudParts, NoticesAndPicturesStayUnderTheRunnerAndNeverCoverEachOther) {
+    // At 1080x1920 the runner's feet stand about 440 px above the lower edge; the lanes
+    // ahead are everything above them.
+    constexpr float kRunnerFeet = 440.0f;
+    const std::vector<std::vector<std::string>> cases = {
+        {"HighScoreNotice"},
+        {"MagnetBanner", "DoubleCoinsBanner", "DoubleScoreBanner"},
+        {"LetterPopUp", "DoubleTapHint", "HighScoreNotice"},
+        {"TutorialJump"},
+        {"TutorialRoll"},
+        {"TutorialLanes"},
+        {"TutorialDoubleTap"},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.front());
+        for (const std::string& name : shown) Widget(name)->SetActive(true);
+        RunFrames(1);
+        ui.Layout({1080.0f, 1920.0f});
+        std::vector<engine::UiRect> rects;
+        for (const std::string& name : shown) rects.push_back(Widget(name)->GetComponent<engine::RectTransform>()->rect());
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_GE(rects[i].min.y, 0.0f) << shown[i];
+            EXPECT_LE(rects[i].max.y, kRunnerFeet) << shown[i];
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const bool apart = rects[i].max.y <= rects[j].min.y || rects[j].max.y <= rects[i].min.y;
+                EXPECT_TRUE(apart) << shown[i] << " and " << shown[j];
+            }
+        }
+        for (const std::string& name : shown) Widget(name)->SetActive(false);
+    }
+}
+
 TEST_F(HudParts, EveryPartOfTheHudKeepsItsWordsInsideReadableWidgets) {
     HudController& screen = hud();
     for (const auto& holder : screen.powerUp) {

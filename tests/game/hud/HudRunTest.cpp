@@ -81,7 +81,6 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
 
     std::vector<int> shownInOrder;
     std::vector<bool> wasShowing(hud().tutorialImages.size(), false);
-    double lastPictureAt = -1.0;
     while (runner().transform().position().z < 1900.0f && Now(engine) < 120.0) {
         RunFrames(1);
         for (std::size_t i = 0; i < wasShowing.size(); ++i) {
@@ -91,19 +90,13 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
                 const bool last = i + 1 == wasShowing.size();
                 EXPECT_EQ(prefs.GetInt("Tutorial"), last ? 1 : 0) << "picture " << i;
                 EXPECT_EQ(themeRuns, last ? 1 : 0) << "the normal track starts with the last picture";
-                if (last) lastPictureAt = Now(engine);
             }
             wasShowing[i] = showing;
         }
         EXPECT_LE(PicturesShown(), 1);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), PicturesShown() == 1 ? 0.5f : 1.0f)
             << "half speed from a show trigger to its hide trigger, at z " << runner().transform().position().z;
-        const double sinceLastPicture = Now(engine) - lastPictureAt;
-        if (lastPictureAt < 0.0 || sinceLastPicture < 5.95) {
-            EXPECT_TRUE(hud().doubleTapGamePlayIcon->activeSelf());
-        } else if (sinceLastPicture > 6.05) {
-            EXPECT_FALSE(hud().doubleTapGamePlayIcon->activeSelf()) << "the double-tap hint goes 6 s after the last picture";
-        }
+        EXPECT_FALSE(hud().doubleTapGamePlayIcon->activeSelf()) << "the lessons teach the double tap themselves";
     }
     EXPECT_EQ(shownInOrder, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_GE(hud().tutorialImages.size(), 4u);
@@ -124,6 +117,32 @@ TEST_F(HudRun, OnceTheTutorialIsDoneRunsStartOnTheNormalTrackWithoutHints) {
     TutorialManager::Instance->TiltLeftRight();
     EXPECT_FALSE(TutorialManager::Instance->upArrow->gameObject().activeSelf());
     EXPECT_FALSE(TutorialManager::Instance->LeftRight->activeSelf());
+}
+
+TEST_F(HudRun, TheDoubleTapHintShowsOnlyWithAChargeAndLeavesOnceUsedOrAfterAFewSeconds) {
+    struct Case {
+        const char* name;
+        int charges;
+        bool ride;  // a double tap starts the unicorn a second into the run
+    };
+    const Case cases[] = {{"no charge", 0, false}, {"charges, unused", 2, false}, {"charges, ridden", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeginNormalRun();
+        manager().gameStats->SetUnicornPurchase(c.charges);
+        RunUntilPlaying();
+        const engine::Ref<GameObject> hint = hud().doubleTapGamePlayIcon;
+        EXPECT_EQ(hint->activeSelf(), c.charges > 0);
+        RunSeconds(1.0);
+        if (c.ride) {
+            manager().UnicornActiveOnDoubleTap();
+            RunFrames(1);
+            EXPECT_FALSE(hint->activeSelf()) << "gone once used";
+        }
+        EXPECT_EQ(hint->activeSelf(), c.charges > 0 && !c.ride);
+        RunSeconds(HudController::kDoubleTapHintSeconds);
+        EXPECT_FALSE(hint->activeSelf());
+    }
 }
 
 TEST_F(HudRun, PauseStopsTheRunnerAtOnceAndTimeASecondLaterUntilResume) {

@@ -1,0 +1,33 @@
+#include "game/flow/BackKey.h"
+
+#include <array>
+
+#include "engine/ui/UiSystem.h"
+
+namespace BackKey {
+
+namespace {
+
+// Names end like this on every screen's way out: "BackButton", "MissionsCloseButton",
+// "ExitNoButton" (stay), "LoadingNoThanksButton", "No2xButton".
+constexpr std::array<std::string_view, 4> kEndings = {"BackButton", "CloseButton", "NoButton", "NoThanksButton"};
+constexpr std::array<std::string_view, 3> kNames = {"No2xButton", "ResumeButton", "PauseButton"};
+
+}  // namespace
+
+bool IsBackButton(std::string_view name) {
+    for (std::string_view ending : kEndings) {
+        if (name.ends_with(ending)) return true;
+    }
+    for (std::string_view exact : kNames) {
+        if (name == exact) return true;
+    }
+    return false;
+}
+
+bool PressBackButton(engine::Engine& engine) {
+    engine::UiSystem* ui = engine.TryService<engine::UiSystem>();
+    return ui && ui->PressTopmostPressable(IsBackButton);
+}
+
+}  // namespace BackKey

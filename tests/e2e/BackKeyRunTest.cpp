@@ -1,0 +1,71 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/LanedashProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Escape in scripted input, as the window's Escape key or a gamepad's Back sends it.
+class BackKeyRun : public e2e::LanedashProcess {
+protected:
+    nlohmann::json RunScript(const std::string& script, double seconds, std::vector<std::string> args) {
+        const fs::path input = Write("input.txt", script);
+        args.insert(args.end(), {"--headless", "--data-dir", (dir / "data").string(), "--report",
+                                 (dir / "report.json").string(), "--seconds", std::to_string(seconds), "--input",
+                                 input.string()});
+        EXPECT_EQ(Run(args), 0) << errors;
+        std::ifstream in(dir / "report.json");
+        return nlohmann::json::parse(in);
+    }
+};
+
+TEST_F(BackKeyRun, EscapeLeavesTheStoreAndClosesTheMissionsPopupBackToTheMainMenu) {
+    // Consents given before and no house ad: the main menu shows at about 10.1 s.
+    const auto report = RunScript("10.5 press StoreButton\n10.9 key Escape\n11.4 press MissionsButton\n11.9 key Escape\n",
+                                  13.5, {"--ads", "fill=0", "--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2"});
+    EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "STORE", "MainMenu", "MissionsPanel", "MainMenu"}));
+    EXPECT_EQ(report["screen"], "MainMenu");
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+}
+
+// A run started with --play is under way about 4.1 s in.
+TEST_F(BackKeyRun, EscapePausesTheRunAndAgainResumesIt) {
+    struct Case {
+        const char* script;
+        bool running;
+    };
+    const Case cases[] = {{"5 key Escape\n", false}, {"5 key Escape\n5.5 key Escape\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto report = RunScript(c.script, 7.0, {"--play"});
+        EXPECT_EQ(report["screen"], "HUDController");
+        EXPECT_EQ(report["runner"]["speed"].get<float>() > 0.0f, c.running) << report["runner"];
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
+}
+
+TEST_F(BackKeyRun, AFullScreenAdTakesEscapeAsItsCloseOnlyOnceItsCloseButtonShows) {
+    struct Case {
+        const char* script;
+        const char* screen;
+    };
+    // Home from the paused run shows the menu interstitial; its close shows before 7.6 s.
+    const Case cases[] = {{"5 key Escape\n5.5 press HomeButton\n6 key Escape\n", "HUDController"},
+                          {"5 key Escape\n5.5 press HomeButton\n7.6 key Escape\n", "MainMenu"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto report = RunScript(c.script, 12.0, {"--play"});
+        ASSERT_EQ(report["ads"].size(), 1u);
+        EXPECT_EQ(report["screen"], c.screen);
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
+}
+
+}  // namespace
