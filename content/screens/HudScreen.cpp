@@ -85,13 +85,19 @@ engine::Text& Counter(GameObject& tray, const std::string& name) {
     return text;
 }
 
-GameObject& Banner(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, float down) {
-    GameObject& banner = Placed(root, name, {{0.5f, 1.0f}, {680.0f, 120.0f}, {0.0f, -down - 60.0f}});
+constexpr glm::vec2 kBannerSize{680.0f, 120.0f};
+
+GameObject& Banner(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, const Box& box) {
+    GameObject& banner = Placed(root, name, box);
     Round(banner, colour);
     banner.GetComponent<engine::Image>()->raycastTarget = false;
     Write(Stretched(banner, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), words, 60, kWhite);
     banner.SetActive(false);
     return banner;
+}
+// Centred across the screen, `down` below the top edge.
+GameObject& Banner(GameObject& root, const std::string& name, const std::string& words, const glm::vec4& colour, float down) {
+    return Banner(root, name, words, colour, {{0.5f, 1.0f}, kBannerSize, {0.0f, -down - kBannerSize.y * 0.5f}});
 }
 
 // The score keeper lives in the scene; its labels are the HUD's.
@@ -122,7 +128,9 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     multiplier.SetActive(false);
     hud.score2X = multiplier;
 
-    GameObject& notice = Banner(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C), 2.0f * kRowHeight + 80.0f);
+    // At the left, below the word panel: the unicorn badge holds the right of this row.
+    GameObject& notice = Banner(root, "HighScoreNotice", "\u2605 New best score!", Rgb(0xFF9F1C),
+                                FromTopLeft(kBannerSize, 2.0f * kRowHeight + 100.0f));
     if (gui) {
         gui->scoreText = scoreText;
         gui->coinText = coinText;
