@@ -116,7 +116,7 @@ if ((!short)); then
   shot run_theme_2 6 "" "${run[@]}" --seed 3 --god
   shot run_theme_3 6 "" "${run[@]}" --seed 1 --god
   shot power_unicorn_run 6.5 "5 doubletap" "${run[@]}" --seed 6 --god --set-int unicornpurchase=3
-  shot power_double_coins 28 \
+  shot run_banked_double_coins 28 \
     "$menu\n18 press PlayButton\n19 press Watch2xButton\n20 press AdCloseButton" "${consented[@]}" --ads video=0.5 --god
   shot pause 5 "4 press PauseButton" "${run[@]}" --seed 6 --god
   shot game_over_highscore 15 "" "${run[@]}" --seed 13
