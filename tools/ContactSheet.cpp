@@ -101,6 +101,17 @@ private:
     std::vector<std::uint8_t> rgba_;
 };
 
+// The name at the usual size, or smaller when that would not fit under the thumbnail.
+engine::TexturePtr LabelText(engine::FontRasterizer& font, const std::string& name) {
+    constexpr int kLabelSize = 15;
+    auto text = font.Render(name, kLabelSize, false, engine::TextAnchor::MiddleCenter);
+    if (text && text->width > kThumbWidth) {
+        const int fitting = std::max(8, kLabelSize * kThumbWidth / text->width);
+        text = font.Render(name, fitting, false, engine::TextAnchor::MiddleCenter);
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,9 +131,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         sheet.Place(i - 2, picture);
-        if (const auto text = font.Render(file.stem().string(), 15, false, engine::TextAnchor::MiddleCenter)) {
-            sheet.Label(i - 2, *text);
-        }
+        if (const auto text = LabelText(font, file.stem().string())) sheet.Label(i - 2, *text);
     }
     std::string error;
     if (!sheet.Write(argv[1], error)) {
