@@ -72,7 +72,8 @@ void BuildCycle(GameObject& root, DailyMissionPanelScript& panel) {
 }
 
 void BuildReward(GameObject& root, DailyMissionPanelScript& panel) {
-    GameObject& reward = Card(root, "Reward", {{0.5f, 0.0f}, {960.0f, 520.0f}, {0.0f, 560.0f}}, Rgb(0xFFF8EC));
+    // Low enough to leave the row of days above it whole when the banner takes the bottom.
+    GameObject& reward = Card(root, "Reward", {{0.5f, 0.0f}, {960.0f, 520.0f}, {0.0f, 480.0f}}, Rgb(0xFFF8EC));
     Write(Stretched(reward, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {0, -110}, {0, -20}), "Today's reward", 52, kInk);
     const Box badge{{0.5f, 1.0f}, glm::vec2(120.0f), {-120.0f, -190.0f}};
     panel.coinImage = Badge(reward, "Coin", badge, false);

@@ -17,7 +17,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-constexpr glm::vec2 kCardSize{1020.0f, 1840.0f};
+constexpr glm::vec2 kCardSize{1020.0f, 1720.0f};  // fits above the banner
 constexpr float kRowHeight = 160.0f;
 constexpr float kRowStep = kRowHeight + 14.0f;
 constexpr float kViewTop = 200.0f;  // below the card's title

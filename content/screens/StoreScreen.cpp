@@ -19,8 +19,9 @@ using engine::Ref;
 using PowerUp = StoreManagers::PowerUp;
 
 constexpr float kMargin = 40.0f;
-constexpr float kCardHeight = 300.0f;
-constexpr float kCardGap = 22.0f;
+// Four cards end above the bottom buttons, even with the banner under them.
+constexpr float kCardHeight = 270.0f;
+constexpr float kCardGap = 18.0f;
 constexpr float kCardsTop = 400.0f;
 constexpr float kIconSide = 190.0f;
 constexpr float kBarWidth = 430.0f;

@@ -53,6 +53,12 @@ protected:
         return Spawn({LANEDASH_EXECUTABLE}, args, Pointers(env).data());
     }
 
+    // A program of the project's own, such as a script, with no display either.
+    int RunToolWithoutDisplay(const std::string& program, const std::vector<std::string>& args) {
+        std::vector<std::string> env = Environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        return Spawn({program}, args, Pointers(env).data());
+    }
+
     fs::path dir;
     std::string errors;
     std::string output;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,34 +9,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Png.h"
 #include "tests/e2e/LanedashProcess.h"
+#include "tests/e2e/Picture.h"
 
 namespace {
 
 using WindowRun = e2e::LanedashProcess;
-
-struct Picture {
-    std::vector<std::uint8_t> rgba;
-    int width = 0;
-    int height = 0;
-
-    glm::ivec3 At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        return {rgba.at(i), rgba.at(i + 1), rgba.at(i + 2)};
-    }
-    // Distinct colours in a band of rows, from the top.
-    std::size_t Colours(int fromRow, int toRow) const {
-        std::set<int> colours;
-        for (int y = fromRow; y < toRow; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const glm::ivec3 c = At(x, y);
-                colours.insert(c.r << 16 | c.g << 8 | c.b);
-            }
-        }
-        return colours.size();
-    }
-};
+using e2e::Picture;
 
 TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
     const auto shot = dir / "run.png";
@@ -45,7 +23,7 @@ TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
         << errors;
     Picture picture;
     std::string error;
-    ASSERT_TRUE(engine::ReadPng(shot, picture.rgba, picture.width, picture.height, error)) << error;
+    ASSERT_TRUE(picture.Load(shot, error)) << error;
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
 
@@ -67,7 +45,7 @@ TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
         << errors;
     Picture picture;
     std::string error;
-    ASSERT_TRUE(engine::ReadPng(shot, picture.rgba, picture.width, picture.height, error)) << error;
+    ASSERT_TRUE(picture.Load(shot, error)) << error;
     EXPECT_GT(picture.Colours(0, picture.height), 20u) << "a blank or one-colour frame";
 
     // What the window's presses stored, a headless start on the same folder sees.
