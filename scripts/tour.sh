@@ -111,6 +111,7 @@ if ((!short)); then
   shot side_menu_sound_off 20.5 "$menu\n18 press MenuButton\n19 press SoundButton" "${consented[@]}"
   shot privacy_withdraw 20.5 "$menu\n18 press MenuButton\n19 press ConsentButton" "${consented[@]}"
   shot more_games 20.5 "$menu\n18 press MenuButton\n19 press MoreGamesButton" "${consented[@]}"
+  shot settings 20.5 "$menu\n18 press MenuButton\n19 press SettingsButton" "${consented[@]}"
   shot ad_rewarded_video 20 "$menu\n18 press FreeCoinsButton" "${consented[@]}" --ads video=30
   shot run_theme_0 6 "" "${run[@]}" --seed 6 --god
   shot run_theme_2 6 "" "${run[@]}" --seed 3 --god
