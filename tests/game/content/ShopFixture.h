@@ -14,31 +14,19 @@
 #include "game/progress/GameStats.h"
 #include "game/services/AdsManager.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/RecordingVideo.h"
 #include "tests/game/support/ObjectTree.h"
-
-// A video network that only counts the videos it was asked to show; closing the video is
-// AdsManager::RewardUser.
-class RecordingVideo : public BaseAdNetwork {
-public:
-    int shown = 0;
-    void ShowAd() override { ++shown; }
-    eAdsNetwork GetAdNetworkInfo() const override { return eAdsNetwork::IRONSOURCE; }
-};
 
 // The game scene as the program loads it, with the interface taking presses by name and
 // a ready rewarded video.
 class ShopFixture : public EngineFixture {
 protected:
     ShopFixture() {
-        engine::GameObject& ads = engine.CreateObject("AdsManager");
-        video = ads.AddComponent<RecordingVideo>();
-        video->configuration.showThisAdAt = eGameStates::INCENTIVE;
-        video->configuration.adType = eAdsType::VIDEO;
-        ads.AddComponent<AdsManager>().androidInterstitialAds = {video};
         content::RegisterScenes(engine);
         engine.LoadSceneNow("Game");
         RunFrames(1);
-        AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::IRONSOURCE);
+        video = AddRecordingVideo(engine);
+        RecordingVideo::MarkReady();
     }
 
     // A press whose handler throws is only logged; none may.
@@ -80,7 +68,7 @@ protected:
 
     void WatchTheVideo() {
         const int before = video->shown;
-        AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::IRONSOURCE);
+        RecordingVideo::MarkReady();
         ASSERT_TRUE(Press(watchButton));
         ASSERT_EQ(video->shown, before + 1) << "the watch button asks for a video";
         AdsManager::Instance()->RewardUser();

@@ -19,19 +19,12 @@
 #include "game/services/Links.h"
 #include "tests/game/hud/HudFixture.h"
 #include "tests/game/support/ObjectTree.h"
+#include "tests/game/support/RecordingVideo.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Ref;
-
-// A rewarded video that is always loaded and only counts how often it was shown.
-class TestVideo : public BaseAdNetwork {
-public:
-    int shown = 0;
-    void ShowAd() override { ++shown; }
-    eAdsNetwork GetAdNetworkInfo() const override { return eAdsNetwork::ADMOB; }
-};
 
 // A run of the game scene that ends in a game over with a chosen score and coin count.
 class GameOverTest : public HudFixture {
@@ -40,13 +33,7 @@ protected:
         engine.Provide<engine::AnalyticsService>(analytics);
         engine.Provide<engine::LinkOpener>(links);
         GameLinks::current.storePage = "https://example.org/lanedash";
-        GameObject& holder = engine.CreateObject("TestVideo");
-        engine.DontDestroyOnLoad(holder);
-        video = holder.AddComponent<TestVideo>();
-        video->configuration.showThisAdAt = eGameStates::INCENTIVE;
-        video->configuration.adType = eAdsType::VIDEO;
-        // First in the scene's live ad manager, ahead of its own adapters, which have no SDK here.
-        AdsManager::interstitialAds.insert(AdsManager::interstitialAds.begin(), video);
+        video = AddRecordingVideo(engine);
         RunFrames(1);
     }
 
@@ -79,7 +66,7 @@ protected:
     void RunOutTheCountdown() { RunSeconds(5.1); }
 
     void WatchTheVideo() {
-        AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::ADMOB);
+        RecordingVideo::MarkReady();
         ASSERT_TRUE(Press(screenButtonToWatch));
         AdsManager::Instance()->RewardUser();
         RunFrames(1);
@@ -96,7 +83,7 @@ protected:
 
     engine::AnalyticsRecorder& analytics = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>());
     engine::RecordingLinkOpener links;
-    Ref<TestVideo> video;
+    Ref<RecordingVideo> video;
     std::string screenButtonToWatch;
 };
 
@@ -348,7 +335,7 @@ TEST_F(GameOverTest, ADoubleRewardFromTheHudIsBankedAndCountsAgainAtTheNextGameO
     RunOutTheCountdown();
     ASSERT_TRUE(Press("GameOverRestartButton"));
     EXPECT_TRUE(Shows(over().Loading));
-    AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::ADMOB);
+    RecordingVideo::MarkReady();
     ASSERT_TRUE(Press("LoadingDouble2xButton"));
     EXPECT_EQ(video->shown, 1);
     AdsManager::Instance()->RewardUser();

@@ -18,15 +18,7 @@
 #include "game/services/AdsManager.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/ObjectTree.h"
-
-// A rewarded video that only records that it was asked to show.
-class TestVideo : public BaseAdNetwork {
-public:
-    int shown = 0;
-    void ShowAd() override { ++shown; }
-    // Another network than the scene's own adapters, which have no SDK here.
-    eAdsNetwork GetAdNetworkInfo() const override { return eAdsNetwork::ADMOB; }
-};
+#include "tests/game/support/RecordingVideo.h"
 
 // The game scene as the program loads it, with the interface taking presses by name, an
 // ad manager with one rewarded video, and links recorded. What is stored before Load() is
@@ -46,20 +38,11 @@ protected:
 
     void Load() {
         engine.LoadSceneNow("Game");
-        if (!video) {
-            // On the scene's ad manager, which lives across loads, before it starts.
-            AdsManager& ads = *AdsManager::Instance();
-            auto& made = engine.CreateObject("Video", &ads.transform()).AddComponent<TestVideo>();
-            made.configuration.showThisAdAt = eGameStates::INCENTIVE;
-            made.configuration.adType = eAdsType::VIDEO;
-            made.configuration.adPriority = -1;
-            ads.androidInterstitialAds.emplace_back(made);
-            video = made;
-        }
         RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
+        if (!video) video = AddRecordingVideo(engine);
     }
 
-    void VideoReady() { AdsManager::SetInterstitialAdReady(eGameStates::INCENTIVE, eAdsNetwork::ADMOB); }
+    void VideoReady() { RecordingVideo::MarkReady(); }
     // The player watched the whole video.
     void VideoPays() {
         AdsManager::Instance()->RewardUser();
@@ -89,5 +72,5 @@ protected:
 
     engine::RecordingLinkOpener links;
     engine::UiSystem& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
-    engine::Ref<TestVideo> video;
+    engine::Ref<RecordingVideo> video;
 };
