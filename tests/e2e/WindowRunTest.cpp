@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -55,6 +56,31 @@ TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
     const auto report = nlohmann::json::parse(in);
     EXPECT_EQ(report["consent"], nlohmann::json({{"ConsentValue", 1}, {"GDRPEnable", 1}}));
     EXPECT_EQ(report["boot"]["popup"], false);
+}
+
+// A run that ends at the first hurdle stores its score as the high score: with a fixed frame
+// time the window's run plays the headless one frame for frame, so both store the same.
+// The step is exact in binary, so both count the same number of frames to the end.
+TEST_F(WindowRun, AFixedFrameTimePlaysTheSameRunInAWindowAsHeadless) {
+    const std::vector<std::string> run = {"--play", "--seed", "13", "--set-int", "Tutorial=1", "--dt", "0.0625"};
+    const auto stored = [&](const std::string& data) {
+        EXPECT_EQ(Run({"--headless", "--data-dir", data, "--seconds", "0.5", "--report", (dir / "stored.json").string()}), 0)
+            << errors;
+        std::ifstream in(dir / "stored.json");
+        const auto prefs = nlohmann::json::parse(in)["prefs"];
+        return std::pair{prefs["highScore"].get<int>(), prefs["coins"].get<int>()};
+    };
+    auto headless = run;
+    headless.insert(headless.end(), {"--headless", "--data-dir", (dir / "headless").string(), "--seconds", "12"});
+    ASSERT_EQ(Run(headless), 0) << errors;
+    auto windowed = run;
+    windowed.insert(windowed.end(),
+                    {"--data-dir", (dir / "windowed").string(), "--screenshot", "12", (dir / "end.png").string()});
+    ASSERT_EQ(RunOnVirtualDisplay(windowed), 0) << errors;
+
+    const auto [score, coins] = stored((dir / "headless").string());
+    EXPECT_GT(score, 0) << "the run never ended";
+    EXPECT_EQ(stored((dir / "windowed").string()), std::pair(score, coins));
 }
 
 TEST_F(WindowRun, TheRenderBenchEndsWithItsFigures) {
