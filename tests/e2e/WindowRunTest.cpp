@@ -59,8 +59,9 @@ TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
 }
 
 // A run that ends at the first hurdle stores its score as the high score: with a fixed frame
-// time the window's run plays the headless one frame for frame, so both store the same.
-// The step is exact in binary, so both count the same number of frames to the end.
+// time the window's run plays the headless one frame for frame, so both store the same, and
+// two windowed runs draw the same picture mid-run. The step is exact in binary, so every run
+// counts the same number of frames to each moment.
 TEST_F(WindowRun, AFixedFrameTimePlaysTheSameRunInAWindowAsHeadless) {
     const std::vector<std::string> run = {"--play", "--seed", "13", "--set-int", "Tutorial=1", "--dt", "0.0625"};
     const auto stored = [&](const std::string& data) {
@@ -70,17 +71,28 @@ TEST_F(WindowRun, AFixedFrameTimePlaysTheSameRunInAWindowAsHeadless) {
         const auto prefs = nlohmann::json::parse(in)["prefs"];
         return std::pair{prefs["highScore"].get<int>(), prefs["coins"].get<int>()};
     };
+    // Returns the picture taken 4 s in.
+    const auto windowed = [&](const std::string& name) {
+        auto args = run;
+        args.insert(args.end(), {"--data-dir", (dir / name).string(), "--size", "270x480", "--screenshot", "4",
+                                 (dir / (name + ".png")).string(), "--screenshot", "12", (dir / "end.png").string()});
+        EXPECT_EQ(RunOnVirtualDisplay(args), 0) << errors;
+        Picture picture;
+        std::string error;
+        EXPECT_TRUE(picture.Load(dir / (name + ".png"), error)) << error;
+        return picture.rgba;
+    };
     auto headless = run;
     headless.insert(headless.end(), {"--headless", "--data-dir", (dir / "headless").string(), "--seconds", "12"});
     ASSERT_EQ(Run(headless), 0) << errors;
-    auto windowed = run;
-    windowed.insert(windowed.end(),
-                    {"--data-dir", (dir / "windowed").string(), "--screenshot", "12", (dir / "end.png").string()});
-    ASSERT_EQ(RunOnVirtualDisplay(windowed), 0) << errors;
+    const auto first = windowed("first");
+    const auto second = windowed("second");
 
     const auto [score, coins] = stored((dir / "headless").string());
     EXPECT_GT(score, 0) << "the run never ended";
-    EXPECT_EQ(stored((dir / "windowed").string()), std::pair(score, coins));
+    EXPECT_EQ(stored((dir / "first").string()), std::pair(score, coins));
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "the two windowed runs drew different pictures 4 s in";
 }
 
 TEST_F(WindowRun, TheRenderBenchEndsWithItsFigures) {
