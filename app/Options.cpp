@@ -16,7 +16,8 @@ const char* const kUsage =
     "  --autopilot-idle      the built-in player only watches and counts what the runner runs into\n"
     "  --god                 hurdles never end the run (for tests of the track)\n"
     "  --seed N              seed of the random source (default 1)\n"
-    "  --dt SECONDS          frame time of a headless run (default 1/60)\n"
+    "  --dt SECONDS          frame time of a headless run (default 1/60); given to a windowed run, it\n"
+    "                        steps by it too instead of the measured time, so a run repeats exactly\n"
     "  --seconds S           length of a headless run (default 10)\n"
     "  --data-dir DIR        folder of the saved progress (default: $XDG_DATA_HOME/lanedash, else\n"
     "                        ~/.local/share/lanedash; delete it to start afresh)\n"
@@ -112,6 +113,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--dt needs a frame time from 0.0001 to 1 seconds, not '" + text + "'";
                 return std::nullopt;
             }
+            options.dtGiven = true;
         } else if (arg == "--seconds") {
             if (!value(text)) return std::nullopt;
             if (!ParseDouble(text, options.seconds) || options.seconds <= 0.0) {

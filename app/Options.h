@@ -25,6 +25,7 @@ struct Options {
     bool god = false;  // a test switch: hurdles never end the run
     std::uint64_t seed = 1;
     double dt = 1.0 / 60.0;
+    bool dtGiven = false;  // a windowed run steps by dt instead of the measured frame time
     double seconds = 10.0;
     std::string dataDir;  // empty: the user's data folder
     std::string inputFile;

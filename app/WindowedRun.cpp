@@ -69,7 +69,7 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBa
     bool open = true;
     const ApplicationQuit& quit = engine.Service<ApplicationQuit>();
     while ((open = window.PumpEvents(engine)) && !quit.requested && !(screenshots.asked() && screenshots.done())) {
-        engine.RunFrame(window.TakeFrameTime());
+        engine.RunFrame(options.dtGiven ? options.dt : window.TakeFrameTime());
         if (!screenshots.TakeDue(engine.time().unscaledTime, engine.Service<engine::RenderSystem>().backend())) return 1;
         window.Present();
         if (options.benchStartup) return FinishStartupBench(engine, gles);

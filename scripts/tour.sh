@@ -117,6 +117,13 @@ if ((!short)); then
   shot run_theme_2 6 "" "${run[@]}" --seed 3 --god
   shot run_theme_3 6 "" "${run[@]}" --seed 1 --god
   shot power_unicorn_run 6.5 "5 doubletap" "${run[@]}" --seed 6 --god --set-int unicornpurchase=3
+  # Power-ups come only from pickups, so these runs step by a fixed frame time to meet the
+  # same pickups every time; each power is on 27 s in on its seed.
+  powered=("${run[@]}" --autopilot --god --dt 0.015625)
+  shot power_magnet 27 "" "${powered[@]}" --seed 23
+  shot power_jetpack 27 "" "${powered[@]}" --seed 11
+  shot power_double_coins 27 "" "${powered[@]}" --seed 17
+  shot power_double_score 27 "" "${powered[@]}" --seed 24
   shot run_banked_double_coins 28 \
     "$menu\n18 press PlayButton\n19 press Watch2xButton\n20 press AdCloseButton" "${consented[@]}" --ads video=0.5 --god
   shot pause 5 "4 press PauseButton" "${run[@]}" --seed 6 --god

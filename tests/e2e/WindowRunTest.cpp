@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -55,6 +56,43 @@ TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
     const auto report = nlohmann::json::parse(in);
     EXPECT_EQ(report["consent"], nlohmann::json({{"ConsentValue", 1}, {"GDRPEnable", 1}}));
     EXPECT_EQ(report["boot"]["popup"], false);
+}
+
+// A run that ends at the first hurdle stores its score as the high score: with a fixed frame
+// time the window's run plays the headless one frame for frame, so both store the same, and
+// two windowed runs draw the same picture mid-run. The step is exact in binary, so every run
+// counts the same number of frames to each moment.
+TEST_F(WindowRun, AFixedFrameTimePlaysTheSameRunInAWindowAsHeadless) {
+    const std::vector<std::string> run = {"--play", "--seed", "13", "--set-int", "Tutorial=1", "--dt", "0.0625"};
+    const auto stored = [&](const std::string& data) {
+        EXPECT_EQ(Run({"--headless", "--data-dir", data, "--seconds", "0.5", "--report", (dir / "stored.json").string()}), 0)
+            << errors;
+        std::ifstream in(dir / "stored.json");
+        const auto prefs = nlohmann::json::parse(in)["prefs"];
+        return std::pair{prefs["highScore"].get<int>(), prefs["coins"].get<int>()};
+    };
+    // Returns the picture taken 4 s in.
+    const auto windowed = [&](const std::string& name) {
+        auto args = run;
+        args.insert(args.end(), {"--data-dir", (dir / name).string(), "--size", "270x480", "--screenshot", "4",
+                                 (dir / (name + ".png")).string(), "--screenshot", "12", (dir / "end.png").string()});
+        EXPECT_EQ(RunOnVirtualDisplay(args), 0) << errors;
+        Picture picture;
+        std::string error;
+        EXPECT_TRUE(picture.Load(dir / (name + ".png"), error)) << error;
+        return picture.rgba;
+    };
+    auto headless = run;
+    headless.insert(headless.end(), {"--headless", "--data-dir", (dir / "headless").string(), "--seconds", "12"});
+    ASSERT_EQ(Run(headless), 0) << errors;
+    const auto first = windowed("first");
+    const auto second = windowed("second");
+
+    const auto [score, coins] = stored((dir / "headless").string());
+    EXPECT_GT(score, 0) << "the run never ended";
+    EXPECT_EQ(stored((dir / "first").string()), std::pair(score, coins));
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "the two windowed runs drew different pictures 4 s in";
 }
 
 TEST_F(WindowRun, TheRenderBenchEndsWithItsFigures) {
