@@ -1,6 +1,5 @@
 #include "content/screens/ExitPopup.h"
 
-#include <memory>
 #include <string>
 
 #include "content/screens/Panels.h"
@@ -16,16 +15,6 @@ using engine::GameObject;
 // The closing clip shrinks the card away during the second the popup waits before it goes.
 constexpr float kCloseSeconds = 0.4f;
 
-engine::AnimationClipPtr PopupCloseClip() {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "PopupClose";
-    clip->length = kCloseSeconds;
-    clip->loop = false;
-    clip->tracks.push_back(
-        {"Card", engine::AnimationTrack::Property::LocalScale, {{0.0f, glm::vec3(1.0f)}, {kCloseSeconds, glm::vec3(0.0f)}}});
-    return clip;
-}
-
 }  // namespace
 
 engine::Template ExitPopupScreen() {
@@ -36,7 +25,7 @@ engine::Template ExitPopupScreen() {
                 popup.isPopup = true;
                 auto& clips = root.AddComponent<engine::Animation>();
                 clips.playAutomatically = false;
-                clips.AddClip(PopupCloseClip());
+                clips.AddClip(PopupCloseClip(kCloseSeconds, 0.0f));
 
                 GameObject& card = PopupCard(root, "Leave the game?", {920.0f, 700.0f});
                 const engine::Ref<ExitMenuScript> menu = popup;

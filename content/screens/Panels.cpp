@@ -1,5 +1,6 @@
 #include "content/screens/Panels.h"
 
+#include <memory>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -97,6 +98,16 @@ GameObject& PopupCard(GameObject& root, const std::string& title, glm::vec2 size
     grow.PlayForward();
     fade.PlayForward();
     return card;
+}
+
+engine::AnimationClipPtr PopupCloseClip(float seconds, float endScale) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "PopupClose";
+    clip->length = seconds;
+    clip->loop = false;
+    clip->tracks.push_back({"Card", engine::AnimationTrack::Property::LocalScale,
+                            {{0.0f, glm::vec3(1.0f)}, {seconds, glm::vec3(endScale)}}});
+    return clip;
 }
 
 engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Animation.h"
 #include "game/flow/GameState.h"
 
 class MenuManager;
@@ -20,6 +21,10 @@ engine::Template TitledPanel(std::string title, ScreenState state, bool isPopup)
 // A popup's card of `size` with its title, over a dimmed backdrop filling `root`; it
 // scales in when it opens.
 engine::GameObject& PopupCard(engine::GameObject& root, const std::string& title, glm::vec2 size);
+
+// The clip "PopupClose": the popup's card shrinks once from full size to `endScale` over
+// `seconds`, and stays there until the screen switches the popup off.
+engine::AnimationClipPtr PopupCloseClip(float seconds, float endScale);
 
 // Every screen of the game scene but the run's HUD.
 void AddScreens(MenuManager& menus);

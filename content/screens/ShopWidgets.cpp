@@ -1,6 +1,5 @@
 #include "content/screens/ShopWidgets.h"
 
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -18,16 +17,6 @@ using engine::GameObject;
 constexpr float kBumpSeconds = 0.25f;
 constexpr float kBumpScale = 1.3f;
 constexpr float kCloseSeconds = 0.3f;
-
-// Shrinks the card away; the screen switches the popup off once the reward is paid.
-std::shared_ptr<engine::AnimationClip> PopupClose() {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "PopupClose";
-    clip->length = kCloseSeconds;
-    clip->tracks.push_back({"Card", engine::AnimationTrack::Property::LocalScale,
-                            {{0.0f, glm::vec3(1.0f)}, {kCloseSeconds, glm::vec3(0.6f)}}});
-    return clip;
-}
 
 }  // namespace
 
@@ -86,7 +75,8 @@ VideoOffer AddVideoOffer(GameObject& screen, const std::string& prefix, const st
                   offer->SetActive(false);
                   if (closed) closed();
               });
-    root.AddComponent<engine::Animation>().AddClip(PopupClose());
+    // Shrinks the card away; the screen switches the popup off once the reward is paid.
+    root.AddComponent<engine::Animation>().AddClip(PopupCloseClip(kCloseSeconds, 0.6f));
     root.SetActive(false);
     return {root, balance};
 }

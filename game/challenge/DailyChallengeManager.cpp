@@ -15,7 +15,6 @@ engine::Ref<DailyChallengeManager> DailyChallengeManager::Instance;
 namespace {
 
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
 DataManager& Store() { return *DataManager::data; }
 ScreenState CurrentState() { return GameManager::Instance()->currentState; }
 

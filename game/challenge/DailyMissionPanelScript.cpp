@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kLeaveSeconds = 1.0f;
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 }  // namespace
 
 engine::Ref<DailyMissionPanelScript> DailyMissionPanelScript::Instance() {

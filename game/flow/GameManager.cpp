@@ -119,3 +119,5 @@ void GameManager::PowerUpCreate() {
     const int pick = engine::Random::Range(0, static_cast<int>(templates.size()) - 1);
     engine::Instantiate(templates.at(static_cast<std::size_t>(pick)), pos);
 }
+
+GameStats& Stats() { return *GameManager::Instance()->gameStats; }

@@ -94,3 +94,6 @@ private:
 
     static engine::Ref<GameManager> instance;
 };
+
+// The statistics of the live game scene (a missing GameManager throws, as any null Ref does).
+GameStats& Stats();

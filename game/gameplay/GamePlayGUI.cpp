@@ -39,8 +39,6 @@ constexpr ViewDistanceStage kStages[] = {
     {33000, 145.0f, true, 90.6f, 135.6f},
 };
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 }  // namespace
 
 Ref<GamePlayGUI> GamePlayGUI::instance;

@@ -24,8 +24,6 @@ constexpr float kCountUpFirst = 0.1f;
 constexpr float kCountUpEvery = 0.02f;
 constexpr float kNoticeCloseSeconds = 1.0f;
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 void PlayPopupClose(const Ref<engine::GameObject>& popup) {
     if (!popup) return;
     if (const Ref<engine::Animation> close = popup->GetComponentInChildren<engine::Animation>(true)) close->Play("PopupClose");

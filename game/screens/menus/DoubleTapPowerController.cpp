@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kPurchasesForMission = 5;  // unlock "Mission5"
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 }  // namespace
 
 void DoubleTapPowerController::Start() {

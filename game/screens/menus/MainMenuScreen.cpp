@@ -30,8 +30,6 @@ constexpr float kMenuFarClip = 10000.0f;
 constexpr int kLastCharacter = 3;
 constexpr int kDailyRewardCollected = 2;
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 void RefreshBanner() {
     AdsManager::HideBannerAd();
     AdsManager::ShowBannerAd();

@@ -24,8 +24,6 @@ constexpr float kParticleSeconds = 0.5f;
 constexpr float kCountUpFirst = 0.1f;
 constexpr float kCountUpEvery = 0.02f;
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 }  // namespace
 
 // One power-up's card and the stored values behind it.

@@ -50,8 +50,6 @@ constexpr float kSaveSpriteScale = 1.5f;
 constexpr std::uint32_t kInterfaceOnly = 1u << 5;
 constexpr std::uint32_t kEverything = 0xFFFFFFFFu;
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 void RefreshBanner() {
     AdsManager::HideBannerAd();
     AdsManager::ShowBannerAd();

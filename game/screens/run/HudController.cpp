@@ -61,8 +61,6 @@ void SetRunnerCollisions(bool on) {
     if (auto controller = gameplay->player->GetComponent<engine::CharacterController>()) controller->SetDetectCollisions(on);
 }
 
-GameStats& Stats() { return *GameManager::Instance()->gameStats; }
-
 }  // namespace
 
 engine::Ref<HudController> HudController::Instance() {
