@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
@@ -53,8 +53,9 @@ void RunRecorder::FollowHud() {
 }
 
 void RunRecorder::WatchForFreeze() {
-    const auto buttons = gameObject().engine().FindObjectsOfType<engine::Button>();
-    if (std::any_of(buttons.begin(), buttons.end(), [](const auto& b) { return b->IsInteractable(); })) {
+    // By the rule `press` and the `buttons` report follow: a covered button is no way out.
+    engine::UiSystem* ui = gameObject().engine().TryService<engine::UiSystem>();
+    if (ui && !ui->FingerPressableButtons().empty()) {
         frozenFor_ = 0.0f;
         return;
     }
