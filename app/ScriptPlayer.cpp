@@ -39,6 +39,11 @@ void ScriptPlayer::Play(const ScriptEvent& event) {
                 return;
             }
             engine::Ref<PlayerScript> runner = PlayerScript::instance;
+            if (!runner) {
+                // The boot scene has no runner to call.
+                engine::Log::Warning("input line " + std::to_string(event.line) + ": no runner to swipe");
+                return;
+            }
             switch (event.direction) {
                 case ScriptEvent::Direction::Up: runner->UpSwiped(); break;
                 case ScriptEvent::Direction::Down: runner->DownSwiped(); break;

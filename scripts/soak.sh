@@ -8,7 +8,7 @@ frames=${1:-100000}
 lanedash=${2:-build/release/lanedash}
 seed=${3:-1}
 here=$(cd "$(dirname "$0")" && pwd)
-per_run=20000  # frames of one run; each run starts from the menu on a fresh store
+per_run=20000  # frames of one run; each run starts on a fresh store
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,7 +19,7 @@ while (( done_frames < frames )); do
     python3 "$here/soak_input.py" "$seed" "$seconds" > "$work/input.txt"
     rm -rf "$work/data"
     play=""
-    (( seed % 2 )) && play="--play"  # half the runs start at once, half from the main menu
+    (( seed % 2 )) && play="--play"  # half the runs start at once, half from the boot scene
     if ! "$lanedash" --headless $play --seed "$seed" --seconds "$seconds" --data-dir "$work/data" \
             --input "$work/input.txt" --report "$work/report.json" 2> "$work/stderr.txt"; then
         echo "soak: seed $seed: lanedash failed"; tail -20 "$work/stderr.txt"; exit 1
