@@ -12,6 +12,7 @@
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
+#include "game/progress/MissionKeys.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/MainMenuScreen.h"
@@ -44,9 +45,9 @@ void GameManager::Start() {
     BlinkingCol = true;
     SettingsScreen::ApplyReducedMotion();
     makeUIDirtyState();
-    for (int i = 0; i <= 9; ++i) {
-        const std::string key = "Mission" + std::to_string(i);
-        if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetString(key, "locked");
+    for (int i = 0; i < kMissionCount; ++i) {
+        const std::string key = MissionKey(i);
+        if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetString(key, kMissionLocked);
     }
 }
 

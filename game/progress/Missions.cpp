@@ -2,14 +2,15 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/flow/ScriptDontDestory.h"
+#include "game/progress/MissionKeys.h"
 
 namespace {
 
-bool Locked(const std::string& key) { return engine::PlayerPrefs::GetString(key) == "locked"; }
+bool Locked(const std::string& key) { return engine::PlayerPrefs::GetString(key) == kMissionLocked; }
 
 void Unlock(const std::string& key) {
     if (!Locked(key)) return;
-    engine::PlayerPrefs::SetString(key, "Unlocked");
+    engine::PlayerPrefs::SetString(key, kMissionUnlocked);
     if (const engine::Ref<ScriptDontDestory> kept = ScriptDontDestory::Instance()) kept->missionCompleteCheck = true;
 }
 
