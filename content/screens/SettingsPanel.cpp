@@ -39,7 +39,7 @@ engine::Slider& VolumeSlider(GameObject& card, const std::string& name, const st
 // An on/off button `down` below the card's top; returns its label, which shows the state.
 engine::Ref<engine::Text> Switch(GameObject& card, const std::string& name, const std::string& label, float down,
                                  std::function<void()> press) {
-    GameObject& button = AddButton(card, name, label, kMenuLook, {{0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -down}}, 52,
+    GameObject& button = AddButton(card, name, label, kMenuLook, {{0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -down}}, 48,
                                    std::move(press));
     return button.FindChild("Face")->FindChild("Label")->GetComponent<engine::Text>();
 }

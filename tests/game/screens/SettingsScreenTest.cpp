@@ -1,21 +1,18 @@
 #include "game/screens/menus/SettingsScreen.h"
 
-#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "content/pickups/Pickups.h"
-#include "content/track/Hurdles.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/services/ColourPalette.h"
 #include "tests/game/screens/MainMenuFixture.h"
+#include "tests/game/support/TrackLookouts.h"
 
 namespace {
 
@@ -82,49 +79,10 @@ TEST_F(Settings, ReducedMotionShortensTransitionsAtOnceAndFromTheNextStart) {
     EXPECT_FLOAT_EQ(ui.transitionScale, SettingsScreen::kReducedTransitionScale);
 }
 
-// What the player tells apart on the track, each by the part that shows it from afar.
-struct Lookout {
-    const char* what;
-    engine::Template made;
-    const char* part;
-};
-
-constexpr std::ptrdiff_t kHurdleKinds = 5;  // the first ones below
-
-std::vector<Lookout> Lookouts() {
-    using content::Theme;
-    const auto pickups = content::PowerUpPickups();
-    return {
-        {"red train", content::RedTrains(Theme::Saltmarrow).at(0), "Body"},
-        {"green train", content::GreenTrains(Theme::Saltmarrow).at(1), "Body"},
-        {"ramp", content::SlantTrains(Theme::Saltmarrow).at(0), "Deck"},
-        {"fence to jump", content::SmallBarigades(Theme::Saltmarrow).at(0), "Stripe"},
-        {"gate to roll under", content::LargeBarigades(Theme::Saltmarrow).at(0), "Stripe"},
-        {"magnet", pickups.at(0), "Halo"},
-        {"unicorn jetpack", pickups.at(1), "Halo"},
-        {"peacock jetpack", pickups.at(2), "Halo"},
-        {"double coins", pickups.at(3), "Halo"},
-        {"double score", pickups.at(4), "Halo"},
-    };
-}
-
 class ColourBlindPalette : public Settings {
 protected:
-    // One of each on the track, as the run placed them.
-    void PlaceOnTrack() {
-        live.clear();
-        float z = 50.0f;
-        for (const Lookout& lookout : Lookouts()) live.push_back(engine.Instantiate(lookout.made, {0.0f, 0.0f, z += 30.0f}));
-    }
-    std::vector<glm::vec4> Shown() {
-        std::vector<glm::vec4> colours;
-        for (const engine::Ref<engine::GameObject>& object : live) colours.push_back(ColourOf(*object, Lookouts().at(colours.size()).part));
-        return colours;
-    }
-    static glm::vec4 ColourOf(engine::GameObject& root, const char* part) {
-        const engine::Ref<engine::GameObject> shape = root.name() == part ? engine::Ref<engine::GameObject>(root) : FindNamed(root, part);
-        return shape ? shape->GetComponent<engine::MeshRenderer>()->material->color : glm::vec4(-1.0f);
-    }
+    void PlaceOnTrack() { live = PlaceLookouts(engine); }
+    std::vector<glm::vec4> Shown() { return LookoutColours(live); }
     static std::set<std::vector<float>> Distinct(const std::vector<glm::vec4>& colours) {
         std::set<std::vector<float>> distinct;
         for (const glm::vec4& c : colours) distinct.insert({c.r, c.g, c.b});
@@ -146,7 +104,9 @@ TEST_F(ColourBlindPalette, TheSwitchRecoloursWhatIsOnTheTrackAtOnceTellsEachApar
     EXPECT_EQ(prefs.GetInt(ColourPalette::kColourBlindKey), 1);
     EXPECT_EQ(label(), "Colour-blind colours: on");
     const std::vector<glm::vec4> safe = Shown();
-    for (std::size_t i = 0; i < safe.size(); ++i) EXPECT_NE(safe[i], usual[i]) << Lookouts()[i].what << " keeps its colour";
+    for (std::size_t i = 0; i < safe.size(); ++i) {
+        EXPECT_EQ(safe[i] != usual[i], Lookouts()[i].recoloured) << Lookouts()[i].what;
+    }
     // A hurdle never looks like a floating pickup, so each group needs colours apart only within itself.
     const std::vector<glm::vec4> hurdles(safe.begin(), safe.begin() + kHurdleKinds);
     const std::vector<glm::vec4> pickups(safe.begin() + kHurdleKinds, safe.end());
@@ -170,7 +130,7 @@ TEST_F(ColourBlindPalette, TheStoredChoiceIsShownFromTheStart) {
     Load();
     PlaceOnTrack();
     const std::vector<glm::vec4> usual = Shown();
-    for (std::size_t i = 0; i < safe.size(); ++i) EXPECT_NE(safe[i], usual[i]) << Lookouts()[i].what;
+    for (std::size_t i = 0; i < safe.size(); ++i) EXPECT_EQ(safe[i] != usual[i], Lookouts()[i].recoloured) << Lookouts()[i].what;
     Open();
     ASSERT_TRUE(Press("ColourBlindButton"));
     EXPECT_EQ(Shown(), safe);
