@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,10 @@ protected:
         if (root.GetComponent<engine::MeshRenderer>()) look(root);
         for (engine::Transform* child : root.transform().children()) Visit(child->gameObject(), look);
     }
+    // Radians a joint is turned from its rest.
+    static float Turned(const engine::Ref<engine::GameObject>& joint) {
+        return 2.0f * std::acos(std::min(1.0f, std::abs(joint->transform().localRotation().w)));
+    }
     bool ShadowShown() {
         const engine::Ref<engine::GameObject> shadow = FindNamed(runner().gameObject(), "GroundShadow");
         return shadow && shadow->activeInHierarchy() && shadow->GetComponent<engine::MeshRenderer>()->enabled();
@@ -57,6 +63,28 @@ TEST_F(RunnerSight, ARollKeepsTheWholeBodyAboveTheGroundLowAndNotFlattened) {
     }
     // Under a gate's bar, 1.5 up, with the head's own size to spare.
     EXPECT_LT(tuckedTop, 1.3f);
+}
+
+// A run after a revive, or a jump out of a roll, stands the body back up at once instead of
+// leaving it lying on its back or curled.
+TEST_F(RunnerSight, AClipStartedAfterAFallOrAHalfRollStandsTheBodyUp) {
+    engine::Animation& body = clips(runner().playerFBX);
+    const engine::Ref<engine::GameObject> hips = runner().playerFBX->FindChild("Hips");
+    const engine::Ref<engine::GameObject> torso = runner().playerFBX->FindChild("Hips/Torso");
+    ASSERT_TRUE(hips && torso);
+    for (const char* before : {"DeathOne", "Roll"}) {
+        for (const char* next : {"Run", "Jump"}) {
+            SCOPED_TRACE(std::string(before) + " then " + next);
+            body.Play(before);
+            RunSeconds(0.35);
+            ASSERT_GT(Turned(hips) + Turned(torso), 0.3f);
+            body.Play(next);
+            RunFrames(1);
+            EXPECT_NEAR(Turned(hips), 0.0f, 1e-3f);
+            EXPECT_NEAR(Turned(torso), 0.0f, 1e-3f);
+            EXPECT_NEAR(hips->transform().localPosition().y, 1.0f, 0.1f);
+        }
+    }
 }
 
 TEST_F(RunnerSight, TheShadowShowsOnTheGroundAndWhileRollingAndGoesInTheAir) {
