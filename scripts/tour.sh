@@ -116,6 +116,10 @@ if ((!short)); then
   shot run_theme_0 6 "" "${run[@]}" --seed 6 --god
   shot run_theme_2 6 "" "${run[@]}" --seed 3 --god
   shot run_theme_3 6 "" "${run[@]}" --seed 1 --god
+  shot run_colour_blind 6 "" "${run[@]}" --seed 13 --god --set-int colourBlindPalette=1
+  # Fixed frame steps put the pictures on the flash of the blink after a revive and in a roll.
+  shot revive_blink 11.5 "9.5 press SaveMeButton" "${run[@]}" --seed 13 --dt 0.0166667 --set-int coins=5000
+  shot run_roll 7.3 "6.0 swipe right\n6.9 swipe down" "${run[@]}" --seed 13 --god --dt 0.0166667
   shot power_unicorn_run 6.5 "5 doubletap" "${run[@]}" --seed 6 --god --set-int unicornpurchase=3
   # Power-ups come only from pickups, so these runs step by a fixed frame time to meet the
   # same pickups every time; each power is on 27 s in on its seed.

@@ -9,7 +9,10 @@
 #include "engine/core/Engine.h"
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Animation.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/runner/GroundShadow.h"
 
 namespace content {
 namespace {
@@ -33,6 +36,35 @@ AnimationTrack Swing(const std::string& path, float length, float degrees, float
 
 AnimationTrack Keys(const std::string& path, Property property, std::vector<AnimationTrack::Key> keys) {
     return AnimationTrack{path, property, std::move(keys)};
+}
+
+// Holds a joint at its resting value over a clip, so a clip that starts while another one left
+// that joint turned (a roll cut short, the fall before a revive) puts it back.
+AnimationTrack Rest(const std::string& path, Property property, float length, const glm::vec3& value = glm::vec3(0.0f)) {
+    return AnimationTrack{path, property, {{0.0f, value}, {length, value}}};
+}
+
+constexpr glm::vec3 kHipsStanding{0.0f, 1.0f, 0.0f};
+
+// The roll: a low tuck, legs forward and the body curled over them, rocking forward and
+// back. Every part stays above the ground and under a gate's bar, and the back faces the
+// camera as a compact block about two thirds of the runner's height.
+std::vector<AnimationTrack> TuckedRoll(float length) {
+    constexpr float kTuckTime = 0.1f;  // seconds to curl up and to open again
+    const float middle = length * 0.5f;
+    const float open = length - kTuckTime;
+    const auto tucked = [&](const std::string& path, Property property, const glm::vec3& rest, const glm::vec3& held,
+                            const glm::vec3& deepest) {
+        return Keys(path, property, {{0.0f, rest}, {kTuckTime, held}, {middle, deepest}, {open, held}, {length, rest}});
+    };
+    const glm::vec3 low{0.0f, 0.4f, 0.0f};
+    return {tucked("Hips", Property::LocalPosition, kHipsStanding, low, low),
+            tucked("Hips", Property::LocalEulerDegrees, glm::vec3(0.0f), {15, 0, 0}, {25, 0, 0}),
+            tucked("Hips/Torso", Property::LocalEulerDegrees, glm::vec3(0.0f), {70, 0, 0}, {70, 0, 0}),
+            tucked("Hips/Torso/ArmL", Property::LocalEulerDegrees, glm::vec3(0.0f), {-70, 0, 0}, {-70, 0, 0}),
+            tucked("Hips/Torso/ArmR", Property::LocalEulerDegrees, glm::vec3(0.0f), {-70, 0, 0}, {-70, 0, 0}),
+            Keys("Hips/LegL", Property::LocalEulerDegrees, {{0.0f, {-90, 0, 0}}, {length, {-90, 0, 0}}}),
+            Keys("Hips/LegR", Property::LocalEulerDegrees, {{0.0f, {-90, 0, 0}}, {length, {-90, 0, 0}}})};
 }
 
 std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop, std::vector<AnimationTrack> tracks) {
@@ -129,28 +161,40 @@ void BuildRunnerModel(engine::GameObject& root, int character) {
     animation.AddClip(Clip("Run", stride, true,
                            {Swing("Hips/LegL", stride, 40.0f), Swing("Hips/LegR", stride, 40.0f, 0.5f),
                             Swing("Hips/Torso/ArmL", stride, 35.0f, 0.5f), Swing("Hips/Torso/ArmR", stride, 35.0f),
+                            Rest("Hips", Property::LocalEulerDegrees, stride), Rest("Hips/Torso", Property::LocalEulerDegrees, stride),
                             Keys("Hips", Property::LocalPosition,
                                  {{0.0f, {0, 1.0f, 0}}, {stride / 4, {0, 1.08f, 0}}, {stride / 2, {0, 1.0f, 0}},
                                   {stride * 3 / 4, {0, 1.08f, 0}}, {stride, {0, 1.0f, 0}}})}));
     animation.AddClip(Clip("Jump", 0.67f, false,
-                           {Keys("Hips/LegL", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {-60, 0, 0}}, {0.67f, {0, 0, 0}}}),
+                           {Rest("Hips", Property::LocalEulerDegrees, 0.67f), Rest("Hips", Property::LocalPosition, 0.67f, kHipsStanding),
+                            Rest("Hips/Torso", Property::LocalEulerDegrees, 0.67f),
+                            Keys("Hips/LegL", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {-60, 0, 0}}, {0.67f, {0, 0, 0}}}),
                             Keys("Hips/LegR", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {-30, 0, 0}}, {0.67f, {0, 0, 0}}}),
                             Keys("Hips/Torso/ArmL", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {0, 0, -150}}, {0.67f, {0, 0, 0}}}),
                             Keys("Hips/Torso/ArmR", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {0, 0, 150}}, {0.67f, {0, 0, 0}}})}));
-    animation.AddClip(Clip("Roll", 0.7f, false,
-                           {Keys("Hips", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.35f, {180, 0, 0}}, {0.7f, {360, 0, 0}}}),
-                            Keys("Hips", Property::LocalPosition, {{0.0f, {0, 1.0f, 0}}, {0.1f, {0, 0.5f, 0}}, {0.6f, {0, 0.5f, 0}}, {0.7f, {0, 1.0f, 0}}}),
-                            Keys("Hips/LegL", Property::LocalEulerDegrees, {{0.0f, {-90, 0, 0}}, {0.7f, {-90, 0, 0}}}),
-                            Keys("Hips/LegR", Property::LocalEulerDegrees, {{0.0f, {-90, 0, 0}}, {0.7f, {-90, 0, 0}}})}));
+    animation.AddClip(Clip("Roll", 0.7f, false, TuckedRoll(0.7f)));
     animation.AddClip(Clip("Flying", 1.0f, true,
                            {Keys("Hips", Property::LocalEulerDegrees, {{0.0f, {20, 0, 0}}, {0.5f, {25, 0, 0}}, {1.0f, {20, 0, 0}}}),
+                            Rest("Hips", Property::LocalPosition, 1.0f, kHipsStanding), Rest("Hips/Torso", Property::LocalEulerDegrees, 1.0f),
                             Swing("Hips/LegL", 1.0f, 10.0f), Swing("Hips/LegR", 1.0f, 10.0f, 0.5f),
                             Keys("Hips/Torso/ArmL", Property::LocalEulerDegrees, {{0.0f, {0, 0, -70}}, {1.0f, {0, 0, -70}}}),
                             Keys("Hips/Torso/ArmR", Property::LocalEulerDegrees, {{0.0f, {0, 0, 70}}, {1.0f, {0, 0, 70}}})}));
     animation.AddClip(Clip("DeathOne", 0.8f, false,
-                           {Keys("Hips", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.5f, {-90, 0, 0}}, {0.8f, {-90, 0, 0}}}),
+                           {Rest("Hips/Torso", Property::LocalEulerDegrees, 0.8f),
+                            Keys("Hips", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.5f, {-90, 0, 0}}, {0.8f, {-90, 0, 0}}}),
                             Keys("Hips", Property::LocalPosition, {{0.0f, {0, 1.0f, 0}}, {0.5f, {0, 0.3f, -0.6f}}, {0.8f, {0, 0.3f, -0.6f}}})}));
     animation.defaultClip = "Run";
+}
+
+void AddGroundShadow(engine::GameObject& runner) {
+    const auto shade = SharedMaterial("runner.shadow", Rgb(0x1B1B2F, 0.4f), false);
+    shade->transparent = true;
+    // Just above the ground, so it never flickers into the track's surface.
+    engine::GameObject& patch =
+        Shape(runner, "GroundShadow", engine::Meshes::Cylinder(24), shade, {0.0f, 0.03f, 0.1f}, {1.3f, 0.01f, 1.6f});
+    auto& shadow = patch.AddComponent<GroundShadow>();
+    shadow.controller = runner.GetComponent<engine::CharacterController>();
+    shadow.patch = patch.GetComponent<engine::MeshRenderer>();
 }
 
 void BuildRiderModel(engine::GameObject& root, int character) {

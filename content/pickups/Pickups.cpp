@@ -37,13 +37,23 @@ constexpr float kWornScale = 0.5f;
 // The peacock jetpack's holder is turned a quarter about the vertical when worn.
 constexpr float kPeacockHolderTurn = 90.0f;
 
+constexpr float kHaloAlpha = 0.28f;
+
 MaterialPtr Paint(const char* part, unsigned hex) { return SharedMaterial(std::string("pickup.") + part, Rgb(hex)); }
+// The colours that tell one pickup from another change in the colour-blind palette.
+MaterialPtr Paint(const char* part, unsigned hex, const glm::vec4& safe) {
+    return SwitchableMaterial(std::string("pickup.") + part, Rgb(hex), safe);
+}
 MaterialPtr Glowing(const char* part, unsigned hex) {
     return SharedMaterial(std::string("pickup.glow.") + part, Rgb(hex), false);
 }
+MaterialPtr Glowing(const char* part, unsigned hex, const glm::vec4& safe) {
+    return SwitchableMaterial(std::string("pickup.glow.") + part, Rgb(hex), safe, false);
+}
 // A soft see-through shell around a pickup, so it reads as glowing from far off.
-MaterialPtr Halo(const char* part, unsigned hex) {
-    MaterialPtr material = SharedMaterial(std::string("pickup.halo.") + part, Rgb(hex, 0.28f), false);
+MaterialPtr Halo(const char* part, unsigned hex, const glm::vec4& safe) {
+    MaterialPtr material = SwitchableMaterial(std::string("pickup.halo.") + part, Rgb(hex, kHaloAlpha),
+                                              glm::vec4(glm::vec3(safe), kHaloAlpha), false);
     material->transparent = true;
     return material;
 }
@@ -88,7 +98,7 @@ GameObject& PickupRoot(GameObject& root, const char* tag, const MaterialPtr& hal
 // --- magnet: a red horseshoe with silver poles ------------------------------------------
 
 void BuildHorseshoe(GameObject& model) {
-    const auto red = Paint("magnet.red", 0xE02A2A);
+    const auto red = Paint("magnet.red", 0xE02A2A, safe::kVermillion);
     const auto silver = Paint("magnet.silver", 0xDDE3EA);
     constexpr float kRadius = 0.45f;
     constexpr float kBar = 0.34f;
@@ -111,15 +121,16 @@ void BuildHorseshoe(GameObject& model) {
 struct JetpackLook {
     const char* name;
     unsigned tank, band, nozzle;
+    glm::vec4 safeTank, safeBand;  // in the colour-blind palette
 };
 
-constexpr JetpackLook kUnicornLook{"unicorn", 0xFAF7FF, 0xFF6FB5, 0xB8A9C9};
-constexpr JetpackLook kPeacockLook{"peacock", 0x0F8B8D, 0x2A9D48, 0x1D4E89};
+constexpr JetpackLook kUnicornLook{"unicorn", 0xFAF7FF, 0xFF6FB5, 0xB8A9C9, safe::kWhite, safe::kReddishPurple};
+constexpr JetpackLook kPeacockLook{"peacock", 0x0F8B8D, 0x2A9D48, 0x1D4E89, safe::kBluishGreen, safe::kBlue};
 
 void BuildTanks(GameObject& model, const JetpackLook& look) {
     const std::string name = look.name;
-    const auto tank = Paint((name + ".tank").c_str(), look.tank);
-    const auto band = Paint((name + ".band").c_str(), look.band);
+    const auto tank = Paint((name + ".tank").c_str(), look.tank, look.safeTank);
+    const auto band = Paint((name + ".band").c_str(), look.band, look.safeBand);
     const auto nozzle = Paint((name + ".nozzle").c_str(), look.nozzle);
     const auto flame = Glowing("flame", 0xFFB347);
     Shape(model, "Harness", Box(), band, {0, 0, 0.22f}, {0.9f, 0.8f, 0.12f});
@@ -138,7 +149,7 @@ void BuildTanks(GameObject& model, const JetpackLook& look) {
 void BuildUnicornPack(GameObject& model) {
     BuildTanks(model, kUnicornLook);
     const auto gold = Glowing("unicorn.horn", 0xFFD166);
-    const auto pink = Paint("unicorn.mane", 0xFF6FB5);
+    const auto pink = Paint("unicorn.mane", 0xFF6FB5, safe::kReddishPurple);
     const auto lilac = Paint("unicorn.mane2", 0xC77DFF);
     GameObject& horn = Joint(model, "Horn", {0.0f, 0.75f, -0.05f}).gameObject();
     horn.transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(-12.0f, 0.0f, 0.0f))));
@@ -151,7 +162,7 @@ void BuildUnicornPack(GameObject& model) {
         Shape(model, "Mane", Sphere(6, 10), i % 2 ? lilac : pink, {0, 0.5f - 0.3f * static_cast<float>(i), 0.18f},
               glm::vec3(0.24f));
     }
-    const auto wing = Paint("unicorn.tank", kUnicornLook.tank);
+    const auto wing = Paint("unicorn.tank", kUnicornLook.tank, kUnicornLook.safeTank);
     for (float side : {-1.0f, 1.0f}) {
         Shape(model, "Wing", Box(), wing, {side * 0.7f, 0.25f, 0.1f}, {0.6f, 0.28f, 0.06f}, {0, 0, side * 25.0f});
     }
@@ -161,10 +172,10 @@ void BuildUnicornPack(GameObject& model) {
 // opens to both sides and leaves the middle clear, so a runner's head shows through it.
 void BuildPeacockPack(GameObject& model) {
     BuildTanks(model, kPeacockLook);
-    const auto green = Paint("peacock.feather", 0x2A9D48);
-    const auto teal = Paint("peacock.feather2", 0x118AB2);
+    const auto green = Paint("peacock.feather", 0x2A9D48, safe::kBluishGreen);
+    const auto teal = Paint("peacock.feather2", 0x118AB2, safe::kSkyBlue);
     const auto eye = Glowing("peacock.eye", 0xFFC83D);
-    const auto pupil = Paint("peacock.pupil", 0x143F8F);
+    const auto pupil = Paint("peacock.pupil", 0x143F8F, safe::kBlue);
     constexpr int kFeathersPerSide = 4;
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < kFeathersPerSide; ++i) {
@@ -188,8 +199,9 @@ void BadgeDisc(GameObject& model, const MaterialPtr& face, const MaterialPtr& ri
 // --- double coins: a gold badge with a "2x" on its face -------------------------------
 
 void BuildBadge(GameObject& model) {
-    const auto ink = Paint("badge.ink", 0x8C1C13);
-    BadgeDisc(model, Glowing("badge.gold", 0xFFC83D), Paint("badge.rim", 0xF2A900));
+    // In the colour-blind palette the badge turns white, apart from the gold of a coin.
+    const auto ink = Paint("badge.ink", 0x8C1C13, safe::kBlack);
+    BadgeDisc(model, Glowing("badge.gold", 0xFFC83D, safe::kWhite), Paint("badge.rim", 0xF2A900, safe::kOrange));
     constexpr float kFace = -0.15f;
     constexpr float kStroke = 0.11f;
     // The "2" as five strokes of a seven-segment digit.
@@ -209,8 +221,8 @@ void BuildBadge(GameObject& model) {
 // --- double score: a blue badge with a gold star ------------------------------------------
 
 void BuildStarBadge(GameObject& model) {
-    const auto gold = Glowing("star.gold", 0xFFD166);
-    BadgeDisc(model, Glowing("star.blue", 0x3A86FF), Paint("star.rim", 0x1D4E89));
+    const auto gold = Glowing("star.gold", 0xFFD166, safe::kYellow);
+    BadgeDisc(model, Glowing("star.blue", 0x3A86FF, safe::kBlue), Paint("star.rim", 0x1D4E89));
     // Five points from the middle, and a heart that joins them.
     constexpr int kPoints = 5;
     for (int i = 0; i < kPoints; ++i) {
@@ -222,9 +234,15 @@ void BuildStarBadge(GameObject& model) {
     Shape(model, "Heart", Cylinder(10), gold, {0, 0, -0.16f}, {0.42f, 0.05f, 0.42f}, {90, 0, 0});
 }
 
+struct HaloLook {
+    const char* name;
+    unsigned colour;
+    glm::vec4 safe;
+};
+
 template <class Build>
-Template Pickup(const char* name, const char* tag, const char* haloName, unsigned haloColour, Build build) {
-    return {name, [=](GameObject& root) { build(PickupRoot(root, tag, Halo(haloName, haloColour))); }};
+Template Pickup(const char* name, const char* tag, const HaloLook& halo, Build build) {
+    return {name, [=](GameObject& root) { build(PickupRoot(root, tag, Halo(halo.name, halo.colour, halo.safe))); }};
 }
 
 void Worn(GameObject& holder, void (*build)(GameObject&), float holderTurn) {
@@ -252,11 +270,11 @@ engine::ParticleSystem& Burst(GameObject& root, int count, const glm::vec4& colo
 
 std::vector<Template> PowerUpPickups() {
     return {
-        Pickup("MagnetPower", "MagnetPower", "magnet", 0xFF5A5A, BuildHorseshoe),
-        Pickup("JatPackPower", "JatPackPower", "unicorn", 0xFF9ED2, BuildUnicornPack),
-        Pickup("JatPackPowerPeacock", "JatPackPowerPeacock", "peacock", 0x36D6B0, BuildPeacockPack),
-        Pickup("DoubleCoin", "DoubleCoin", "badge", 0xFFE066, BuildBadge),
-        Pickup("DoubleScore", "DoubleScore", "star", 0x7FB2FF, BuildStarBadge),
+        Pickup("MagnetPower", "MagnetPower", {"magnet", 0xFF5A5A, safe::kVermillion}, BuildHorseshoe),
+        Pickup("JatPackPower", "JatPackPower", {"unicorn", 0xFF9ED2, safe::kReddishPurple}, BuildUnicornPack),
+        Pickup("JatPackPowerPeacock", "JatPackPowerPeacock", {"peacock", 0x36D6B0, safe::kBluishGreen}, BuildPeacockPack),
+        Pickup("DoubleCoin", "DoubleCoin", {"badge", 0xFFE066, safe::kWhite}, BuildBadge),
+        Pickup("DoubleScore", "DoubleScore", {"star", 0x7FB2FF, safe::kSkyBlue}, BuildStarBadge),
     };
 }
 

@@ -119,6 +119,7 @@ PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     contactBox.SetTrigger(true);
     contacts.AddComponent<PlayerCollisionDetector>();
     AddCoinCollector(player);
+    AddGroundShadow(player);
 
     GameObject& models = Make(e, "PlayerAnimation", nullptr, &player);
     models.AddComponent<PlayerAnimationController>();

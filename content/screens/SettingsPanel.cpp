@@ -1,6 +1,8 @@
 #include "content/screens/SettingsPanel.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "content/screens/Panels.h"
 #include "content/screens/Widgets.h"
@@ -34,21 +36,29 @@ engine::Slider& VolumeSlider(GameObject& card, const std::string& name, const st
     return slider;
 }
 
+// An on/off button `down` below the card's top; returns its label, which shows the state.
+engine::Ref<engine::Text> Switch(GameObject& card, const std::string& name, const std::string& label, float down,
+                                 std::function<void()> press) {
+    GameObject& button = AddButton(card, name, label, kMenuLook, {{0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -down}}, 48,
+                                   std::move(press));
+    return button.FindChild("Face")->FindChild("Label")->GetComponent<engine::Text>();
+}
+
 }  // namespace
 
 GameObject& BuildSettingsPanel(GameObject& root) {
     GameObject& panel = Stretched(root, "SettingsPanel", {0.0f, 0.0f}, {1.0f, 1.0f});
     panel.SetActive(false);  // it wakes, its sliders wired, when first opened
-    GameObject& card = PopupCard(panel, "Settings", {920.0f, 1360.0f});
+    GameObject& card = PopupCard(panel, "Settings", {920.0f, 1560.0f});
     auto& screen = panel.AddComponent<SettingsScreen>();
     screen.musicSlider = VolumeSlider(card, "MusicSlider", "\u266B Music", 230.0f);
     screen.effectsSlider = VolumeSlider(card, "EffectsSlider", "\u266A Effects", 450.0f);
     const engine::Ref<SettingsScreen> settings = screen;
-    GameObject& motion = AddButton(card, "ReducedMotionButton", "Reduced motion: off", kMenuLook,
-                                   {{0.5f, 1.0f}, {760.0f, 150.0f}, {0.0f, -715.0f}}, 52, [settings] { settings->ToggleReducedMotion(); });
-    screen.motionLabel = motion.FindChild("Face")->FindChild("Label")->GetComponent<engine::Text>();
-    Write(Placed(card, "ControlsTitle", {{0.5f, 1.0f}, {760.0f, 80.0f}, {0.0f, -840.0f}}), "Controls", 52, kScreenBlue);
-    Write(Placed(card, "Controls", {{0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -1025.0f}}),
+    screen.motionLabel = Switch(card, "ReducedMotionButton", "Reduced motion: off", 715.0f, [settings] { settings->ToggleReducedMotion(); });
+    screen.paletteLabel = Switch(card, "ColourBlindButton", "Colour-blind colours: off", 885.0f,
+                                 [settings] { settings->ToggleColourBlindPalette(); });
+    Write(Placed(card, "ControlsTitle", {{0.5f, 1.0f}, {760.0f, 80.0f}, {0.0f, -1010.0f}}), "Controls", 52, kScreenBlue);
+    Write(Placed(card, "Controls", {{0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -1195.0f}}),
           "Keys: arrows or WASD swipe,\nSpace double taps, Esc goes back,\nF11 fullscreen\n"
           "Gamepad: stick or pad swipe,\nA double taps, Back goes back",
           40, kScreenBlue);

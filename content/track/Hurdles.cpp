@@ -88,12 +88,20 @@ constexpr ThemeLook kThemeLooks[] = {
 
 const ThemeLook& LookOf(Theme theme) { return kThemeLooks[static_cast<std::size_t>(theme)]; }
 
+std::string PartName(const ThemeLook& look, const char* part) { return std::string("hurdle.") + look.name + "." + part; }
+
 MaterialPtr Paint(const ThemeLook& look, const char* part, unsigned hex, bool lit = true) {
-    return SharedMaterial(std::string("hurdle.") + look.name + "." + part, Rgb(hex), lit);
+    return SharedMaterial(PartName(look, part), Rgb(hex), lit);
 }
 
-MaterialPtr RedBody() { return SharedMaterial("hurdle.body.red", Rgb(0xD62828)); }
-MaterialPtr GreenBody() { return SharedMaterial("hurdle.body.green", Rgb(0x2A9D48)); }
+// A part that tells the player what to do, so it takes its own colour in the colour-blind
+// palette: yellow and black to jump, blue and white to roll under, white to run up.
+MaterialPtr Paint(const ThemeLook& look, const char* part, unsigned hex, const glm::vec4& safe) {
+    return SwitchableMaterial(PartName(look, part), Rgb(hex), safe);
+}
+
+MaterialPtr RedBody() { return SwitchableMaterial("hurdle.body.red", Rgb(0xD62828), safe::kVermillion); }
+MaterialPtr GreenBody() { return SwitchableMaterial("hurdle.body.green", Rgb(0x2A9D48), safe::kBluishGreen); }
 MaterialPtr Wheel() { return SharedMaterial("hurdle.wheel", Rgb(0x1C1C1F)); }
 MaterialPtr Lamp() { return SharedMaterial("hurdle.lamp", Rgb(0xFFF1B8), false); }
 MaterialPtr Gold() { return SharedMaterial("coin.gold", Rgb(0xFFC83D)); }
@@ -243,7 +251,7 @@ void BuildSlantCar(GameObject& root, const ThemeLook& look) {
     AddSideColliders(car, front + kRampLength, kCarLength * 0.5f, kBodyHeight);
 
     const auto sides = Paint(look, "slant", look.slantBody);
-    const auto deck = Paint(look, "deck", look.deck);
+    const auto deck = Paint(look, "deck", look.deck, safe::kWhite);
     const auto stripes = Paint(look, "chassis", look.chassis);
     GameObject& model = Model(car);
     // The ramp comes down to the ground at the front, so only the back joins the next car.
@@ -268,9 +276,7 @@ void BuildSlantCar(GameObject& root, const ThemeLook& look) {
 }
 
 // Alternating stripes along x across a bar, so the bar reads as a barrier at any distance.
-void StripedBar(GameObject& parent, const ThemeLook& look, float y, float height, int segments) {
-    const auto dark = Paint(look, "stripe", look.stripe);
-    const auto light = Paint(look, "stripeLight", look.stripeLight);
+void StripedBar(GameObject& parent, const MaterialPtr& dark, const MaterialPtr& light, float y, float height, int segments) {
     const float width = kBarricadeWidth / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const float x = -kBarricadeWidth * 0.5f + width * (static_cast<float>(i) + 0.5f);
@@ -298,8 +304,10 @@ void BuildSmallBarricade(GameObject& root, const ThemeLook& look) {
         Shape(root, "Post", Box(), post, {x, kSmallBarricadeHeight * 0.5f, kBarricadeZ}, {0.25f, kSmallBarricadeHeight, 0.25f});
         Shape(root, "Foot", Box(), post, {x, 0.05f, kBarricadeZ}, {0.35f, 0.1f, 0.9f});
     }
-    StripedBar(root, look, 0.45f, 0.35f, 6);
-    StripedBar(root, look, kSmallBarricadeHeight - 0.2f, 0.35f, 6);
+    const auto dark = Paint(look, "stripe", look.stripe, safe::kYellow);
+    const auto light = Paint(look, "stripeLight", look.stripeLight, safe::kBlack);
+    StripedBar(root, dark, light, 0.45f, 0.35f, 6);
+    StripedBar(root, dark, light, kSmallBarricadeHeight - 0.2f, 0.35f, 6);
     AddDestroyObstacle(root, kBarricadeZ + 1.0f);
 }
 
@@ -310,15 +318,16 @@ void BuildLargeBarricade(GameObject& root, const ThemeLook& look) {
     using namespace engine::Meshes;
     AddBarricadeTrigger(root, "LargeBarigade", kBarBottom - 0.2f, kLargeBarricadeHeight);
     const auto post = Paint(look, "chassis", look.chassis);
-    const auto panel = Paint(look, "sign", look.sign);
-    const auto arrow = Paint(look, "deck", look.deck);
+    const auto panel = Paint(look, "sign", look.sign, safe::kBlue);
+    const auto arrow = Paint(look, "deck", look.deck, safe::kWhite);
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * (kBarricadeWidth * 0.5f + 0.2f);
         Shape(root, "Post", Box(), post, {x, kLargeBarricadeHeight * 0.5f, kBarricadeZ}, {0.4f, kLargeBarricadeHeight, 0.4f});
         Shape(root, "Foot", Box(), post, {x, 0.08f, kBarricadeZ}, {0.6f, 0.16f, 1.2f});
     }
     Shape(root, "TopBeam", Box(), post, {0, kLargeBarricadeHeight - 0.25f, kBarricadeZ}, {kBarricadeWidth + 0.8f, 0.5f, 0.4f});
-    StripedBar(root, look, (kBarBottom + kBarTop) * 0.5f, kBarTop - kBarBottom, 7);
+    StripedBar(root, Paint(look, "rollStripe", look.stripe, safe::kBlue), Paint(look, "rollStripeLight", look.stripeLight, safe::kWhite),
+               (kBarBottom + kBarTop) * 0.5f, kBarTop - kBarBottom, 7);
     const float panelBottom = kBarTop + 0.9f;
     const float panelTop = kLargeBarricadeHeight - 0.6f;
     Shape(root, "Sign", Box(), panel, {0, (panelBottom + panelTop) * 0.5f, kBarricadeZ}, {kBarricadeWidth - 0.3f, panelTop - panelBottom, 0.15f});

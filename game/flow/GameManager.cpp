@@ -19,6 +19,7 @@
 #include "game/screens/menus/SettingsScreen.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
+#include "game/services/ColourPalette.h"
 #include "game/track/PowerUpGenerator.h"
 
 using engine::Ref;
@@ -44,6 +45,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     BlinkingCol = true;
     SettingsScreen::ApplyReducedMotion();
+    ColourPalette::Apply();
     makeUIDirtyState();
     for (int i = 0; i < kMissionCount; ++i) {
         const std::string key = MissionKey(i);

@@ -9,6 +9,7 @@
 #include "game/screens/run/HudController.h"
 #include "game/screens/run/PauseScreenScript.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ColourPalette.h"
 #include "game/services/Consent.h"
 #include "game/track/PlatformManager.h"
 
@@ -29,4 +30,5 @@ void ResetGameStatics() {
     DailyChallengeManager::Instance = nullptr;
     DailyMissionPanelScript::ResetInstance();
     PauseScreenScript::instance = nullptr;
+    ColourPalette::ShowUsual();
 }

@@ -11,6 +11,7 @@
 #include "game/gameplay/GamePlayGUI.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
+#include "game/runner/BrightFlash.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/SoundManager.h"
@@ -25,7 +26,7 @@ constexpr float kGameOverScreenDelay = 1.0f;
 constexpr float kCollisionsBackDelay = 7.0f;
 constexpr float kSpriteAnimBackDelay = 1.0f;
 constexpr double kBlinkHalfPeriod = 0.157;
-constexpr int kLastBlink = 20;  // the body goes and comes back 21 times
+constexpr int kLastBlink = 20;  // the body lights up and comes back 21 times
 
 }  // namespace
 
@@ -88,18 +89,23 @@ void GamePlayManager::a() {
 
 engine::Coroutine GamePlayManager::PlayerBlinking() {
     for (int i = 0; i <= kLastBlink; ++i) {
-        SetPlayerMeshActive(false);
+        SetPlayerMeshBright(true);
         co_await engine::WaitForSeconds(kBlinkHalfPeriod);
-        SetPlayerMeshActive(true);
+        SetPlayerMeshBright(false);
         co_await engine::WaitForSeconds(kBlinkHalfPeriod);
     }
     GameManager::BlinkingCol = true;
 }
 
-// The selected character is read at every step, as a character change would show at once.
-void GamePlayManager::SetPlayerMeshActive(bool active) const {
+// The blink lights the body up rather than hiding it, so the player never loses sight of the
+// runner. The selected character is read at every step, as a character change would show at once.
+void GamePlayManager::SetPlayerMeshBright(bool bright) const {
     const Ref<GameManager> manager = GameManager::Instance();
     const auto index = static_cast<std::size_t>(manager->gameStats->PlayerSelect());
     if (index >= manager->meshOfPlayer.size()) return;
-    if (const Ref<engine::GameObject> mesh = manager->meshOfPlayer[index]) mesh->SetActive(active);
+    const Ref<engine::GameObject> mesh = manager->meshOfPlayer[index];
+    if (!mesh) return;
+    Ref<BrightFlash> flash = mesh->GetComponent<BrightFlash>();
+    if (!flash) flash = mesh->AddComponent<BrightFlash>();
+    flash->SetBright(bright);
 }

@@ -38,7 +38,7 @@ public:
     void StartGame();
     // Collisions of the runner back on after 7 s.
     void PlayerColider();
-    // The runner blinks and ignores hurdles for about 6.6 s.
+    // The runner blinks (lights up and back) and ignores hurdles for about 6.6 s.
     void BlinkingOfAnObjectStart();
 
 protected:
@@ -49,5 +49,5 @@ private:
     void Collider();
     void a();  // puts the revive's sprite animation back to its size and hides it
     engine::Coroutine PlayerBlinking();
-    void SetPlayerMeshActive(bool active) const;
+    void SetPlayerMeshBright(bool bright) const;
 };

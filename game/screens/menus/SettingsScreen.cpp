@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/screens/menus/SoundManager.h"
+#include "game/services/ColourPalette.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void SettingsScreen::ShowStored() {
     musicSlider->SetValue(SoundManager::StoredVolume(SoundManager::kMusicVolumeKey));
     effectsSlider->SetValue(SoundManager::StoredVolume(SoundManager::kEffectsVolumeKey));
     if (motionLabel) motionLabel->text = ReducedMotion() ? "Reduced motion: on" : "Reduced motion: off";
+    if (paletteLabel) paletteLabel->text = ColourPalette::ColourBlindStored() ? "Colour-blind colours: on" : "Colour-blind colours: off";
 }
 
 void SettingsScreen::ApplyReducedMotion() {
@@ -38,6 +40,11 @@ void SettingsScreen::ApplyReducedMotion() {
 void SettingsScreen::ToggleReducedMotion() {
     engine::PlayerPrefs::SetInt(kReducedMotionKey, ReducedMotion() ? 0 : 1);
     ApplyReducedMotion();
+    ShowStored();
+}
+
+void SettingsScreen::ToggleColourBlindPalette() {
+    ColourPalette::Toggle();
     ShowStored();
 }
 

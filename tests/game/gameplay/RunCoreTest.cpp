@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/flow/Game.h"
@@ -201,32 +202,67 @@ protected:
     }
     engine::GameObject& mesh() { return *manager().meshOfPlayer.at(static_cast<std::size_t>(stats().PlayerSelect())); }
 
-    // Counts how often the body disappears over the given time, in frames of a millisecond
-    // so that the waits of 0.157 s are not rounded up to whole frames of a slower rate.
-    int Disappearances(double seconds) {
+    // The mean lightness of the body's colours as drawn; the runner counts as seen when its
+    // body is active and every part of it is drawn.
+    float Lightness() {
+        float sum = 0.0f;
+        int parts = 0;
+        ForEachRenderer(mesh(), [&](engine::MeshRenderer& renderer) {
+            const glm::vec4 c = renderer.material->color;
+            sum += (c.r + c.g + c.b) / 3.0f;
+            ++parts;
+        });
+        return parts ? sum / static_cast<float>(parts) : 0.0f;
+    }
+    bool InSight() {
+        bool drawn = mesh().activeInHierarchy();
+        ForEachRenderer(mesh(), [&](engine::MeshRenderer& renderer) { drawn = drawn && renderer.enabled() && renderer.material->color.a > 0.9f; });
+        return drawn;
+    }
+    template <class Visit>
+    static void ForEachRenderer(engine::GameObject& root, Visit visit) {
+        for (const auto& renderer : root.GetComponents<engine::MeshRenderer>()) visit(*renderer);
+        for (engine::Transform* child : root.transform().children()) ForEachRenderer(child->gameObject(), visit);
+    }
+
+    // Counts how often the body lights up over the given time, in frames of a millisecond
+    // so that the waits of 0.157 s are not rounded up to whole frames of a slower rate, and
+    // that it never leaves the player's sight.
+    int Flashes(double seconds) {
         int count = 0;
-        bool visible = mesh().activeSelf();
+        bool lit = Lit();
         for (int i = 0; i < static_cast<int>(seconds * 1000.0 + 0.5); ++i) {
             RunFrames(1, 0.001);
-            if (visible && !mesh().activeSelf()) ++count;
-            visible = mesh().activeSelf();
+            if (!lit && Lit()) ++count;
+            lit = Lit();
+            if (!InSight()) {
+                ADD_FAILURE() << "the runner vanished at " << engine.time().time;
+                return count;
+            }
         }
         return count;
     }
+    bool Lit() { return Lightness() > resting + 0.05f; }
+
+    float resting = 0.0f;  // the lightness of the body before the blinking
 };
 
-TEST_F(Revive, TheRunnerBlinksTwentyOneTimesAndHurdlesCountAgainAfterAboutSixAndAHalfSeconds) {
+TEST_F(Revive, TheRunnerFlashesTwentyOneTimesInSightAndHurdlesCountAgainAfterAboutSixAndAHalfSeconds) {
     SetCharacterOwned(2);
     stats().SetPlayerSelect(2);
+    mesh().SetActive(true);  // as a run shows the selected character
+    resting = Lightness();
     StartProtection();
-    EXPECT_FALSE(mesh().activeSelf()) << "the blinking starts at once";
-    int disappearances = 1 + Disappearances(6.58);  // 42 waits of 0.157 s end at 6.594 s
+    EXPECT_TRUE(Lit()) << "the blinking starts at once";
+    EXPECT_TRUE(InSight());
+    int flashes = 1 + Flashes(6.58);  // 42 waits of 0.157 s end at 6.594 s
     EXPECT_FALSE(GameManager::BlinkingCol);
-    disappearances += Disappearances(0.03);
+    flashes += Flashes(0.03);
     EXPECT_TRUE(GameManager::BlinkingCol);
-    EXPECT_EQ(disappearances, 21);
-    EXPECT_TRUE(mesh().activeSelf());
-    EXPECT_EQ(Disappearances(1.0), 0);
+    EXPECT_EQ(flashes, 21);
+    EXPECT_FALSE(Lit());
+    EXPECT_FLOAT_EQ(Lightness(), resting) << "the body is back in its own colours";
+    EXPECT_EQ(Flashes(1.0), 0);
 }
 
 TEST_F(Revive, TheSpriteAnimationShrinksBackAfterASecondAndCollisionsReturnAfterSeven) {

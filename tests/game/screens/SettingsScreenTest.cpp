@@ -1,6 +1,8 @@
 #include "game/screens/menus/SettingsScreen.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/menus/SoundManager.h"
+#include "game/services/ColourPalette.h"
 #include "tests/game/screens/MainMenuFixture.h"
+#include "tests/game/support/TrackLookouts.h"
 
 namespace {
 
@@ -73,6 +77,63 @@ TEST_F(Settings, ReducedMotionShortensTransitionsAtOnceAndFromTheNextStart) {
     prefs.SetInt(SettingsScreen::kReducedMotionKey, 1);
     Load();
     EXPECT_FLOAT_EQ(ui.transitionScale, SettingsScreen::kReducedTransitionScale);
+}
+
+class ColourBlindPalette : public Settings {
+protected:
+    void PlaceOnTrack() { live = PlaceLookouts(engine); }
+    std::vector<glm::vec4> Shown() { return LookoutColours(live); }
+    static std::set<std::vector<float>> Distinct(const std::vector<glm::vec4>& colours) {
+        std::set<std::vector<float>> distinct;
+        for (const glm::vec4& c : colours) distinct.insert({c.r, c.g, c.b});
+        return distinct;
+    }
+    std::vector<engine::Ref<engine::GameObject>> live;
+};
+
+TEST_F(ColourBlindPalette, TheSwitchRecoloursWhatIsOnTheTrackAtOnceTellsEachApartAndSwitchesBack) {
+    Load();
+    PlaceOnTrack();
+    const std::vector<glm::vec4> usual = Shown();
+    ASSERT_EQ(Distinct(usual).count({-1.0f, -1.0f, -1.0f}), 0u) << "every part is drawn";
+    Open();
+    const auto label = [&] { return Text(Find("ColourBlindButton")->FindChild("Face")->FindChild("Label")->GetComponent<engine::Text>()); };
+    EXPECT_EQ(label(), "Colour-blind colours: off");
+
+    ASSERT_TRUE(Press("ColourBlindButton"));
+    EXPECT_EQ(prefs.GetInt(ColourPalette::kColourBlindKey), 1);
+    EXPECT_EQ(label(), "Colour-blind colours: on");
+    const std::vector<glm::vec4> safe = Shown();
+    for (std::size_t i = 0; i < safe.size(); ++i) {
+        EXPECT_EQ(safe[i] != usual[i], Lookouts()[i].recoloured) << Lookouts()[i].what;
+    }
+    // A hurdle never looks like a floating pickup, so each group needs colours apart only within itself.
+    const std::vector<glm::vec4> hurdles(safe.begin(), safe.begin() + kHurdleKinds);
+    const std::vector<glm::vec4> pickups(safe.begin() + kHurdleKinds, safe.end());
+    EXPECT_EQ(Distinct(hurdles).size(), hurdles.size()) << "two hurdles share a colour";
+    EXPECT_EQ(Distinct(pickups).size(), pickups.size()) << "two pickups share a colour";
+    PlaceOnTrack();
+    EXPECT_EQ(Shown(), safe) << "what comes next is in the same palette";
+
+    ASSERT_TRUE(Press("ColourBlindButton"));
+    EXPECT_EQ(prefs.GetInt(ColourPalette::kColourBlindKey), 0);
+    EXPECT_EQ(label(), "Colour-blind colours: off");
+    EXPECT_EQ(Shown(), usual);
+}
+
+TEST_F(ColourBlindPalette, TheStoredChoiceIsShownFromTheStart) {
+    prefs.SetInt(ColourPalette::kColourBlindKey, 1);
+    Load();
+    PlaceOnTrack();
+    const std::vector<glm::vec4> safe = Shown();
+    prefs.SetInt(ColourPalette::kColourBlindKey, 0);
+    Load();
+    PlaceOnTrack();
+    const std::vector<glm::vec4> usual = Shown();
+    for (std::size_t i = 0; i < safe.size(); ++i) EXPECT_EQ(safe[i] != usual[i], Lookouts()[i].recoloured) << Lookouts()[i].what;
+    Open();
+    ASSERT_TRUE(Press("ColourBlindButton"));
+    EXPECT_EQ(Shown(), safe);
 }
 
 TEST_F(Settings, TheCloseButtonAndTheBackKeyCloseIt) {
