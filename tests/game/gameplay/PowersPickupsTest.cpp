@@ -100,4 +100,30 @@ TEST_F(PowersPickupsTest, ThePickupGlowFadesOutByItselfAndLightsAgainOnTheNextPi
     }
 }
 
+// Each timed power picked in a run shows its own bar on the HUD at once; the jetpack has a
+// bar but no banner.
+TEST_F(PowersPickupsTest, EachTimedPowerPickedInARunShowsItsBar) {
+    ShowHud();
+    struct Case {
+        std::size_t pickup;
+        std::size_t bar;
+        engine::Ref<GameObject> HudController::*banner;
+    };
+    const Case cases[] = {{0, 0, &HudController::magnetText},
+                          {1, 3, nullptr},
+                          {3, 2, &HudController::text2x},
+                          {4, 4, &HudController::textdoubleScore}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pickup);
+        Drop(content::PowerUpPickups().at(c.pickup), 20.0f);
+        RunSeconds(0.6);
+        EXPECT_TRUE(hud().powerUp.at(c.bar)->activeInHierarchy());
+        if (c.banner) {
+            EXPECT_TRUE((hud().*c.banner)->activeInHierarchy());
+        }
+        RunSeconds(30.0);  // every power over before the next
+        EXPECT_FALSE(hud().powerUp.at(c.bar)->activeInHierarchy());
+    }
+}
+
 }  // namespace
