@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "game/challenge/DailyChallengeManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
@@ -69,19 +70,28 @@ TEST_F(HudLayout, TheUnicornRunsBarTakesTheJetpacksPlaceInTheColumn) {
     ExpectApart(ui, Hud(), shown);
 }
 
-// The pause card, the word in it included, leaves the counters above it in sight.
+// The pause card, with the day's word in it or, once the word is done, the countdown to the
+// next one, leaves the counters above it in sight.
 TEST_F(HudLayout, ThePauseCardAndItsWordCoverNoCounterAndNoButton) {
-    ASSERT_TRUE(Press("PauseButton"));
     const std::vector<std::string> counters{"PauseButton", "ScorePanel", "CoinPanel", "ScoreMultiplier", "UnicornBadge",
                                             "WordPanel"};
-    for (const char* part : {"PausePanel/Card", "PausePanel/Card/PauseWord"}) {
-        std::vector<std::string> shown = counters;
-        shown.emplace_back(part);
-        ExpectApart(ui, Hud(), shown);
+    for (const bool wordDone : {false, true}) {
+        SCOPED_TRACE(wordDone ? "word done" : "word on");
+        const std::string word = wordDone ? "PauseTimer" : "PauseWord";
+        DailyChallengeManager::Instance->isChallengeComplete = wordDone;
+        ASSERT_TRUE(Press("PauseButton"));
+        RunSeconds(0.2);  // the countdown shows its first reading
+        for (const std::string& part : {std::string("PausePanel/Card"), "PausePanel/Card/" + word}) {
+            std::vector<std::string> shown = counters;
+            shown.push_back(part);
+            ExpectApart(ui, Hud(), shown);
+        }
+        ExpectApart(ui, hud().pausePanel->transform().Find("Card")->gameObject(),
+                    {"Title", word, "ResumeButton", "RestartButton", "HomeButton"});
+        ExpectReadable(ui, *hud().pausePanel);
+        ASSERT_TRUE(Press("ResumeButton"));
+        RunSeconds(1.0);
     }
-    ExpectApart(ui, hud().pausePanel->transform().Find("Card")->gameObject(),
-                {"Title", "PauseWord", "ResumeButton", "RestartButton", "HomeButton"});
-    ExpectReadable(ui, *hud().pausePanel);
 }
 
 // A bar shown alone, whichever it is, sits at the top of the column right under the word,
