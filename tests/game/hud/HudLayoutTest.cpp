@@ -4,7 +4,6 @@
 #include "game/challenge/DailyChallengeManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/progress/CharacterOwnership.h"
-#include "game/progress/GameStats.h"
 #include "tests/game/hud/HudFixture.h"
 #include "tests/game/support/Apart.h"
 #include "tests/game/support/Readable.h"
