@@ -127,7 +127,7 @@ if ((!short)); then
   shot power_magnet 27 "" "${powered[@]}" --seed 23
   shot power_jetpack 27 "" "${powered[@]}" --seed 11
   shot power_double_coins 27 "" "${powered[@]}" --seed 17
-  shot power_double_score 27 "" "${powered[@]}" --seed 24
+  shot power_double_score 27 "" "${powered[@]}" --seed 1
   shot run_banked_double_coins 28 \
     "$menu\n18 press PlayButton\n19 press Watch2xButton\n20 press AdCloseButton" "${consented[@]}" --ads video=0.5 --god
   shot pause 5 "4 press PauseButton" "${run[@]}" --seed 6 --god

@@ -17,6 +17,7 @@
 #include "content/track/Patches.h"
 #include "content/track/ThemeSky.h"
 #include "content/track/Themes.h"
+#include "content/scenes/GlowBurst.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/Synth.h"
 #include "engine/audio/AudioSource.h"
@@ -157,7 +158,8 @@ PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     return runner;
 }
 
-// A soft glow around the runner while a revive or the unicorn keeps it safe.
+// A soft glow around the runner for the moments a revive or the unicorn keeps it safe, and
+// as a flash on a pickup.
 GameObject& BuildSaveEffect(engine::Engine& e, GameObject& player) {
     auto glow = std::make_shared<engine::Material>();
     glow->name = "save.glow";
@@ -166,6 +168,11 @@ GameObject& BuildSaveEffect(engine::Engine& e, GameObject& player) {
     glow->transparent = true;
     GameObject& effect = Make(e, "SaveEffect", nullptr, &player);
     Shape(effect, "Glow", engine::Meshes::Sphere(), glow, {0.0f, 1.1f, 0.0f}, glm::vec3(3.2f));
+    auto& burst = effect.AddComponent<GlowBurst>();
+    burst.glow = glow;
+    burst.alpha = glow->color.a;
+    burst.duration = 2.5f;
+    burst.ease = engine::Ease::QuadIn;
     effect.SetActive(false);
     return effect;
 }

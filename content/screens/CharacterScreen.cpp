@@ -32,8 +32,11 @@ using engine::Ref;
 using namespace engine::Meshes;
 
 constexpr float kMargin = 40.0f;
-// Where the stage stands in front of the camera: the models fill the clear middle band.
-constexpr glm::vec3 kStageOffset{0.0f, -0.1f, 8.0f};
+// Where the stage stands in front of the camera: the models, feet and stage included, fit
+// the clear band between the panels, also when a banner pushes the lower panel up. The
+// camera looks up at that height, so the stage leans its top towards the camera to show it.
+constexpr glm::vec3 kStageOffset{0.0f, 1.45f, 13.5f};
+constexpr float kStageLeanDegrees = -15.0f;
 
 constexpr glm::vec4 kPanel = Rgb(0x23306B);
 constexpr glm::vec4 kPerkTray = Rgb(0xFFF8EC);
@@ -58,6 +61,7 @@ GameObject& BuildStage(GameObject& root, Character_Selection& carousel) {
     engine::Camera* camera = engine::Camera::main().get();
     GameObject& stage = root.engine().CreateObject("CharacterStage", camera ? &camera->transform() : nullptr);
     stage.transform().SetLocalPosition(kStageOffset);
+    stage.transform().SetLocalRotation(glm::angleAxis(glm::radians(kStageLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
     Shape(stage, "Wall", Quad(), SharedMaterial("stage.wall", Rgb(0x2E3D8F), false), {0.0f, 3.0f, 9.0f}, {60.0f, 40.0f, 1.0f});
     Shape(stage, "Stage", Cylinder(32), SharedMaterial("stage.top", Rgb(0xFFD166)), {0.0f, -0.15f, 0.0f}, {4.2f, 0.3f, 4.2f});
     Shape(stage, "StageRim", Cylinder(32), SharedMaterial("stage.rim", Rgb(0xC96F08)), {0.0f, -0.4f, 0.0f}, {4.6f, 0.3f, 4.6f});
@@ -91,18 +95,19 @@ GameObject& Badge(GameObject& parent, const std::string& name, const Character& 
     return badge;
 }
 
-// Name, perk badge and perk words under the model.
+// Name and perk words centred under the model, the perk's badge at the card's left.
 void AddPerkCard(GameObject& root, Character_Selection& carousel) {
-    GameObject& card = Placed(root, "PerkCard", {{0.5f, 0.0f}, {760.0f, 210.0f}, {0.0f, 720.0f}});
+    constexpr float kBesideBadge = 150.0f;  // kept free on both sides, so the words stay centred
+    GameObject& card = Placed(root, "PerkCard", {{0.5f, 0.0f}, {900.0f, 210.0f}, {0.0f, 720.0f}});
     Round(card, kPerkTray);
     card.GetComponent<engine::Image>()->raycastTarget = false;
     carousel.power2xImage = Badge(card, "Coins2xBadge", kCharacters[1]);
     carousel.doubleJumpImage = Badge(card, "HighJumpBadge", kCharacters[2]);
     carousel.doubleScore = Badge(card, "Score3xBadge", kCharacters[3]);
-    carousel.nameText = Write(Stretched(card, "Name", {0.0f, 0.5f}, {1.0f, 1.0f}, {160.0f, 0.0f}, {-30.0f, -10.0f}), "", 64,
-                              kScreenBlue);
-    carousel.perkText = Write(Stretched(card, "Perk", {0.0f, 0.0f}, {1.0f, 0.5f}, {160.0f, 10.0f}, {-30.0f, 0.0f}), "", 48,
-                              Rgb(0x5A6390));
+    carousel.nameText = Write(Stretched(card, "Name", {0.0f, 0.5f}, {1.0f, 1.0f}, {kBesideBadge, 0.0f}, {-kBesideBadge, -10.0f}),
+                              "", 64, kScreenBlue);
+    carousel.perkText = Write(Stretched(card, "Perk", {0.0f, 0.0f}, {1.0f, 0.5f}, {kBesideBadge, 10.0f}, {-kBesideBadge, 0.0f}),
+                              "", 48, Rgb(0x5A6390));
 }
 
 // One small button per character: its name, and an owned mark or its price.

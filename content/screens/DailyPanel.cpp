@@ -21,7 +21,7 @@ constexpr glm::vec4 kGold = Rgb(0xFFC83D);
 constexpr glm::vec4 kUnicornPink = Rgb(0xFF7AC8);
 constexpr glm::vec4 kTickGreen = Rgb(0x34B35A);
 constexpr glm::vec4 kDayCard = Rgb(0xFFFFFF, 0.16f);
-constexpr glm::vec4 kLockGrey = Rgb(0x5B6275, 0.94f);
+constexpr glm::vec4 kLockGrey = Rgb(0x5B6275);  // opaque: the Collect label under it must not show through
 
 GameObject& Card(GameObject& parent, const char* name, const Box& box, const glm::vec4& colour) {
     GameObject& card = Placed(parent, name, box);

@@ -28,9 +28,13 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr float kEdge = 40.0f;       // from the screen's edges
-constexpr float kRowHeight = 120.0f;  // score, coins and each power bar
+constexpr float kRowHeight = 120.0f;  // score, coins and the unicorn badge
+constexpr float kRowGap = 20.0f;
 constexpr float kIconSide = 88.0f;    // a rounded square this small is a disc
 constexpr float kOpenSeconds = 0.3f;
+// The unicorn badge is the third row of counters on the right.
+constexpr float kUnicornBadgeBottom = kEdge + 3.0f * kRowHeight + 2.0f * kRowGap;
+constexpr glm::vec2 kPowerBarSize{330.0f, 110.0f};
 
 constexpr glm::vec4 kTray = Rgb(0x23306B, 0.78f);
 constexpr glm::vec4 kTrack = Rgb(0x000000, 0.35f);
@@ -116,7 +120,7 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     AddIcon(score, "\u2605", kGold, kInk);
     engine::Text& scoreText = Counter(score, "ScoreText");
 
-    GameObject& coins = Tray(root, "CoinPanel", FromTopRight(traySize, kEdge + kRowHeight + 20.0f));
+    GameObject& coins = Tray(root, "CoinPanel", FromTopRight(traySize, kEdge + kRowHeight + kRowGap));
     GameObject& coin = Disc(coins, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, kGoldRim);
     Disc(coin, "Face", {{0.5f, 0.5f}, glm::vec2(64.0f)}, kGold);
     engine::Text& coinText = Counter(coins, "CoinText");
@@ -144,10 +148,10 @@ void BuildCountdown(GameObject& root, HudController& hud) {
     hud.countDownText = Write(Stretched(panel, "CountDownText", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 220, kWhite);
 }
 
-// A bar on the left side under the pause button, in its slot, hidden until its power runs.
-std::pair<Ref<GameObject>, Ref<engine::Image>> PowerBar(GameObject& root, const PowerBarLook& look, int slot) {
-    const glm::vec2 size{330.0f, 110.0f};
-    GameObject& holder = Tray(root, look.name, FromTopLeft(size, kEdge + 180.0f + static_cast<float>(slot) * (size.y + 20.0f)));
+// A bar on the left side, hidden until its power runs; the column's stack puts it under
+// the bars shown before it.
+std::pair<Ref<GameObject>, Ref<engine::Image>> PowerBar(GameObject& column, const PowerBarLook& look) {
+    GameObject& holder = Tray(column, look.name, FromTopLeft(kPowerBarSize, 0.0f));
     AddIcon(holder, look.glyph, look.colour, kWhite);
     GameObject& track = Stretched(holder, "Track", {0.0f, 0.5f}, {1.0f, 0.5f}, {130.0f, -22.0f}, {-24.0f, 22.0f});
     Round(track, kTrack);
@@ -157,23 +161,28 @@ std::pair<Ref<GameObject>, Ref<engine::Image>> PowerBar(GameObject& root, const 
     bar.raycastTarget = false;
     bar.fillMethod = engine::FillMethod::Horizontal;
     holder.SetActive(false);
+    column.GetComponent<NoticeStack>()->notices.emplace_back(holder.GetComponent<engine::RectTransform>());
     return {holder, bar};
 }
 
 void BuildPowerBars(GameObject& root, HudController& hud) {
+    GameObject& column = Stretched(root, "PowerBars", {0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& stack = column.AddComponent<NoticeStack>();
+    stack.downwards = true;
+    stack.edge = kRunWordPanelBottom + kRowGap;
+    stack.gap = kRowGap;
     hud.fillBar.assign(5, nullptr);
     hud.powerUp.assign(5, nullptr);
     const struct {
         int index;
         const PowerBarLook& look;
     } bars[] = {{0, kMagnet}, {2, kDoubleCoins}, {3, kJetpack}, {4, kDoubleScore}};
-    int slot = 0;
     for (const auto& b : bars) {
-        auto [holder, fill] = PowerBar(root, b.look, slot++);
+        auto [holder, fill] = PowerBar(column, b.look);
         hud.powerUp[static_cast<std::size_t>(b.index)] = holder;
         hud.fillBar[static_cast<std::size_t>(b.index)] = fill;
     }
-    auto [holder, fill] = PowerBar(root, kUnicorn, slot);
+    auto [holder, fill] = PowerBar(column, kUnicorn);
     hud.doubleTapPower = holder;
     hud.doubleTapPowerBar = fill;
 
@@ -184,7 +193,7 @@ void BuildPowerBars(GameObject& root, HudController& hud) {
 
 void BuildUnicorn(GameObject& root, HudController& hud) {
     // Seen at the start of a run, then blinked and put away by the HUD.
-    GameObject& badge = Tray(root, "UnicornBadge", FromTopRight({300.0f, kRowHeight}, kEdge + 2.0f * (kRowHeight + 20.0f)));
+    GameObject& badge = Tray(root, "UnicornBadge", FromTopRight({300.0f, kRowHeight}, kUnicornBadgeBottom - kRowHeight));
     AddIcon(badge, kUnicorn.glyph, kUnicornPink, kWhite);
     hud.unicronPurchaseNo = Counter(badge, "Count");
     auto& blink = badge.AddComponent<engine::FadeTransition>();
@@ -259,27 +268,33 @@ void BuildHints(GameObject& root) {
     hints.LeftRight = hint("HintLeftRight", "\u2194");
 }
 
+// The card hangs from under the unicorn badge, the lowest of the counters, so it covers none
+// of them whatever band a banner keeps at the bottom; the pause board stands below it.
 void BuildPausePanel(GameObject& root, HudController& hud) {
     GameObject& panel = Stretched(root, "PausePanel", {0.0f, 0.0f}, {1.0f, 1.0f});
     Fill(panel, kBackdrop);  // also keeps presses off the run below
-    GameObject& card = Placed(panel, "Card", {{0.5f, 0.5f}, {880.0f, 900.0f}});
+    constexpr glm::vec2 kCard{880.0f, 960.0f};
+    constexpr float kCardTop = kUnicornBadgeBottom + kRowGap;
+    GameObject& card = Placed(panel, "Card", {{0.5f, 1.0f}, kCard, {0.0f, -kCardTop - kCard.y * 0.5f}});
     Round(card, kCardCream);
-    Write(Stretched(card, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -190.0f}, {-60.0f, -60.0f}), "Paused", 72, kScreenBlue);
+    // Each part by its top edge and height, from the card's top.
+    const auto below = [](glm::vec2 size, float top) { return Box{{0.5f, 1.0f}, size, {0.0f, -top - size.y * 0.5f}}; };
+    Write(Stretched(card, "Title", {0.0f, 1.0f}, {1.0f, 1.0f}, {60.0f, -130.0f}, {-60.0f, -30.0f}), "Paused", 72, kScreenBlue);
+    AddPauseWordPanels(root, card, below({760.0f, 170.0f}, 140.0f), hud);
     const Ref<HudController> menu(hud);
     const Ref<GameObject> shown(panel);
-    AddButton(card, "ResumeButton", "\u25B6 Resume", kRunAgainLook, {{0.5f, 1.0f}, {640.0f, 170.0f}, {0.0f, -320.0f}}, 60,
+    AddButton(card, "ResumeButton", "\u25B6 Resume", kRunAgainLook, below({640.0f, 170.0f}, 340.0f), 60,
               [menu, shown] {
                   PauseResume(*menu);
                   shown->SetActive(false);
               });
-    AddButton(card, "RestartButton", "\u21BB Restart", kMenuLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -520.0f}}, 56,
+    AddButton(card, "RestartButton", "\u21BB Restart", kMenuLook, below({640.0f, 150.0f}, 545.0f), 56,
               [menu] { PauseRestart(*menu); });
-    AddButton(card, "HomeButton", "\u2302 Home", kBackLook, {{0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -700.0f}}, 56,
+    AddButton(card, "HomeButton", "\u2302 Home", kBackLook, below({640.0f, 150.0f}, 725.0f), 56,
               [menu] {
                   menu->interstatial_call_ad();
                   PauseHome(*menu);
               });
-    AddPauseWordPanels(root, panel, hud);
     panel.SetActive(false);
     hud.pausePanel = panel;
 }

@@ -32,6 +32,7 @@ using Menu = Ref<::MainMenuScreen>;
 
 constexpr float kTopRow = -100.0f;  // centre of the pills, from the top edge
 constexpr float kPillHeight = 120.0f;
+constexpr float kMenuButtonSide = 140.0f;
 constexpr float kTrayButtonHeight = 150.0f;
 constexpr float kSideButtonWidth = 460.0f;
 constexpr float kSideButtonHeight = 140.0f;
@@ -215,9 +216,14 @@ void BuildTopBar(GameObject& root, ::MainMenuScreen& screen, const Menu& menu) {
     Write(Stretched(icon, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), "\u265E", 50, kWhite);
     screen.unicornPurchaseNo = count;
 
-    GameObject& menuButton = AddButton(root, "MenuButton", "\u2630", kSideLook, {{0.0f, 1.0f}, {140.0f, 140.0f}, {100.0f, kTopRow}},
-                                       64, [menu] { menu->MenuBtnCallBack(); });
-    screen._SoundImage1 = Icon(menuButton, "SoundState", {{1.0f, 0.0f}, glm::vec2(52.0f), {-4.0f, 20.0f}});
+    AddButton(root, "MenuButton", "\u2630", kSideLook, {{0.0f, 1.0f}, glm::vec2(kMenuButtonSide), {100.0f, kTopRow}}, 64,
+              [menu] { menu->MenuBtnCallBack(); });
+    // Whether sound is on, in a disc of its own under the menu button.
+    constexpr float kBadgeSide = 76.0f;
+    GameObject& badge = Disc(root, "SoundBadge",
+                             {{0.0f, 1.0f}, glm::vec2(kBadgeSide), {100.0f, kTopRow - kMenuButtonSide * 0.5f - 14.0f - kBadgeSide * 0.5f}},
+                             kPill);
+    screen._SoundImage1 = Icon(badge, "SoundState", {{0.5f, 0.5f}, glm::vec2(52.0f)});
 }
 
 void BuildTitle(GameObject& root) {
@@ -250,7 +256,8 @@ void BuildTray(GameObject& items, ::MainMenuScreen& screen, const Menu& menu) {
     screen.dailyChallengeBtn = daily;
 }
 
-// The side menu's buttons wait off the left edge and slide in below the menu button.
+// The side menu's buttons wait off the left edge and slide in below the menu button and its
+// sound badge.
 void BuildSideMenu(GameObject& root, ::MainMenuScreen& screen, const Menu& menu, GameObject& moreGames, GameObject& settings) {
     struct Entry {
         const char* name;
@@ -275,7 +282,7 @@ void BuildSideMenu(GameObject& root, ::MainMenuScreen& screen, const Menu& menu,
          }},
         {"LeaderboardButton", "\u265B Leaders", [menu] { menu->LeaderBordCall(); }},
     };
-    float down = 260.0f;
+    float down = 350.0f;
     for (const Entry& entry : entries) {
         const glm::vec2 shown{40.0f + kSideButtonWidth * 0.5f, -down};
         const glm::vec2 hidden{-kSideButtonWidth, -down};

@@ -54,22 +54,22 @@ void AddCountdown(GameObject& parent, const glm::vec4& colour) {
 
 void AddRunWordPanel(GameObject& hudRoot) {
     DailyChallengeManager& daily = AddDailyChallenge(hudRoot);
-    GameObject& word = Tray(hudRoot, "WordPanel", {{0.0f, 1.0f}, {560.0f, 100.0f}, {kEdge + 280.0f, -230.0f - 50.0f}});
+    constexpr glm::vec2 size{560.0f, 100.0f};
+    const glm::vec2 at{kEdge + size.x * 0.5f, -kRunWordPanelBottom + size.y * 0.5f};
+    GameObject& word = Tray(hudRoot, "WordPanel", {{0.0f, 1.0f}, size, at});
     daily.DailyChallengeText_Image = LetterSlots(Stretched(word, "Letters", {0.0f, 0.0f}, {1.0f, 1.0f}), 68.0f);
     word.SetActive(false);
     daily.dailyChallengePanel = word;
 }
 
-void AddPauseWordPanels(GameObject& hudRoot, GameObject& pausePanel, HudController& hud) {
+void AddPauseWordPanels(GameObject& hudRoot, GameObject& card, const Box& box, HudController& hud) {
     DailyChallengeManager& daily = *hudRoot.GetComponent<DailyChallengeManager>();
-    // Above the pause card, which is 900 high in the middle of the screen.
-    const Box abovePause{{0.5f, 0.5f}, {880.0f, 220.0f}, {0.0f, 580.0f}};
-    GameObject& pauseWord = Tray(pausePanel, "PauseWord", abovePause);
-    Write(Stretched(pauseWord, "Title", {0.0f, 0.6f}, {1.0f, 1.0f}), "Today's word", 44, kWhite);
-    daily.pauseImagesChanges = LetterSlots(Stretched(pauseWord, "Letters", {0.0f, 0.0f}, {1.0f, 0.6f}, {0, 16}, {0, 0}), 100.0f);
+    GameObject& pauseWord = Tray(card, "PauseWord", box);
+    Write(Stretched(pauseWord, "Title", {0.0f, 0.62f}, {1.0f, 1.0f}), "Today's word", 44, kWhite);
+    daily.pauseImagesChanges = LetterSlots(Stretched(pauseWord, "Letters", {0.0f, 0.0f}, {1.0f, 0.62f}, {0, 12}, {0, 0}), 90.0f);
     hud.wordPannel = pauseWord;
 
-    GameObject& pauseTimer = Tray(pausePanel, "PauseTimer", abovePause);
+    GameObject& pauseTimer = Tray(card, "PauseTimer", box);
     Write(Stretched(pauseTimer, "Title", {0.0f, 0.5f}, {1.0f, 1.0f}), "Word done! Next word in", 44, kWhite);
     AddCountdown(pauseTimer, kWhite);
     pauseTimer.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/screens/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
@@ -17,11 +18,14 @@ std::vector<engine::Ref<engine::Image>> LetterSlots(engine::GameObject& row, flo
 // The day's manager with the word list, on `holder`.
 DailyChallengeManager& AddDailyChallenge(engine::GameObject& holder);
 
+// Where the run's word panel ends, below the HUD's top edge.
+inline constexpr float kRunWordPanelBottom = 330.0f;
+
 // The day's manager on the HUD, with the run's word panel under the pause button.
 void AddRunWordPanel(engine::GameObject& hudRoot);
-// The pause panel's word or, once the word is complete, its countdown to the next word,
-// above the pause card; the manager AddRunWordPanel put on the HUD fills them.
-void AddPauseWordPanels(engine::GameObject& hudRoot, engine::GameObject& pausePanel, HudController& hud);
+// The pause card's word or, once the word is complete, its countdown to the next word, in
+// `box` of `card`; the manager AddRunWordPanel put on the HUD fills them.
+void AddPauseWordPanels(engine::GameObject& hudRoot, engine::GameObject& card, const Box& box, HudController& hud);
 
 // The countdown label to local midnight, with its Timer.
 void AddCountdown(engine::GameObject& parent, const glm::vec4& colour);

@@ -42,6 +42,7 @@ bool Animation::Play(std::string_view name) {
     lastStarted_ = playing_->name;
     time_ = 0.0f;
     Bind();
+    RestoreUndriven();
     Apply(0.0f);
     return true;
 }
@@ -82,6 +83,36 @@ void Animation::Bind() {
     for (const AnimationTrack& track : playing_->tracks) {
         Ref<Transform> target = track.path.empty() ? Ref<Transform>(transform()) : transform().Find(track.path);
         if (target) bindings_.push_back({target, &track});
+    }
+}
+
+bool Animation::Drives(const Transform& target, AnimationTrack::Property property) const {
+    return std::any_of(bindings_.begin(), bindings_.end(),
+                       [&](const Binding& b) { return b.target.get() == &target && b.track->property == property; });
+}
+
+bool Animation::HasRestPose(const Transform& target, AnimationTrack::Property property) const {
+    return std::any_of(rest_.begin(), rest_.end(),
+                       [&](const RestPose& pose) { return pose.target.get() == &target && pose.property == property; });
+}
+
+void Animation::RestoreUndriven() {
+    std::erase_if(rest_, [](const RestPose& pose) { return !pose.target; });
+    for (const Binding& b : bindings_) {
+        const Transform& target = *b.target;
+        const AnimationTrack::Property property = b.track->property;
+        if (HasRestPose(target, property)) continue;
+        const bool scale = property == AnimationTrack::Property::LocalScale;
+        rest_.push_back({b.target, property, scale ? target.localScale() : target.localPosition(), target.localRotation()});
+    }
+    for (const RestPose& pose : rest_) {
+        Transform& target = *pose.target;
+        if (Drives(target, pose.property)) continue;
+        switch (pose.property) {
+            case AnimationTrack::Property::LocalPosition: target.SetLocalPosition(pose.value); break;
+            case AnimationTrack::Property::LocalEulerDegrees: target.SetLocalRotation(pose.rotation); break;
+            case AnimationTrack::Property::LocalScale: target.SetLocalScale(pose.value); break;
+        }
     }
 }
 

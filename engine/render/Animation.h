@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -36,7 +37,9 @@ struct AnimationClip {
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
 // Plays named clips on the transforms below its object. One clip plays at a time; a
-// clip that does not loop stops at its end and leaves its last pose.
+// clip that does not loop stops at its end and leaves its last pose. A clip that starts
+// puts back, as they were before any clip moved them, the joints an earlier clip moved and
+// it does not, so a clip cut short leaves nothing of its pose behind.
 class Animation : public Behaviour {
 public:
     std::string defaultClip;
@@ -64,14 +67,26 @@ private:
         Ref<Transform> target;
         const AnimationTrack* track;
     };
+    // One property of one transform as it stood before the first clip that drove it.
+    struct RestPose {
+        Ref<Transform> target;
+        AnimationTrack::Property property;
+        glm::vec3 value;     // a position or a scale
+        glm::quat rotation;  // for a rotation
+    };
 
     void Bind();
+    bool Drives(const Transform& target, AnimationTrack::Property property) const;
+    bool HasRestPose(const Transform& target, AnimationTrack::Property property) const;
+    // Records the rest pose of what the clip now bound drives, and puts back what it does not.
+    void RestoreUndriven();
     void Apply(float time);
 
     std::vector<AnimationClipPtr> clips_;
     const AnimationClip* playing_ = nullptr;
     std::string lastStarted_;
     std::vector<Binding> bindings_;
+    std::vector<RestPose> rest_;
     float time_ = 0.0f;
 };
 

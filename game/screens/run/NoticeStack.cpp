@@ -3,10 +3,11 @@
 #include "engine/core/GameObject.h"
 
 void NoticeStack::LateUpdate() {
-    float up = bottom;
+    float along = edge;
     for (const engine::Ref<engine::RectTransform>& notice : notices) {
         if (!notice || !notice->gameObject().activeSelf()) continue;
-        notice->anchoredPosition.y = up + notice->sizeDelta.y * 0.5f;
-        up += notice->sizeDelta.y + gap;
+        const float middle = along + notice->sizeDelta.y * 0.5f;
+        notice->anchoredPosition.y = downwards ? -middle : middle;
+        along += notice->sizeDelta.y + gap;
     }
 }

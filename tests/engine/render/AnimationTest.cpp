@@ -1,7 +1,9 @@
 #include "engine/render/Animation.h"
 
+#include <cmath>
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -60,6 +62,27 @@ TEST_F(AnimationTest, ALoopWrapsAndAOneShotStopsOnItsLastPose) {
     EXPECT_FALSE(animation.isPlaying());
     EXPECT_EQ(animation.lastStartedClip(), "Jump");
     EXPECT_FLOAT_EQ(armX(), 10.0f);
+}
+
+TEST_F(AnimationTest, AClipCutShortLeavesNoJointItAloneMovedOutOfItsRestPose) {
+    engine::Transform& body = engine.CreateObject("Body", &model.transform()).transform();
+    const glm::quat rest = glm::angleAxis(glm::radians(10.0f), glm::vec3(0, 1, 0));
+    body.SetLocalRotation(rest);
+    auto tumble = std::make_shared<AnimationClip>();
+    tumble->name = "Tumble";
+    tumble->loop = false;
+    tumble->tracks.push_back({"Body", AnimationTrack::Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {1.0f, {360, 0, 0}}}});
+    tumble->tracks.push_back({"Arm", AnimationTrack::Property::LocalPosition, {{0.0f, {5, 0, 0}}, {1.0f, {5, 0, 0}}}});
+    animation.AddClip(tumble);
+
+    animation.Play("Tumble");
+    RunSeconds(0.5);  // upside down
+    ASSERT_LT(glm::dot(body.up(), glm::vec3(0, 1, 0)), -0.9f);
+    animation.Play("Run");
+    EXPECT_NEAR(std::abs(glm::dot(body.localRotation(), rest)), 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(armX(), 0.0f);  // what the new clip drives starts from its own first key
+    RunSeconds(0.25);
+    EXPECT_NEAR(std::abs(glm::dot(body.localRotation(), rest)), 1.0f, 1e-5f);
 }
 
 TEST_F(AnimationTest, StopByNameOnlyStopsThatClip) {

@@ -1,11 +1,13 @@
 #include "game/challenge/DailyChallengeManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/pickups/Letters.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "game/challenge/DailyMissionPanelScript.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
@@ -108,6 +110,21 @@ TEST_F(DailyChallenge, EachDayOfTheYearSetsTheNextWordAndTheSameDayKeepsIt) {
         ClosePanel();
     }
     EXPECT_TRUE(log.contains("stored word index 999")) << "the damaged index is logged";
+}
+
+// While no reward waits, the lock hides the collect button whole: nothing of its label shows
+// through.
+TEST_F(DailyChallenge, ALockedRewardHidesTheCollectButtonWholeUnderAnOpaqueLock) {
+    const Ref<DailyMissionPanelScript> panel = OpenPanel();
+    ASSERT_TRUE(Shown("LockButton"));
+    ui.Layout({1080.0f, 1920.0f});
+    const engine::UiRect lock = panel->lockbtn->GetComponent<engine::RectTransform>()->rect();
+    const engine::UiRect button = FindNamed(panel->gameObject(), "RewardButton")->GetComponent<engine::RectTransform>()->rect();
+    EXPECT_TRUE(lock.Contains(button.min) && lock.max.x >= button.max.x && lock.max.y >= button.max.y);
+    EXPECT_EQ(panel->lockbtn->GetComponent<engine::Image>()->color.a, 1.0f);
+    const auto& siblings = panel->lockbtn->transform().parent()->children();
+    const auto at = [&](const GameObject& object) { return std::find(siblings.begin(), siblings.end(), &object.transform()); };
+    EXPECT_GT(at(*panel->lockbtn), at(*FindNamed(panel->gameObject(), "RewardButton"))) << "drawn over the button";
 }
 
 TEST_F(DailyChallenge, LettersLandInWordOrderAfterTheTutorialAndPickingThemAllMakesTheRewardWait) {

@@ -7,14 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ads/HouseAdPresenter.h"
 #include "content/data/Store.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "game/progress/CharacterOwnership.h"
 #include "game/screens/menus/Character_Selection.h"
 #include "tests/game/content/ShopFixture.h"
+#include "tests/game/support/Apart.h"
+#include "tests/game/support/Readable.h"
 
 namespace {
 
@@ -44,6 +50,31 @@ protected:
     }
 
     void ShowCharacter(int character) { ASSERT_TRUE(Press("CharacterButton" + std::to_string(character))); }
+
+    // Where the stage and the character on show, from the rim to the top of the head, fall
+    // in a window of that size; the wall behind them fills the view and does not count.
+    engine::UiRect StageOnScreen(glm::vec2 screen) const {
+        const engine::Camera& camera = *engine::Camera::main();
+        const glm::mat4 toClip =
+            engine::RenderSystem::ProjectionMatrix(camera, screen.x / screen.y) * engine::RenderSystem::ViewMatrix(camera);
+        std::vector<engine::Ref<engine::MeshRenderer>> parts;
+        for (engine::Transform* child : carousel()->stage->transform().children()) {
+            if (child->gameObject().name() != "Wall") CollectShown(child->gameObject(), parts);
+        }
+        engine::UiRect seen{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (const engine::Ref<engine::MeshRenderer>& part : parts) {
+            const glm::mat4 toWorld = part->transform().localToWorldMatrix();
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 local = glm::mix(part->mesh->boundsMin, part->mesh->boundsMax,
+                                                 glm::vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+                const glm::vec4 clip = toClip * toWorld * glm::vec4(local, 1.0f);
+                const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+                seen.min = glm::min(seen.min, pixel);
+                seen.max = glm::max(seen.max, pixel);
+            }
+        }
+        return seen;
+    }
 
     engine::AnalyticsRecorder& analytics = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>());
 };
@@ -166,6 +197,45 @@ TEST_F(CharacterScreenTest, TheStageTriggerShowsTheCharacterWhoseObjectItMeets) 
     RunFrames(3);
     EXPECT_EQ(carousel()->count(), 2);
     EXPECT_EQ(ModelsShown(), "0010");
+}
+
+TEST_F(CharacterScreenTest, EachCharacterStandsWholeOnTheStageBetweenThePanels) {
+    Open(0);
+    for (int character = 0; character < kCharacterCount; ++character) {
+        ShowCharacter(character);
+        for (const float banner : {0.0f, content::HouseAdPresenter::kBannerShare}) {
+            ui.ReserveBand(0.0f, banner);
+            for (const glm::vec2 screen : kPhoneScreens) {
+                SCOPED_TRACE("character " + std::to_string(character) + ", banner " + std::to_string(banner) + ", " +
+                             std::to_string(static_cast<int>(screen.x)));
+                ui.Layout(screen);
+                const engine::UiRect stage = StageOnScreen(screen);
+                const engine::GameObject& screenRoot = carousel()->gameObject();
+                EXPECT_LE(stage.max.y, ShownRect(screenRoot, "TopPanel").min.y) << "the head shows";
+                EXPECT_GE(stage.min.y, ShownRect(screenRoot, "BottomPanel").max.y) << "the feet and the stage show";
+                EXPECT_GE(stage.min.y, ShownRect(screenRoot, "PerkCard").max.y);
+                EXPECT_LE(stage.max.x, ShownRect(screenRoot, "NextButton").min.x);
+            }
+        }
+    }
+    ui.ReserveBand(0.0f, 0.0f);
+}
+
+TEST_F(CharacterScreenTest, TheNameAndPerkAreCentredUnderTheModelClearOfTheBadge) {
+    const char* const badges[] = {nullptr, "Coins2xBadge", "HighJumpBadge", "Score3xBadge"};
+    Open(0);
+    const engine::GameObject& card = *Widget("PerkCard");
+    for (int character = 0; character < kCharacterCount; ++character) {
+        SCOPED_TRACE(character);
+        ShowCharacter(character);
+        ui.Layout({1080.0f, 1920.0f});
+        const float middle = card.GetComponent<engine::RectTransform>()->rect().PointAt(glm::vec2(0.5f)).x;
+        for (const char* words : {"Name", "Perk"}) {
+            EXPECT_NEAR(ShownRect(card, words).PointAt(glm::vec2(0.5f)).x, middle, 1.0f) << words;
+        }
+        if (const char* badge = badges[character]) ExpectApart(ui, card, {"Name", "Perk", badge});
+        ExpectReadable(ui, card, false);
+    }
 }
 
 TEST_F(CharacterScreenTest, OpeningTheScreenSendsItsEventAndStartsAtTheFirstCharacter) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "tests/game/gameplay/PowersFixture.h"
 
@@ -76,6 +77,52 @@ TEST_F(PowersPickupsTest, TheMagnetsReachCoversAllThreeLanesAhead) {
     for (float lane : manager().lanePositions) {
         const glm::vec3 coinAhead(lane, 1.2f, position().z + 20.0f);
         EXPECT_EQ(reach.ClosestPoint(coinAhead), coinAhead) << lane;
+    }
+}
+
+// The glow a pickup lights around the runner is a flash: it fades out and goes off by
+// itself, and the next pickup lights it again.
+TEST_F(PowersPickupsTest, ThePickupGlowFadesOutByItselfAndLightsAgainOnTheNextPickup) {
+    const engine::Ref<GameObject> glow = GamePlayManager::Instance()->playerSaveParticle;
+    ASSERT_TRUE(glow);
+    const engine::Ref<engine::MeshRenderer> sphere = glow->GetComponentInChildren<engine::MeshRenderer>(true);
+    ASSERT_TRUE(sphere);
+    for (const std::size_t pickup : {3u, 4u}) {  // double coins, then double score
+        SCOPED_TRACE(pickup);
+        Drop(content::PowerUpPickups().at(pickup), 20.0f);
+        RunSeconds(0.6);
+        ASSERT_TRUE(glow->activeSelf());
+        const float lit = sphere->material->color.a;
+        RunSeconds(1.5);
+        EXPECT_LT(sphere->material->color.a, lit * 0.75f) << "fading";
+        RunSeconds(1.5);
+        EXPECT_FALSE(glow->activeSelf());
+    }
+}
+
+// Each timed power picked in a run shows its own bar on the HUD at once; the jetpack has a
+// bar but no banner.
+TEST_F(PowersPickupsTest, EachTimedPowerPickedInARunShowsItsBar) {
+    ShowHud();
+    struct Case {
+        std::size_t pickup;
+        std::size_t bar;
+        engine::Ref<GameObject> HudController::*banner;
+    };
+    const Case cases[] = {{0, 0, &HudController::magnetText},
+                          {1, 3, nullptr},
+                          {3, 2, &HudController::text2x},
+                          {4, 4, &HudController::textdoubleScore}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pickup);
+        Drop(content::PowerUpPickups().at(c.pickup), 20.0f);
+        RunSeconds(0.6);
+        EXPECT_TRUE(hud().powerUp.at(c.bar)->activeInHierarchy());
+        if (c.banner) {
+            EXPECT_TRUE((hud().*c.banner)->activeInHierarchy());
+        }
+        RunSeconds(30.0);  // every power over before the next
+        EXPECT_FALSE(hud().powerUp.at(c.bar)->activeInHierarchy());
     }
 }
 

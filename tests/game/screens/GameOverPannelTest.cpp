@@ -119,6 +119,21 @@ TEST_F(GameOverTest, TheOfferOpensOverTheSameHudWithItsPriceBalanceAndCountdown)
     EXPECT_EQ(stats().HighScore(), 100000) << "a lower score leaves the best alone";
 }
 
+// The fall of a crash leaves the runner on its back; a revive stands it up to run on.
+TEST_F(GameOverTest, ARevivedRunnerRunsOnItsFeetNotLyingAsItFell) {
+    BeginNormalRun();
+    RunUntilPlaying();
+    stats().SetCoinsCount(600);
+    Crash(50, 0);
+    const Ref<engine::Transform> hips = runner().playerFBX->transform().Find("Hips");
+    ASSERT_TRUE(hips);
+    const auto upright = [&] { return glm::dot(hips->up(), glm::vec3(0.0f, 1.0f, 0.0f)); };
+    ASSERT_LT(upright(), 0.5f) << "fallen";
+    ASSERT_TRUE(Press("SaveMeButton"));
+    RunSeconds(1.0);
+    EXPECT_GT(upright(), 0.99f);
+}
+
 TEST_F(GameOverTest, ACoinReviveChargesThePriceThatDoublesWithinARunAndStartsAgainInTheNext) {
     stats().SetHighScore(100000);
     BeginNormalRun();
