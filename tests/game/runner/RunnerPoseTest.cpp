@@ -7,8 +7,8 @@
 
 namespace {
 
-// A roll turns the runner head over heels about the hips; whatever ends it early must
-// leave the runner on its feet.
+// A roll tucks the runner forward about the hips; whatever ends it early must leave the
+// runner on its feet.
 class RunnerPoseTest : public GameSceneFixture {
 protected:
     RunnerPoseTest() {
@@ -31,8 +31,8 @@ class RollCutShort : public RunnerPoseTest, public ::testing::WithParamInterface
 
 TEST_P(RollCutShort, TheRunnerLandsOnItsFeet) {
     runner().DownSwiped();
-    RunSeconds(0.3);  // half way round
-    ASSERT_LT(Upright(), 0.0f);
+    RunSeconds(0.3);  // deep in the tuck
+    ASSERT_LT(Upright(), 0.99f);
     (runner().*GetParam().swipe)();
     RunSeconds(1.5);
     EXPECT_EQ(clips(runner().playerFBX).lastStartedClip(), "Run");
