@@ -245,6 +245,21 @@ TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
     }
 }
 
+// Without a window the renderer still culls to the camera's view, so a coin is on screen by
+// the same rule as in a window: the magnet pulls only what a player could see.
+TEST_F(HeadlessRun, OnlyTheCoinsInTheCamerasViewAreOnScreen) {
+    auto args = Common("report.json");
+    // Just after the countdown, with coins laid far beyond the view.
+    args.insert(args.end(), {"--play", "--seconds", "5", "--set-int", "Tutorial=1"});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto coins = Report(dir / "report.json")["coins_in_view"];
+    ASSERT_TRUE(coins.is_object()) << coins;
+    EXPECT_GT(coins["on_screen"], 0) << coins;
+    EXPECT_LT(coins["on_screen"], coins["live"]) << coins;
+    EXPECT_GE(coins["nearest"].get<float>(), 0.0f) << "behind the camera";
+    EXPECT_LE(coins["farthest"].get<float>(), 220.0f) << "beyond the far clip plane";
+}
+
 TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {
     const auto input = Write("play.txt", "10.5 press StoreButton\n10.8 press BackButton\n11.2 press PlayButton\n"
                                          "11.4 press No2xButton   # the run starts 3.5 s later\n"
