@@ -9,6 +9,7 @@
 #include "app/AdsReport.h"
 #include "app/Autopilot.h"
 #include "app/BootReport.h"
+#include "app/CoinsReport.h"
 #include "app/ShopReport.h"
 #include "app/MenuReport.h"
 #include "app/DailyReport.h"
@@ -107,6 +108,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"countdown", recorder.countdown()},
             {"score", gui ? nlohmann::json(gui->score) : nlohmann::json(nullptr)},
             {"coins", gui ? nlohmann::json(gui->coinsCollected) : nlohmann::json(nullptr)},
+            {"coins_in_view", CoinsInViewReport(engine)},
             {"powers", PowersReport()},
             {"pickups", recorder.pickups()},
             {"hits", recorder.hits()},

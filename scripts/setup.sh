@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgles-dev libegl-dev libpng-dev
   libglm-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
-  xvfb xauth desktop-file-utils appstream python3 xdotool
+  xvfb xauth desktop-file-utils appstream python3 xdotool x11-apps
   clang libclang-rt-14-dev sqlite3
 )
 

@@ -69,7 +69,7 @@ void CoinScript::Update() {
     }
 }
 
-bool CoinScript::OnScreen() { return visibleMesh && visibleMesh->isVisible(); }
+bool CoinScript::OnScreen() const { return visibleMesh && visibleMesh->isVisible(); }
 
 void CoinScript::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& touched = other.gameObject();

@@ -26,6 +26,9 @@ public:
     engine::Ref<engine::GameObject> tempObjectForDestroy;
 
     void wait();
+    // Whether the renderer's view culling drew the coin in the last frame, in a window and
+    // headless alike.
+    bool OnScreen() const;
 
 protected:
     void Start() override;
@@ -37,7 +40,6 @@ protected:
 private:
     engine::Coroutine CoinsScaling();
     void ShowPickupBurst();
-    bool OnScreen();
 
     engine::Ref<engine::MeshRenderer> visibleMesh;
 };

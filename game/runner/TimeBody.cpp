@@ -15,9 +15,9 @@ void TimeBody::FixedUpdate() {
 }
 
 void TimeBody::Record() {
-    // What the run was like before a hit, so the replay after a rewind is the same as the
-    // first try: at another pace a person's timing would miss again and again.
+    // The speed and pace of the try, for the replay after a hit.
     if (PlayerScript::instance && PlayerScript::instance->speed > 0.0f) speedBeforeRewind = PlayerScript::instance->speed;
+    retryPace.Step();
     timeScaleBeforeRewind = engine::Time::timeScale();
     // Halves round to the even neighbour, as the record length always has.
     const auto capacity = static_cast<std::size_t>(std::lrint(recordTime / engine::Time::fixedDeltaTime()));
@@ -30,10 +30,12 @@ void TimeBody::Rewind() {
         const PointInTime& point = pointsInTime.front();
         transform().SetPositionAndRotation(point.position, point.rotation);
         pointsInTime.pop_front();
+        ++rewoundSteps_;
         engine::Time::SetTimeScale(1.3f);
     } else {
         PlayerScript::instance->speed = speedBeforeRewind;
-        engine::Time::SetTimeScale(timeScaleBeforeRewind);
+        retryPace.Begin(timeScaleBeforeRewind, rewoundSteps_);
+        rewoundSteps_ = 0;
         isRewinding = false;
     }
 }

@@ -3,9 +3,24 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/runner/TimeBody.h"
+
+namespace {
+
+// Through the runner's rewind, which holds a slowed replay of a missed row to its end.
+void SetPace(float scale) {
+    if (const engine::Ref<TimeBody> body = engine::FindObjectOfType<TimeBody>()) {
+        body->retryPace.SetTrackPace(scale);
+    } else {
+        engine::Time::SetTimeScale(scale);
+    }
+}
+
+}  // namespace
 
 void Tutorial::Start() { hc = HudController::Instance(); }
 
@@ -24,13 +39,13 @@ void Tutorial::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Tutorial::Show() {
-    engine::Time::SetTimeScale(0.5f);
+    SetPace(0.5f);
     hc->Tutorial(HudController::counter);
     ++HudController::counter;
     gameObject().SetActive(false);
 }
 
 void Tutorial::Hide() {
-    engine::Time::SetTimeScale(1.0f);
+    SetPace(1.0f);
     hc->DeactiveTutorialImages(HudController::counter - 1);
 }

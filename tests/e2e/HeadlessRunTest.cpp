@@ -215,20 +215,39 @@ TEST_F(HeadlessRun, TheGameOverReportFollowsTheOfferIntoTheFinalPanel) {
     }
 }
 
+// Whatever the answer to the double-coins offer, a restart leads into the next run: declined,
+// a video watched and closed, or a video asked for when none is ready.
 TEST_F(HeadlessRun, RestartFromThePausePanelStartsTheNextRun) {
-    const auto input = Write("restart.txt",
-                             "6.0 press PauseButton\n"
-                             "8.0 press RestartButton    # time has stood still for a second\n"
-                             "9.0 press NoThanksButton   # the double-coins offer, then the next run\n");
-    auto args = Common("report.json");
-    args.insert(args.end(), {"--play", "--god", "--seconds", "22", "--input", input.string(), "--set-int", "Tutorial=1"});
-    ASSERT_EQ(Run(args), 0) << errors;
-    const auto report = Report(dir / "report.json");
-    EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "HUDController", "MainMenu", "HUDController"}));
-    EXPECT_EQ(report["countdown"], nlohmann::json({"3", "2", "1", "3", "2", "1"}));
-    EXPECT_EQ(report["phase"], "Playing");
-    EXPECT_GT(report["runner"]["position"][2].get<float>(), 100.0f) << "the new run is under way";
-    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    const struct {
+        std::string name;
+        std::string answer;
+        std::string ads;
+        std::size_t videos;
+    } cases[] = {{"declined", "9.0 press NoThanksButton\n", "fill=0", 0},
+                 // Closed after the 5 s the restart waits: the video holds that wait.
+                 {"watched", "9.0 press Double2xButton\n16.0 press AdCloseButton\n", "fill=1,delay=0.5,video=2", 1},
+                 {"no video ready", "9.0 press Double2xButton\n", "fill=0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "data");
+        const auto input = Write("restart.txt", "6.0 press PauseButton\n"
+                                                "8.0 press RestartButton    # time has stood still for a second\n" +
+                                                    c.answer);
+        auto args = Common("report.json");
+        args.insert(args.end(), {"--play", "--god", "--seconds", "30", "--input", input.string(), "--set-int", "Tutorial=1",
+                                 "--ads", c.ads});
+        ASSERT_EQ(Run(args), 0) << errors;
+        const auto report = Report(dir / "report.json");
+        EXPECT_EQ(report["screens"], nlohmann::json({"MainMenu", "HUDController", "MainMenu", "HUDController"}));
+        EXPECT_EQ(report["countdown"], nlohmann::json({"3", "2", "1", "3", "2", "1"}));
+        EXPECT_EQ(report["phase"], "Playing");
+        EXPECT_GT(report["runner"]["position"][2].get<float>(), 100.0f) << "the new run is under way";
+        ASSERT_EQ(report["ads"].size(), c.videos) << report["ads"];
+        if (c.videos > 0) {
+            EXPECT_EQ(report["ads"][0]["rewarded"], true) << "the video pays before the next run";
+        }
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
 }
 
 TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
@@ -243,6 +262,21 @@ TEST_F(HeadlessRun, CoinsAreBankedTheMomentTheyAreTaken) {
         ASSERT_GT(report["coins"], 0);
         EXPECT_EQ(report["prefs"]["coins"], 100 + report["coins"].get<int>());
     }
+}
+
+// Without a window the renderer still culls to the camera's view, so a coin is on screen by
+// the same rule as in a window: the magnet pulls only what a player could see.
+TEST_F(HeadlessRun, OnlyTheCoinsInTheCamerasViewAreOnScreen) {
+    auto args = Common("report.json");
+    // Just after the countdown, with coins laid far beyond the view.
+    args.insert(args.end(), {"--play", "--seconds", "5", "--set-int", "Tutorial=1"});
+    ASSERT_EQ(Run(args), 0) << errors;
+    const auto coins = Report(dir / "report.json")["coins_in_view"];
+    ASSERT_TRUE(coins.is_object()) << coins;
+    EXPECT_GT(coins["on_screen"], 0) << coins;
+    EXPECT_LT(coins["on_screen"], coins["live"]) << coins;
+    EXPECT_GE(coins["nearest"].get<float>(), 0.0f) << "behind the camera";
+    EXPECT_LE(coins["farthest"].get<float>(), 220.0f) << "beyond the far clip plane";
 }
 
 TEST_F(HeadlessRun, PlayOnTheMainMenuStartsARunAndMissingButtonsAreNamed) {

@@ -129,8 +129,9 @@ struct Person {
     bool keyboard;  // arrow keys instead of finger drags
 };
 
-// A person who does what each gesture picture says, a few tenths of a second after it shows,
-// gets through the whole tutorial without a single rewind.
+// A person who does what each gesture picture says gets through the whole tutorial: within
+// half a second of the picture without a single rewind, slower with at most one missed try
+// of each row, since the replay after a miss gives the time to react.
 class TutorialPlayer : public TutorialTrack, public ::testing::WithParamInterface<Person> {
 protected:
     // A drag or the matching arrow key.
@@ -180,18 +181,37 @@ protected:
     void Frame() {
         RunFrames(1);
         const bool rewinding = PlayerScript::instance->GetComponent<TimeBody>()->isRewinding;
-        if (rewinding && !wasRewinding) ++rewinds;
+        if (rewinding && !wasRewinding) ++missesByRow[NearestRow()];
         wasRewinding = rewinding;
     }
 
+    // The hurdle row the runner stands at.
+    float NearestRow() const {
+        const float z = PlayerScript::instance->transform().position().z - track->transform().position().z;
+        const auto next = rows.lower_bound(z);
+        if (next == rows.begin()) return *next;
+        if (next == rows.end() || z - *std::prev(next) < *next - z) return *std::prev(next);
+        return *next;
+    }
+
+    int Rewinds() const {
+        int total = 0;
+        for (const auto& [row, misses] : missesByRow) total += misses;
+        return total;
+    }
+
     std::map<float, std::set<float>> trains;
+    std::set<float> rows;
     float laneSpacing = 0.0f;
-    int rewinds = 0;
+    std::map<float, int> missesByRow;
     bool wasRewinding = false;
 };
 
 TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
     trains = Hurdles().at("Train");
+    for (const auto& [tag, byZ] : Hurdles()) {
+        for (const auto& [z, lanes] : byZ) rows.insert(z);
+    }
     for (const auto& [z, lanes] : trains) laneSpacing = std::max(laneSpacing, *lanes.rbegin());
     RunUntilPlaying();
     TutorialManager& tutorial = *TutorialManager::Instance;
@@ -225,12 +245,16 @@ TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
         Frame();
     }
     EXPECT_EQ(prefs.GetInt("Tutorial"), 1) << "still in the tutorial after " << now << " s";
-    EXPECT_EQ(rewinds, 0);
+    if (GetParam().reactionSeconds <= 0.5) {
+        EXPECT_EQ(Rewinds(), 0);
+    }
+    for (const auto& [row, misses] : missesByRow) EXPECT_EQ(misses, 1) << "the row at " << row << " missed again";
 }
 
 INSTANTIATE_TEST_SUITE_P(People, TutorialPlayer,
                          ::testing::Values(Person{0.3, false}, Person{0.4, false}, Person{0.5, false},
-                                           Person{0.3, true}, Person{0.4, true}, Person{0.5, true}),
+                                           Person{0.7, false}, Person{0.9, false}, Person{0.3, true},
+                                           Person{0.4, true}, Person{0.5, true}, Person{0.7, true}, Person{0.9, true}),
                          [](const ::testing::TestParamInfo<Person>& param) {
                              return std::string(param.param.keyboard ? "Keys" : "Drags") + "After" +
                                     std::to_string(static_cast<int>(param.param.reactionSeconds * 1000.0 + 0.5)) + "ms";

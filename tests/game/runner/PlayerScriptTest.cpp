@@ -170,6 +170,27 @@ protected:
         HudController::onPause = true;
     }
     TimeBody& body() { return *runner().GetComponent<TimeBody>(); }
+
+    // Runs a full record at the pace `tried`, hits and rewinds as the tutorial does; returns
+    // where the hit was.
+    float Miss(float tried) {
+        engine::Time::SetTimeScale(tried);
+        RunSeconds(2.5 / static_cast<double>(tried));
+        const float hit = position().z;
+        runner().speed = 0.0f;
+        body().isRewinding = true;
+        RunSeconds(0.1);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
+        EXPECT_LT(position().z, hit);
+        for (int i = 0; i < 200 && body().isRewinding; ++i) RunFrames(1);
+        EXPECT_FALSE(body().isRewinding);
+        return hit;
+    }
+
+    void RunUntilAt(float z) {
+        for (int i = 0; i < 2000 && position().z < z; ++i) RunFrames(1);
+        ASSERT_GE(position().z, z);
+    }
 };
 
 TEST_F(TimeBodyTest, RecordsTwoSecondsOfPhysicsSteps) {
@@ -184,25 +205,45 @@ TEST_F(TimeBodyTest, RecordsTwoSecondsOfPhysicsSteps) {
     EXPECT_TRUE(body().pointsInTime.empty());
 }
 
-TEST_F(TimeBodyTest, RewindCarriesTheRunnerBackThenRunsOnAsBeforeTheHit) {
-    engine::Time::SetTimeScale(0.5f);  // a tutorial lesson
-    RunSeconds(5.0);
-    const float speed = runner().speed;
-    ASSERT_GT(speed, 0.0f);
-    const float oldest = body().pointsInTime.back().position.z;
-    runner().speed = 0.0f;
-    body().isRewinding = true;
-    RunFrames(3);  // a physics step at half speed
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
-    EXPECT_LT(position().z, body().pointsInTime.front().position.z + 1.5f);  // a frame of running
-    for (int i = 0; i < 200 && body().isRewinding; ++i) RunFrames(1);
-    EXPECT_FALSE(body().isRewinding);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
-    EXPECT_FLOAT_EQ(runner().speed, speed);
-    EXPECT_NEAR(position().z, oldest, 1.5f);
-    const float z = position().z;
-    RunSeconds(1.0);
-    EXPECT_NEAR(position().z - z, 0.5f * speed, 1.0f);
+TEST_F(TimeBodyTest, RewindCarriesTheRunnerBackThenReplaysTheMissSlowerUntilPastIt) {
+    // Half the pace of the missed try, no slower than 0.4 unless the try itself was.
+    const struct {
+        float tried;
+        float replay;
+    } cases[] = {{1.0f, 0.5f}, {0.5f, 0.4f}, {0.3f, 0.3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tried);
+        const float hit = Miss(c.tried);
+        const float speed = runner().speed;
+        ASSERT_GT(speed, 0.0f);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.replay);
+        EXPECT_NEAR(hit - position().z, 2.0f * speed, 2.0f) << "two seconds of running back";
+        const float z = position().z;
+        RunSeconds(1.0);
+        EXPECT_NEAR(position().z - z, c.replay * speed, 1.0f);
+        // Slow until the row the hit came from is behind the runner.
+        const float past = hit + RetryPace::kPastTheHitSeconds * speed;
+        RunUntilAt(past - 2.0f);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.replay);
+        RunUntilAt(past + 2.0f);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.tried);
+    }
+}
+
+TEST_F(TimeBodyTest, ALessonsPaceDuringTheSlowReplayFollowsItAndAResumeEndsIt) {
+    const float hit = Miss(0.5f);
+    const float past = hit + RetryPace::kPastTheHitSeconds * runner().speed;
+    body().retryPace.SetTrackPace(1.0f);  // the lesson's hide trigger
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.4f);
+    RunUntilAt(past + 2.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    Miss(0.5f);
+    engine::Time::SetTimeScale(1.0f);  // what a resume does
+    RunSeconds(0.5);
+    EXPECT_FALSE(body().retryPace.slowed());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
