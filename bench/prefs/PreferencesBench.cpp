@@ -11,6 +11,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,19 +56,27 @@ double ThreadCpuMicros() {
 void ReportLatency(benchmark::State& state, std::vector<double>& micros, const std::string& prefix) {
     if (micros.empty()) return;
     const double mean = std::accumulate(micros.begin(), micros.end(), 0.0) / static_cast<double>(micros.size());
+    const auto median = micros.begin() + static_cast<std::ptrdiff_t>((micros.size() - 1) / 2);
+    std::nth_element(micros.begin(), median, micros.end());
+    state.counters[prefix + "median_us"] = *median;
     const auto p99 = micros.begin() + static_cast<std::ptrdiff_t>((micros.size() - 1) * 99 / 100);
-    std::nth_element(micros.begin(), p99, micros.end());
+    std::nth_element(median, p99, micros.end());
     state.counters[prefix + "mean_us"] = mean;
     state.counters[prefix + "p99_us"] = *p99;
     state.counters[prefix + "max_us"] = *std::max_element(p99, micros.end());
 }
 
-// One committed upsert per call, cycling over range(0) keys already in the file.
+// One committed upsert per call, cycling over range(0) keys already in the file. With
+// range(1) > 0 the writes stop for kPause after every range(1) of them, as the game's saves
+// come in bursts: the checkpointer then copies the WAL into the file and starts it over,
+// which a stream of writes never lets it do.
 void BM_SetIntCommitted(benchmark::State& state) {
+    constexpr std::chrono::milliseconds kPause{100};
     const ScratchFolder scratch;
     auto store = engine::PreferencesStore::OpenFolder(scratch.path());
     const std::vector<std::string> keys = MissionKeys(static_cast<int>(state.range(0)));
     for (const std::string& key : keys) store->SetInt(key, 0);
+    const auto burst = static_cast<size_t>(state.range(1));
 
     std::vector<double> micros;
     std::vector<double> cpuMicros;
@@ -82,11 +91,23 @@ void BM_SetIntCommitted(benchmark::State& state) {
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         cpuMicros.push_back(ThreadCpuMicros() - cpuStart);
         next = (next + 1) % keys.size();
+        if (burst > 0 && micros.size() % burst == 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(kPause);
+            state.ResumeTiming();
+        }
     }
     ReportLatency(state, micros, "");
     ReportLatency(state, cpuMicros, "cpu_");
 }
-BENCHMARK(BM_SetIntCommitted)->Arg(1)->Arg(500)->Iterations(100000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetIntCommitted)
+    ->ArgNames({"keys", "burst"})
+    ->Args({1, 0})
+    ->Args({500, 0})
+    ->Args({500, 4096})
+    ->Iterations(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_GetIntCached(benchmark::State& state) {
     const ScratchFolder scratch;

@@ -1,6 +1,8 @@
 #include "engine/platform/SqliteCheckpointer.h"
 
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -12,28 +14,48 @@ namespace {
 // writes that trickle in below that.
 constexpr int kWritesPerCheckpoint = 256;
 constexpr std::chrono::seconds kCheckpointInterval{3};
+// Longer than a pass takes, shorter than the gaps between the game's saves.
+constexpr std::chrono::milliseconds kQuietTime{50};
 
 }  // namespace
+
+WakeSignal::WakeSignal() { sem_init(&semaphore_, 0, 0); }
+
+WakeSignal::~WakeSignal() { sem_destroy(&semaphore_); }
+
+void WakeSignal::Give() { sem_post(&semaphore_); }
+
+void WakeSignal::WaitFor(std::chrono::milliseconds timeout) {
+    timespec until{};
+    clock_gettime(CLOCK_MONOTONIC, &until);
+    const auto total = std::chrono::nanoseconds(until.tv_nsec) + timeout;
+    until.tv_sec += static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(total).count());
+    until.tv_nsec = static_cast<long>((total % std::chrono::seconds(1)).count());
+    while (sem_clockwait(&semaphore_, CLOCK_MONOTONIC, &until) != 0 && errno == EINTR) {
+    }
+}
 
 SqliteCheckpointer::SqliteCheckpointer(sqlite::Database connection, std::filesystem::path backupFile)
     : connection_(std::move(connection)), backupFile_(std::move(backupFile)), worker_([this] { Run(); }) {}
 
 SqliteCheckpointer::~SqliteCheckpointer() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_one();
+    stopping_ = true;
+    wake_.Give();
     worker_.join();
 }
 
 void SqliteCheckpointer::NoteWrite() {
-    bool wakeNow = false;
-    {
-        const std::lock_guard lock(mutex_);
-        wakeNow = ++pendingWrites_ == kWritesPerCheckpoint;
+    if (pendingWrites_.fetch_add(1, std::memory_order_relaxed) + 1 == kWritesPerCheckpoint) wake_.Give();
+}
+
+void SqliteCheckpointer::WaitForPause() {
+    int seen = pendingWrites_;
+    while (!stopping_) {
+        wake_.WaitFor(kQuietTime);
+        const int now = pendingWrites_;
+        if (now == seen) return;
+        seen = now;
     }
-    if (wakeNow) wake_.notify_one();
 }
 
 void SqliteCheckpointer::Run() {
@@ -43,31 +65,46 @@ void SqliteCheckpointer::Run() {
     if (!std::filesystem::exists(backupFile_, ignored)) BackUp();
     auto lastBackup = std::chrono::steady_clock::now();
     bool backupBehind = false;
-    std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait_for(lock, kCheckpointInterval,
-                       [this] { return stopping_ || pendingWrites_ >= kWritesPerCheckpoint; });
+        wake_.WaitFor(kCheckpointInterval);
+        if (pendingWrites_ > 0) WaitForPause();
         if (stopping_) {
             // The store is closing: the backup takes this session's last changes along.
             if (backupBehind || pendingWrites_ > 0) BackUp();
             return;
         }
-        if (pendingWrites_ == 0) continue;
-        pendingWrites_ = 0;
-        lock.unlock();
+        if (pendingWrites_.exchange(0) == 0) continue;
         // PASSIVE never waits for the game's connection. A pass that could not finish is
         // simply picked up by the next one; nothing is logged here because the log
         // belongs to the game thread.
-        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                  nullptr);
+        int logFrames = 0;
+        int copiedFrames = 0;
+        const int code = sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                   &logFrames, &copiedFrames);
+        if (code == SQLITE_OK && logFrames > 0 && copiedFrames == logFrames && pendingWrites_ == 0) {
+            StartNextLog();
+        }
         backupBehind = true;
         if (std::chrono::steady_clock::now() - lastBackup >= kBackupInterval) {
             BackUp();
             lastBackup = std::chrono::steady_clock::now();
             backupBehind = false;
         }
-        lock.lock();
     }
+}
+
+// Once every frame is copied, the next commit starts the WAL over and first syncs its new
+// header. Committed from here, that fsync is the worker's and not the game's next save.
+// The commit rewrites the unchanged user_version. It never waits: while the game is in a
+// write it is refused, and that save starts the WAL over itself.
+void SqliteCheckpointer::StartNextLog() {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), "PRAGMA user_version", -1, &raw, nullptr) != SQLITE_OK) return;
+    const sqlite::Statement read(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return;
+    const std::string rewrite = "PRAGMA user_version = " + std::to_string(sqlite3_column_int(raw, 0));
+    sqlite3_reset(raw);
+    sqlite3_exec(connection_.get(), rewrite.c_str(), nullptr, nullptr, nullptr);
 }
 
 // Written beside the backup and checked before it takes the backup's place, so a kill or
