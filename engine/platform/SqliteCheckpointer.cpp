@@ -1,8 +1,6 @@
 #include "engine/platform/SqliteCheckpointer.h"
 
-#include <cerrno>
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -18,22 +16,6 @@ constexpr std::chrono::seconds kCheckpointInterval{3};
 constexpr std::chrono::milliseconds kQuietTime{50};
 
 }  // namespace
-
-WakeSignal::WakeSignal() { sem_init(&semaphore_, 0, 0); }
-
-WakeSignal::~WakeSignal() { sem_destroy(&semaphore_); }
-
-void WakeSignal::Give() { sem_post(&semaphore_); }
-
-void WakeSignal::WaitFor(std::chrono::milliseconds timeout) {
-    timespec until{};
-    clock_gettime(CLOCK_MONOTONIC, &until);
-    const auto total = std::chrono::nanoseconds(until.tv_nsec) + timeout;
-    until.tv_sec += static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(total).count());
-    until.tv_nsec = static_cast<long>((total % std::chrono::seconds(1)).count());
-    while (sem_clockwait(&semaphore_, CLOCK_MONOTONIC, &until) != 0 && errno == EINTR) {
-    }
-}
 
 SqliteCheckpointer::SqliteCheckpointer(sqlite::Database connection, std::filesystem::path backupFile)
     : connection_(std::move(connection)), backupFile_(std::move(backupFile)), worker_([this] { Run(); }) {}

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/platform/SqliteHandles.h"
-
-#include <semaphore.h>
+#include "engine/platform/WakeSignal.h"
 
 #include <atomic>
 #include <chrono>
@@ -10,24 +9,6 @@
 #include <thread>
 
 namespace engine {
-
-// A wake-up the game thread gives without ever waiting: posting a semaphore takes no
-// lock, where a condition variable's mutex may be held by the worker just then, and a
-// game thread put to sleep can wait milliseconds for a core on a busy machine.
-class WakeSignal {
-public:
-    WakeSignal();
-    ~WakeSignal();
-    WakeSignal(const WakeSignal&) = delete;
-    WakeSignal& operator=(const WakeSignal&) = delete;
-
-    void Give();
-    // Returns when given or when the time is up.
-    void WaitFor(std::chrono::milliseconds timeout);
-
-private:
-    sem_t semaphore_;
-};
 
 // Moves WAL pages into the database file from a worker thread with its own connection,
 // so the game's connection can keep SQLite's automatic checkpoint off: that one runs
