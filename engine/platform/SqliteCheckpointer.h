@@ -15,10 +15,10 @@ namespace engine {
 // inside a commit and stalls it for tens of milliseconds now and then. A pass waits for a
 // pause in the writes: run beside a stream of commits, its fsync of the WAL and its locks
 // on the shared index hold commits up for milliseconds, and it could not let the WAL
-// start over anyway while commits keep coming. The same worker keeps a last good copy of
-// the store in backupFile, made at the start when there is none, at most every
-// kBackupInterval while writes come in and when it stops after writes, for when the file
-// itself is lost.
+// start over anyway while commits keep coming; such a stream grows the WAL until it
+// pauses. The same worker keeps a last good copy of the store in backupFile, made at the
+// start when there is none, at most every kBackupInterval while writes come in and when
+// it stops after writes, for when the file itself is lost.
 class SqliteCheckpointer {
 public:
     static constexpr std::chrono::seconds kBackupInterval{30};
