@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -51,6 +52,18 @@ double ThreadCpuMicros() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+// This thread's context switches so far: sleeps (on a lock or the disk) and times it was
+// put aside for another thread while it could have run on.
+struct Switches {
+    long slept = 0;
+    long preempted = 0;
+};
+Switches ThreadSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
 // Google Benchmark only gives averages; the budget is on the tail. The wall-clock figures
 // include time the thread was not running; the cpu ones only its own work.
 void ReportLatency(benchmark::State& state, std::vector<double>& micros, const std::string& prefix) {
@@ -82,14 +95,26 @@ void BM_SetIntCommitted(benchmark::State& state) {
     std::vector<double> cpuMicros;
     micros.reserve(static_cast<size_t>(state.max_iterations));
     cpuMicros.reserve(static_cast<size_t>(state.max_iterations));
+    // Which writes waited, and on what: a write that slept met a lock or the disk, the
+    // store's own doing; one put aside was the machine's.
+    double sleptMaxMicros = 0.0;
+    int sleptWrites = 0;
+    int preemptedWrites = 0;
     size_t next = 0;
     int value = 0;
     for (auto _ : state) {
+        const Switches before = ThreadSwitches();
         const double cpuStart = ThreadCpuMicros();
         const auto start = std::chrono::steady_clock::now();
         store->SetInt(keys[next], ++value);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         cpuMicros.push_back(ThreadCpuMicros() - cpuStart);
+        const Switches after = ThreadSwitches();
+        if (after.slept > before.slept) {
+            ++sleptWrites;
+            sleptMaxMicros = std::max(sleptMaxMicros, micros.back());
+        }
+        if (after.preempted > before.preempted) ++preemptedWrites;
         next = (next + 1) % keys.size();
         if (burst > 0 && micros.size() % burst == 0) {
             state.PauseTiming();
@@ -99,6 +124,9 @@ void BM_SetIntCommitted(benchmark::State& state) {
     }
     ReportLatency(state, micros, "");
     ReportLatency(state, cpuMicros, "cpu_");
+    state.counters["slept_writes"] = sleptWrites;
+    state.counters["slept_max_us"] = sleptMaxMicros;
+    state.counters["preempted_writes"] = preemptedWrites;
 }
 BENCHMARK(BM_SetIntCommitted)
     ->ArgNames({"keys", "burst"})

@@ -42,20 +42,19 @@ void SqliteCheckpointer::WaitForPause() {
 
 void SqliteCheckpointer::Run() {
     // An existing backup is kept until this session writes: a store just refilled from a
-    // damaged file is not complete at this moment.
+    // damaged file is not complete at this moment. A missing one is made at the first
+    // pause, since reading the store beside the game's first saves would hold them up.
     std::error_code ignored;
-    if (!std::filesystem::exists(backupFile_, ignored)) BackUp();
+    if (!std::filesystem::exists(backupFile_, ignored)) {
+        WaitForPause();
+        BackUp();
+    }
     auto lastBackup = std::chrono::steady_clock::now();
     bool backupBehind = false;
-    while (true) {
+    while (!stopping_) {
         wake_.WaitFor(kCheckpointInterval);
         if (pendingWrites_ > 0) WaitForPause();
-        if (stopping_) {
-            // The store is closing: the backup takes this session's last changes along.
-            if (backupBehind || pendingWrites_ > 0) BackUp();
-            return;
-        }
-        if (pendingWrites_.exchange(0) == 0) continue;
+        if (stopping_ || pendingWrites_.exchange(0) == 0) continue;
         // PASSIVE never waits for the game's connection. A pass that could not finish is
         // simply picked up by the next one; nothing is logged here because the log
         // belongs to the game thread.
@@ -73,6 +72,8 @@ void SqliteCheckpointer::Run() {
             backupBehind = false;
         }
     }
+    // The store is closing: the backup takes this session's last changes along.
+    if (backupBehind || pendingWrites_ > 0) BackUp();
 }
 
 // Once every frame is copied, the next commit starts the WAL over and first syncs its new

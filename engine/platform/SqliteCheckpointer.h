@@ -17,7 +17,7 @@ namespace engine {
 // on the shared index hold commits up for milliseconds, and it could not let the WAL
 // start over anyway while commits keep coming; such a stream grows the WAL until it
 // pauses. The same worker keeps a last good copy of the store in backupFile, made at the
-// start when there is none, at most every kBackupInterval while writes come in and when
+// first pause when there is none, at most every kBackupInterval while writes come in and when
 // it stops after writes, for when the file itself is lost.
 class SqliteCheckpointer {
 public:
