@@ -12,13 +12,18 @@ namespace {
 // writes that trickle in below that.
 constexpr int kWritesPerCheckpoint = 256;
 constexpr std::chrono::seconds kCheckpointInterval{3};
-// Longer than a pass takes, shorter than the gaps between the game's saves.
-constexpr std::chrono::milliseconds kQuietTime{50};
+// Far apart for a stream of saves, short beside the gaps between the game's.
+constexpr std::chrono::milliseconds kQuietTime{20};
+
+using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
 SqliteCheckpointer::SqliteCheckpointer(sqlite::Database connection, std::filesystem::path backupFile)
-    : connection_(std::move(connection)), backupFile_(std::move(backupFile)), worker_([this] { Run(); }) {}
+    : connection_(std::move(connection)),
+      backupFile_(std::move(backupFile)),
+      lastWrite_(Clock::now().time_since_epoch().count()),
+      worker_([this] { Run(); }) {}
 
 SqliteCheckpointer::~SqliteCheckpointer() {
     stopping_ = true;
@@ -27,16 +32,16 @@ SqliteCheckpointer::~SqliteCheckpointer() {
 }
 
 void SqliteCheckpointer::NoteWrite() {
+    lastWrite_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     if (pendingWrites_.fetch_add(1, std::memory_order_relaxed) + 1 == kWritesPerCheckpoint) wake_.Give();
 }
 
 void SqliteCheckpointer::WaitForPause() {
-    int seen = pendingWrites_;
     while (!stopping_) {
-        wake_.WaitFor(kQuietTime);
-        const int now = pendingWrites_;
-        if (now == seen) return;
-        seen = now;
+        const Clock::duration quiet =
+            Clock::now().time_since_epoch() - Clock::duration(lastWrite_.load(std::memory_order_relaxed));
+        if (quiet >= kQuietTime) return;
+        wake_.WaitFor(kQuietTime - quiet);
     }
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void Run();
-    // Returns once no write came in for a whole kQuietTime, or when stopping.
+    // Returns once no write came in for kQuietTime, or when stopping.
     void WaitForPause();
     void StartNextLog();
     void BackUp();
@@ -44,6 +44,8 @@ private:
     std::filesystem::path backupFile_;
     WakeSignal wake_;
     std::atomic<int> pendingWrites_ = 0;
+    // When the last write was noted, as a steady_clock count; the start counts as one.
+    std::atomic<std::chrono::steady_clock::rep> lastWrite_;
     std::atomic<bool> stopping_ = false;
     std::thread worker_;  // Last, so it starts once everything above exists.
 };

@@ -11,7 +11,7 @@ WakeSignal::~WakeSignal() { sem_destroy(&semaphore_); }
 
 void WakeSignal::Give() { sem_post(&semaphore_); }
 
-void WakeSignal::WaitFor(std::chrono::milliseconds timeout) {
+void WakeSignal::WaitFor(std::chrono::nanoseconds timeout) {
     timespec until{};
     clock_gettime(CLOCK_MONOTONIC, &until);
     const auto total = std::chrono::nanoseconds(until.tv_nsec) + timeout;

@@ -18,7 +18,7 @@ public:
 
     void Give();
     // Returns when given or when the time is up.
-    void WaitFor(std::chrono::milliseconds timeout);
+    void WaitFor(std::chrono::nanoseconds timeout);
 
 private:
     sem_t semaphore_;
