@@ -12,62 +12,87 @@ namespace {
 // writes that trickle in below that.
 constexpr int kWritesPerCheckpoint = 256;
 constexpr std::chrono::seconds kCheckpointInterval{3};
+// Far apart for a stream of saves, short beside the gaps between the game's.
+constexpr std::chrono::milliseconds kQuietTime{20};
+
+using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
 SqliteCheckpointer::SqliteCheckpointer(sqlite::Database connection, std::filesystem::path backupFile)
-    : connection_(std::move(connection)), backupFile_(std::move(backupFile)), worker_([this] { Run(); }) {}
+    : connection_(std::move(connection)),
+      backupFile_(std::move(backupFile)),
+      lastWrite_(Clock::now().time_since_epoch().count()),
+      worker_([this] { Run(); }) {}
 
 SqliteCheckpointer::~SqliteCheckpointer() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_one();
+    stopping_ = true;
+    wake_.Give();
     worker_.join();
 }
 
 void SqliteCheckpointer::NoteWrite() {
-    bool wakeNow = false;
-    {
-        const std::lock_guard lock(mutex_);
-        wakeNow = ++pendingWrites_ == kWritesPerCheckpoint;
+    lastWrite_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+    if (pendingWrites_.fetch_add(1, std::memory_order_relaxed) + 1 == kWritesPerCheckpoint) wake_.Give();
+}
+
+void SqliteCheckpointer::WaitForPause() {
+    while (!stopping_) {
+        const Clock::duration quiet =
+            Clock::now().time_since_epoch() - Clock::duration(lastWrite_.load(std::memory_order_relaxed));
+        if (quiet >= kQuietTime) return;
+        wake_.WaitFor(kQuietTime - quiet);
     }
-    if (wakeNow) wake_.notify_one();
 }
 
 void SqliteCheckpointer::Run() {
     // An existing backup is kept until this session writes: a store just refilled from a
-    // damaged file is not complete at this moment.
+    // damaged file is not complete at this moment. A missing one is made at the first
+    // pause, since reading the store beside the game's first saves would hold them up.
     std::error_code ignored;
-    if (!std::filesystem::exists(backupFile_, ignored)) BackUp();
+    if (!std::filesystem::exists(backupFile_, ignored)) {
+        WaitForPause();
+        BackUp();
+    }
     auto lastBackup = std::chrono::steady_clock::now();
     bool backupBehind = false;
-    std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait_for(lock, kCheckpointInterval,
-                       [this] { return stopping_ || pendingWrites_ >= kWritesPerCheckpoint; });
-        if (stopping_) {
-            // The store is closing: the backup takes this session's last changes along.
-            if (backupBehind || pendingWrites_ > 0) BackUp();
-            return;
-        }
-        if (pendingWrites_ == 0) continue;
-        pendingWrites_ = 0;
-        lock.unlock();
+    while (!stopping_) {
+        wake_.WaitFor(kCheckpointInterval);
+        if (pendingWrites_ > 0) WaitForPause();
+        if (stopping_ || pendingWrites_.exchange(0) == 0) continue;
         // PASSIVE never waits for the game's connection. A pass that could not finish is
         // simply picked up by the next one; nothing is logged here because the log
         // belongs to the game thread.
-        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                  nullptr);
+        int logFrames = 0;
+        int copiedFrames = 0;
+        const int code = sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                   &logFrames, &copiedFrames);
+        if (code == SQLITE_OK && logFrames > 0 && copiedFrames == logFrames && pendingWrites_ == 0) {
+            StartNextLog();
+        }
         backupBehind = true;
         if (std::chrono::steady_clock::now() - lastBackup >= kBackupInterval) {
             BackUp();
             lastBackup = std::chrono::steady_clock::now();
             backupBehind = false;
         }
-        lock.lock();
     }
+    // The store is closing: the backup takes this session's last changes along.
+    if (backupBehind || pendingWrites_ > 0) BackUp();
+}
+
+// Once every frame is copied, the next commit starts the WAL over and first syncs its new
+// header. Committed from here, that fsync is the worker's and not the game's next save.
+// The commit rewrites the unchanged user_version. It never waits: while the game is in a
+// write it is refused, and that save starts the WAL over itself.
+void SqliteCheckpointer::StartNextLog() {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), "PRAGMA user_version", -1, &raw, nullptr) != SQLITE_OK) return;
+    const sqlite::Statement read(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return;
+    const std::string rewrite = "PRAGMA user_version = " + std::to_string(sqlite3_column_int(raw, 0));
+    sqlite3_reset(raw);
+    sqlite3_exec(connection_.get(), rewrite.c_str(), nullptr, nullptr, nullptr);
 }
 
 // Written beside the backup and checked before it takes the backup's place, so a kill or

@@ -4,8 +4,10 @@
 #include "engine/platform/SqliteRows.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -25,7 +27,22 @@ constexpr std::string_view kCreateTable =
     ")) STRICT, WITHOUT ROWID";
 
 // The game never waits long on its own file; a lock held longer than this is an error.
-constexpr int kBusyTimeoutMs = 2000;
+constexpr std::chrono::milliseconds kBusyTimeout{2000};
+// The one lock a save can meet in the game is the checkpointer's commit that starts the WAL
+// over, which lasts one fsync. SQLite's own handler sleeps 1, 2, 5 ms and more, far past
+// its end, so the first retries come quickly.
+constexpr int kQuickRetries = 50;
+constexpr std::chrono::microseconds kQuickRetryWait{100};
+constexpr std::chrono::milliseconds kSlowRetryWait{10};
+constexpr int kRetries =
+    kQuickRetries + static_cast<int>((kBusyTimeout - kQuickRetries * kQuickRetryWait) / kSlowRetryWait);
+
+int RetrySoon(void*, int attempts) {
+    if (attempts >= kRetries) return 0;
+    if (attempts < kQuickRetries) std::this_thread::sleep_for(kQuickRetryWait);
+    else std::this_thread::sleep_for(kSlowRetryWait);
+    return 1;
+}
 
 struct Problem {
     Failure failure;
@@ -134,12 +151,24 @@ std::unique_ptr<SqliteCheckpointer> StartCheckpointer(const std::filesystem::pat
     // A connection learns the file is in WAL mode only on its first read; until then a
     // checkpoint on it quietly does nothing.
     if (code == SQLITE_OK) code = AskOne(connection.get(), "SELECT count(*) FROM sqlite_schema").code;
+    // Its one kind of commit, the one that starts the WAL over, then syncs only the header.
+    if (code == SQLITE_OK) {
+        code = sqlite3_exec(connection.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    }
     if (code != SQLITE_OK) {
         Log::Warning("preferences: no background checkpoint for " + file.string() + ": " +
                      sqlite3_errstr(code));
         return nullptr;
     }
     return std::make_unique<SqliteCheckpointer>(std::move(connection), BackupFileOf(file));
+}
+
+// SQLite's allocation counters sit behind one lock for the whole process, which the game's
+// writes would then share with the checkpointer's. Only possible before SQLite starts, so
+// a process that opened a database before its first store keeps the counters.
+void KeepNoAllocationCounters() {
+    static const bool once = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+    static_cast<void>(once);
 }
 
 }  // namespace
@@ -154,6 +183,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::pat
     std::error_code ignored;
     const bool fileExisted = std::filesystem::exists(file, ignored);
 
+    KeepNoAllocationCounters();
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &raw,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -164,7 +194,7 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::pat
     }
 
     // Checked before anything is written, so a damaged file is moved aside as it was found.
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_handler(db.get(), RetrySoon, nullptr);
     KeepFilesAsFoundOnClose(db.get(), true);
     std::optional<Problem> problem = CheckContents(db.get(), fileExisted);
     if (!problem) problem = EnsureSchema(db.get(), fileExisted);

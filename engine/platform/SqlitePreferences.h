@@ -16,7 +16,10 @@ namespace engine {
 std::filesystem::path BackupFileOf(const std::filesystem::path& file);
 
 // Preferences in one SQLite file: WAL journal with synchronous=NORMAL, so each change is
-// one committed upsert that survives the process being killed right after it returns.
+// one committed upsert that survives the process being killed right after it returns: it
+// is in the operating system's hands, and no commit waits for the disk. A power loss may
+// take the last changes back, never the file's consistency; that is the trade for saves
+// that take microseconds.
 // Values keep their SQLite type (integer, real, text), which is how an int stays an int.
 class SqlitePreferences final : public PreferencesBackend {
 public:

@@ -31,6 +31,63 @@ TEST_F(SqlitePreferences, CheckpointsInTheBackground) {
     EXPECT_EQ(opened.store->LoadAll().size(), 300u);
 }
 
+// The WAL header's salt, which changes each time the WAL starts over.
+std::string WalSalt(const std::filesystem::path& store) {
+    std::filesystem::path wal = store;
+    wal += "-wal";
+    return ReadBytes(wal).substr(16, 8);
+}
+
+// Once the worker has copied every frame into the file, it starts the WAL over with a
+// commit of its own, so the fsync of the new header is not the game's next save's.
+TEST_F(SqlitePreferences, WorkerStartsTheWalOverAfterAPause) {
+    auto opened = engine::SqlitePreferences::Open(storeFile());
+    ASSERT_TRUE(opened.store) << opened.problem;
+    for (int i = 0; i < 300; ++i) opened.store->Put("Mission" + std::to_string(i), i);
+    const std::string firstSalt = WalSalt(storeFile());
+    ASSERT_EQ(firstSalt.size(), 8u);
+
+    // Nothing is saved while waiting: only the worker can start the WAL over.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (WalSalt(storeFile()) == firstSalt && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::string restartedSalt = WalSalt(storeFile());
+    EXPECT_NE(restartedSalt, firstSalt);
+    EXPECT_NE(ReadBytes(storeFile()).find("Mission299"), std::string::npos);
+
+    // The next save goes on in the WAL the worker started.
+    opened.store->Put("coins", 5);
+    EXPECT_EQ(WalSalt(storeFile()), restartedSalt);
+    opened.store.reset();
+    const auto reopened = engine::PreferencesStore::OpenFolder(folder());
+    EXPECT_EQ(reopened->GetInt("coins"), 5);
+    EXPECT_EQ(reopened->GetInt("Mission299"), 299);
+    EXPECT_EQ(reopened->entries().size(), 301u);
+}
+
+// A save that meets another connection's write waits for it instead of being lost.
+TEST_F(SqlitePreferences, SaveWaitsOutAShortWrite) {
+    auto opened = engine::SqlitePreferences::Open(storeFile());
+    ASSERT_TRUE(opened.store) << opened.problem;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread finisher([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    {
+        engine::LogCapture capture;
+        opened.store->Put("coins", 7);
+        EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+    }
+    finisher.join();
+    sqlite3_close(other);
+    opened.store.reset();
+    EXPECT_EQ(engine::PreferencesStore::OpenFolder(folder())->GetInt("coins"), 7);
+}
+
 // Another process holding the file is no damage: the file must stay where it is.
 TEST_F(SqlitePreferences, LockedFileIsLeftAlone) {
     engine::PreferencesStore::OpenFolder(folder())->SetInt("coins", 5);
