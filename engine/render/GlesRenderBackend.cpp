@@ -124,6 +124,10 @@ constexpr std::uint64_t kIdleFrames = 600;
 // Textures whose pixels were let go (text that changed) are freed this often, so a score
 // that changes every few frames holds only a few pictures of itself.
 constexpr std::uint64_t kOrphanCheckFrames = 30;
+// Software GL shades nothing until the queued draws are flushed, and meanwhile works out
+// vertices on this thread alone: handing over the queue every few draws lets its worker
+// threads shade the first shapes while the rest are still being set up.
+constexpr int kDrawsPerFlush = 8;
 
 GLuint Compile(GLenum type, const std::string& defines, const char* body) {
     const GLuint shader = glCreateShader(type);
@@ -400,9 +404,13 @@ struct GlesRenderBackend::State {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices.size() * sizeof(QuadVertex)),
                      quadVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadVertices.size()));
-        ++drawCalls;
-        triangles += static_cast<long>(quadVertices.size() / 3);
+        Drawn(static_cast<long>(quadVertices.size() / 3));
         quadVertices.clear();
+    }
+
+    void Drawn(long drawnTriangles) {
+        triangles += drawnTriangles;
+        if (++drawCalls % kDrawsPerFlush == 0) glFlush();
     }
 };
 
@@ -489,8 +497,7 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
         glDepthMask(GL_TRUE);
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(models.size()));
-    ++s.drawCalls;
-    s.triangles += static_cast<long>(gpu.indexCount / 3) * static_cast<long>(models.size());
+    s.Drawn(static_cast<long>(gpu.indexCount / 3) * static_cast<long>(models.size()));
     glBindVertexArray(0);
 }
 
