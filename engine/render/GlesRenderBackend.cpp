@@ -13,6 +13,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/MipChain.h"
+
 namespace engine {
 namespace {
 
@@ -377,7 +379,11 @@ struct GlesRenderBackend::State {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             if (texture->smooth && texture->mipmaps) {
-                glGenerateMipmap(GL_TEXTURE_2D);
+                GLint level = 0;
+                for (const MipLevel& smaller : MipChain(texture->pixels, texture->width, texture->height)) {
+                    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                                 GL_UNSIGNED_BYTE, smaller.pixels.data());
+                }
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             } else if (texture->smooth) {

@@ -251,6 +251,23 @@ TEST_F(GlesRenderBackendTest, TexturesFollowTheirVersion) {
     EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(0, 255, 0));
 }
 
+// A fine black and white check seen far away blends to grey through its smaller levels.
+TEST_F(GlesRenderBackendTest, SmoothTexturesSeenSmallShowTheirAverage) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = texture->height = 64;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            texture->pixels.insert(texture->pixels.end(), {v, v, v, 255});
+        }
+    }
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    painted->mainTexture = texture;
+    Piece({0, 0, 60}, glm::vec3(4), painted, engine::Meshes::Quad());  // about 6 pixels across
+    Draw();
+    EXPECT_TRUE(Near(AtWorld({0, 0, 60}), glm::ivec3(128), 12));
+}
+
 // Text that changes makes a new picture each time; the old ones must not pile up on the GPU.
 TEST_F(GlesRenderBackendTest, TexturesNoLongerHeldAnywhereAreFreedSoon) {
     const MaterialPtr painted = Flat(glm::vec4(1));
