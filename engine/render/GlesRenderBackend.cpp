@@ -550,16 +550,18 @@ bool GlesRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, 
     width = frame.width;
     height = frame.height;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height));
     while (glGetError() != GL_NO_ERROR) {
     }
+    // Read straight into the caller's buffer and turn it upright in place: a second copy of
+    // a large picture would be the biggest allocation of the whole run.
+    rgba.resize(row * static_cast<std::size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(frame.x, frame.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(frame.x, frame.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (glGetError() != GL_NO_ERROR) return false;
-    rgba.resize(bottomUp.size());
-    for (int y = 0; y < height; ++y) {
-        const auto from = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y));
-        std::copy(from, from + static_cast<std::ptrdiff_t>(row), rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top)),
+                         rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top + 1)),
+                         rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(bottom)));
     }
     return true;
 }
