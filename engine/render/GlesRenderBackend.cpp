@@ -127,9 +127,11 @@ constexpr std::uint64_t kIdleFrames = 600;
 // that changes every few frames holds only a few pictures of itself.
 constexpr std::uint64_t kOrphanCheckFrames = 30;
 // Software GL shades nothing until the queued draws are flushed, and meanwhile works out
-// vertices on this thread alone: handing over the queue every few draws lets its worker
-// threads shade the first shapes while the rest are still being set up.
-constexpr int kDrawsPerFlush = 8;
+// vertices on this thread alone. Solid shapes go nearest first, so the first few draws are
+// the ground and track that fill most of the picture: handing those over at once lets its
+// worker threads shade them while the rest are set up. Once a frame is enough; each hand-over
+// makes all the workers wait for one another.
+constexpr int kDrawsBeforeHandOver = 8;
 
 GLuint Compile(GLenum type, const std::string& defines, const char* body) {
     const GLuint shader = glCreateShader(type);
@@ -416,7 +418,7 @@ struct GlesRenderBackend::State {
 
     void Drawn(long drawnTriangles) {
         triangles += drawnTriangles;
-        if (++drawCalls % kDrawsPerFlush == 0) glFlush();
+        if (++drawCalls == kDrawsBeforeHandOver) glFlush();
     }
 };
 
