@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -87,6 +88,11 @@ int RunWindowed(const Options& options) {
         std::cerr << "lanedash: " << error << "\n";
         return 2;
     }
+    engine::Log::SetEcho(engine::LogLevel::Warning);
+    // Opening the saved progress waits on the disk; it goes on while the display and the GL
+    // driver load, the longest wait of a start. Nothing else logs until it is taken.
+    std::future<std::unique_ptr<engine::PreferencesStore>> progress =
+        std::async(std::launch::async, [&options] { return OpenProgress(options); });
     engine::WindowOptions look;
     look.width = options.width;
     look.height = options.height;
@@ -101,9 +107,8 @@ int RunWindowed(const Options& options) {
         std::cerr << "lanedash: cannot open a " << look.width << "x" << look.height << " window: " << error << "\n";
         return 1;
     }
-    engine::Log::SetEcho(engine::LogLevel::Warning);
     try {
-        const std::unique_ptr<engine::PreferencesStore> store = OpenProgress(options);
+        const std::unique_ptr<engine::PreferencesStore> store = progress.get();
         engine::Engine engine;  // after the window: its GL objects go while the context lives
         ApplicationQuit quit;
         AddGameSystems(engine, *store, quit, options);

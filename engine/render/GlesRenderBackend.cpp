@@ -13,6 +13,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/MipChain.h"
+
 namespace engine {
 namespace {
 
@@ -124,6 +126,12 @@ constexpr std::uint64_t kIdleFrames = 600;
 // Textures whose pixels were let go (text that changed) are freed this often, so a score
 // that changes every few frames holds only a few pictures of itself.
 constexpr std::uint64_t kOrphanCheckFrames = 30;
+// Software GL shades nothing until the queued draws are flushed, and meanwhile works out
+// vertices on this thread alone. Solid shapes go nearest first, so the first few draws are
+// the ground and track that fill most of the picture: handing those over at once lets its
+// worker threads shade them while the rest are set up. Once a frame is enough; each hand-over
+// makes all the workers wait for one another.
+constexpr int kDrawsBeforeHandOver = 8;
 
 GLuint Compile(GLenum type, const std::string& defines, const char* body) {
     const GLuint shader = glCreateShader(type);
@@ -373,7 +381,11 @@ struct GlesRenderBackend::State {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             if (texture->smooth && texture->mipmaps) {
-                glGenerateMipmap(GL_TEXTURE_2D);
+                GLint level = 0;
+                for (const MipLevel& smaller : MipChain(texture->pixels, texture->width, texture->height)) {
+                    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                                 GL_UNSIGNED_BYTE, smaller.pixels.data());
+                }
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             } else if (texture->smooth) {
@@ -400,9 +412,13 @@ struct GlesRenderBackend::State {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices.size() * sizeof(QuadVertex)),
                      quadVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadVertices.size()));
-        ++drawCalls;
-        triangles += static_cast<long>(quadVertices.size() / 3);
+        Drawn(static_cast<long>(quadVertices.size() / 3));
         quadVertices.clear();
+    }
+
+    void Drawn(long drawnTriangles) {
+        triangles += drawnTriangles;
+        if (++drawCalls == kDrawsBeforeHandOver) glFlush();
     }
 };
 
@@ -489,8 +505,7 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
         glDepthMask(GL_TRUE);
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(models.size()));
-    ++s.drawCalls;
-    s.triangles += static_cast<long>(gpu.indexCount / 3) * static_cast<long>(models.size());
+    s.Drawn(static_cast<long>(gpu.indexCount / 3) * static_cast<long>(models.size()));
     glBindVertexArray(0);
 }
 
@@ -537,16 +552,18 @@ bool GlesRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, 
     width = frame.width;
     height = frame.height;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height));
     while (glGetError() != GL_NO_ERROR) {
     }
+    // Read straight into the caller's buffer and turn it upright in place: a second copy of
+    // a large picture would be the biggest allocation of the whole run.
+    rgba.resize(row * static_cast<std::size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(frame.x, frame.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(frame.x, frame.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     if (glGetError() != GL_NO_ERROR) return false;
-    rgba.resize(bottomUp.size());
-    for (int y = 0; y < height; ++y) {
-        const auto from = bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y));
-        std::copy(from, from + static_cast<std::ptrdiff_t>(row), rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top)),
+                         rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top + 1)),
+                         rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(bottom)));
     }
     return true;
 }

@@ -179,6 +179,28 @@ TEST_F(GlesRenderBackendTest, DrawsHundredsOfInstancesInOneCall) {
     }
 }
 
+// Far more draws than go to the rasteriser at once: every one of them still lands, and
+// near shapes still hide the wall behind them.
+TEST_F(GlesRenderBackendTest, EveryDrawOfABusyFrameReachesThePicture) {
+    Piece({0, 0, 30}, {100, 100, 1}, Flat({0.5f, 0.5f, 0.5f, 1}));
+    std::vector<std::pair<glm::vec3, glm::ivec3>> boxes;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const int i = row * 5 + column;
+            const glm::ivec3 colour(10 * i, 250 - 10 * i, (37 * i) % 256);
+            const glm::vec3 place(-3.0f + 1.5f * static_cast<float>(column), -4.0f + 2.0f * static_cast<float>(row), 10.0f);
+            Piece(place, glm::vec3(0.8f), Flat(glm::vec4(glm::vec3(colour) / 255.0f, 1.0f)));
+            boxes.emplace_back(place, colour);
+        }
+    }
+    Draw();
+    EXPECT_EQ(renderer->drawCalls(), 26);
+    for (const auto& [place, colour] : boxes) {
+        EXPECT_EQ(AtWorld(place - glm::vec3(0, 0, 0.4f)), colour) << place.x << "," << place.y;
+    }
+    EXPECT_EQ(AtWorld({-2.25f, -3.0f, 10.0f}), glm::ivec3(128)) << "the wall between two boxes";
+}
+
 TEST_F(GlesRenderBackendTest, FogIsLinearBetweenItsStartAndEnd) {
     auto& settings = engine::RenderSettings::current();
     settings.fog = true;
@@ -227,6 +249,23 @@ TEST_F(GlesRenderBackendTest, TexturesFollowTheirVersion) {
     ++texture->version;
     Draw();
     EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(0, 255, 0));
+}
+
+// A fine black and white check seen far away blends to grey through its smaller levels.
+TEST_F(GlesRenderBackendTest, SmoothTexturesSeenSmallShowTheirAverage) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = texture->height = 64;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            texture->pixels.insert(texture->pixels.end(), {v, v, v, 255});
+        }
+    }
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    painted->mainTexture = texture;
+    Piece({0, 0, 60}, glm::vec3(4), painted, engine::Meshes::Quad());  // about 6 pixels across
+    Draw();
+    EXPECT_TRUE(Near(AtWorld({0, 0, 60}), glm::ivec3(128), 12));
 }
 
 // Text that changes makes a new picture each time; the old ones must not pile up on the GPU.
