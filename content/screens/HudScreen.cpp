@@ -301,13 +301,8 @@ void BuildPausePanel(GameObject& root, HudController& hud) {
 
 void BuildLoading(GameObject& root, HudController& hud) {
     const Ref<HudController> menu(hud);
-    // Either answer leads into the next run: a video holds time while it shows, so the wait
-    // for the run goes on once it closes, and goes on at once when no video is ready.
-    const auto watch = [menu] {
-        menu->OnNoButtonClicked();
-        menu->onRewarded2xClciked();
-    };
-    const LoadingOverlayParts parts = LoadingOverlay(root, "", watch, [menu] { menu->OnNoButtonClicked(); });
+    const LoadingOverlayParts parts = LoadingOverlay(root, "", [menu] { menu->onRewarded2xClciked(); },
+                                                     [menu] { menu->OnNoButtonClicked(); });
     hud.Loading = parts.loading;
     hud.popup2xLoading = parts.offer;
 }

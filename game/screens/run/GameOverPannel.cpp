@@ -418,7 +418,10 @@ engine::Coroutine GameOverPannel::AfterLoadingCallbackEvents() {
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveSceneName());
 }
 
+// Either answer to the restart's offer leads into the next run: a video holds time while it
+// shows, so the wait goes on once it closes, and at once when no video is ready.
 void GameOverPannel::onRewarded2xClciked() {
+    OnNoButtonClicked();
     GameManager::CURRMODE = GameManager::DOUBLEREWARD;
     AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
 }
@@ -426,8 +429,6 @@ void GameOverPannel::onRewarded2xClciked() {
 void GameOverPannel::Rewarded2xRewarded() {
     coinText->text = std::to_string(GamePlayGUI::Instance()->coinsCollected);
     savemetotalCoinText->text = std::to_string(Stats().CoinsCount());
-    // Paid on the loading overlay of a restart: the offer is answered, the next run follows.
-    if (Loading && Loading->activeSelf()) OnNoButtonClicked();
 }
 
 void GameOverPannel::disableAdsPopUp() { SetActiveIfSet(videoAdsPopUp, false); }

@@ -284,7 +284,10 @@ void HudController::RefreshBanner() {
     AdsManager::ShowBannerAd();
 }
 
+// Either answer to the restart's offer leads into the next run: a video holds time while it
+// shows, so the wait goes on once it closes, and at once when no video is ready.
 void HudController::onRewarded2xClciked() {
+    OnNoButtonClicked();
     GameManager::CURRMODE = GameManager::DOUBLEREWARD;
     AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
 }

@@ -365,6 +365,18 @@ TEST_F(GameOverTest, ADoubleRewardFromTheHudIsBankedAndCountsAgainAtTheNextGameO
     EXPECT_EQ(stats().CoinsCount(), 555);
 }
 
+TEST_F(GameOverTest, AskingForTheDoubleCoinsVideoWithNoneReadyStillLeadsIntoTheNextRun) {
+    stats().SetHighScore(100000);  // no best-score fanfare over the panel
+    CrashWith(10, 25);
+    RunOutTheCountdown();
+    const Ref<HudController> hud = HudController::Instance();
+    ASSERT_TRUE(Press("GameOverRestartButton"));
+    ASSERT_TRUE(Press("LoadingDouble2xButton"));
+    EXPECT_EQ(video->shown, 0);
+    RunSeconds(5.2);
+    EXPECT_NE(HudController::Instance(), hud) << "the next run";
+}
+
 TEST_F(GameOverTest, ARevivePlacesTheRunnerInTheWorld) {
     struct Case {
         const char* name;
