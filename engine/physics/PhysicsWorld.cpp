@@ -209,9 +209,8 @@ void PhysicsWorld::DropPairs(Id id) {
 }
 
 void PhysicsWorld::ForgetBodyPairs(Id id) {
-    std::erase_if(bodyPairSteps_, [id](const auto& entry) {
-        return static_cast<Id>(entry.first >> 32) == id || static_cast<Id>(entry.first) == id;
-    });
+    proxies_[id].partners.clear();
+    for (Id body : bodies_) std::erase_if(proxies_[body].partners, [id](const Partner& p) { return p.other == id; });
 }
 
 // --- movement ------------------------------------------------------------------------
@@ -332,25 +331,32 @@ void PhysicsWorld::SortBodies() {
 }
 
 void PhysicsWorld::TouchBodies() {
-    // Each touching pair is stamped with the step that saw it; a pair not seen in the step
-    // before is new. Costs what touches, with no sorting.
+    // Each touching pair is stamped with the step that saw it in the smaller body's list;
+    // stamps older than this step are dropped at the end, so a pair found stamped touched
+    // in the step before.
     ++step_;
-    std::size_t touching = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];
         for (std::size_t j = i + 1; j < bodies_.size() && shapes_[bodies_[j]].box.min().z < a.box.max().z; ++j) {
             if (!CanTouch(a, shapes_[bodies_[j]]) || !Touching(bodies_[i], bodies_[j])) continue;
             const auto [low, high] = std::minmax(bodies_[i], bodies_[j]);
-            std::uint64_t& seen = bodyPairSteps_[(static_cast<std::uint64_t>(low) << 32) | high];
-            if (seen + 1 != step_) entered_.push_back({HandleOf(low), HandleOf(high)});
-            seen = step_;
-            ++touching;
+            if (Stamp(low, high)) entered_.push_back({HandleOf(low), HandleOf(high)});
         }
     }
-    // Pairs that parted stay stamped until they outnumber the touching ones.
-    if (bodyPairSteps_.size() > 2 * touching + 64) {
-        std::erase_if(bodyPairSteps_, [this](const auto& entry) { return entry.second != step_; });
+    for (Id body : bodies_) {
+        std::erase_if(proxies_[body].partners, [this](const Partner& p) { return p.step != step_; });
     }
+}
+
+bool PhysicsWorld::Stamp(Id low, Id high) {
+    auto& partners = proxies_[low].partners;
+    const auto found = std::find_if(partners.begin(), partners.end(), [high](const Partner& p) { return p.other == high; });
+    if (found == partners.end()) {
+        partners.push_back({high, step_});
+        return true;
+    }
+    found->step = step_;
+    return false;
 }
 
 Collider* PhysicsWorld::Live(Handle handle) const {
