@@ -164,6 +164,8 @@ void PhysicsWorld::Reattach(Id id) {
 
 bool PhysicsWorld::SameAncestors(Id id) const {
     const Proxy& proxy = proxies_[id];
+    // A body on the collider's own object: no parent in between to check.
+    if (proxy.ancestors.empty() && shapes_[id].body) return true;
     const Transform* at = &proxy.collider->transform();
     for (const Ref<Transform>& expected : proxy.ancestors) {
         const Transform* parent = at->parent().get();
@@ -236,11 +238,10 @@ void PhysicsWorld::Refresh(Id id) {
 PhysicsWorld::Solids PhysicsWorld::SolidsAround(const CharacterController& controller, const Bounds& area) {
     Flush();
     const Id self = controller.proxy_;
-    const SweepAndPrune::SweeperId sweeper = shapes_[self].sweeper;
-    sweep_.Sweep(sweeper, area.min().z, area.max().z);
+    const auto& candidates = sweep_.Sweep(shapes_[self].sweeper, area.min().z, area.max().z);
     solidBoxes_.clear();
     solidRamps_.clear();
-    for (const auto& candidate : sweep_.candidates(sweeper)) {
+    for (const auto& candidate : candidates) {
         const Shape& still = shapes_[candidate.still];
         if (still.solid && still.box.Intersects(area)) CollectSolid(candidate.still);
     }
@@ -298,8 +299,7 @@ bool PhysicsWorld::CanTouch(const Shape& a, const Shape& b) {
     return a.contacts && b.contacts && (a.trigger || b.trigger) && a.body != b.body;
 }
 
-bool PhysicsWorld::Touching(Id a, Id b) const {
-    if (!shapes_[a].box.Intersects(shapes_[b].box)) return false;
+bool PhysicsWorld::ShapesTouch(Id a, Id b) const {
     if (shapes_[a].form > shapes_[b].form) std::swap(a, b);
     const Form plainer = shapes_[a].form;
     const Form shaped = shapes_[b].form;
@@ -311,8 +311,7 @@ bool PhysicsWorld::Touching(Id a, Id b) const {
 
 void PhysicsWorld::TouchStills(Id id) {
     const Shape& body = shapes_[id];
-    sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z);
-    for (auto& candidate : sweep_.candidates(body.sweeper)) {
+    for (auto& candidate : sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z)) {
         const bool now = CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
         if (now && !candidate.touching) entered_.push_back({HandleOf(id), HandleOf(candidate.still)});
         candidate.touching = now;

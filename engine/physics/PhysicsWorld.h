@@ -126,7 +126,15 @@ private:
     bool Stamp(Id low, Id high);
     void Dispatch();
     static bool CanTouch(const Shape& a, const Shape& b);
-    bool Touching(Id a, Id b) const;
+    // Asked for every candidate pair each step, so boxes are settled here without a call.
+    bool Touching(Id a, Id b) const {
+        const Shape& first = shapes_[a];
+        const Shape& second = shapes_[b];
+        if (!first.box.Intersects(second.box)) return false;
+        return (first.form == Form::Box && second.form == Form::Box) || ShapesTouch(a, b);
+    }
+    // For bounds that intersect, when a capsule or a ramp is one of the two.
+    bool ShapesTouch(Id a, Id b) const;
     bool Overlaps(Id id, const Bounds& area) const;
     Handle HandleOf(Id id) const { return {id, proxies_[id].generation}; }
     // The collider behind the handle, while it still takes part in contacts.
