@@ -164,8 +164,6 @@ void PhysicsWorld::Reattach(Id id) {
 
 bool PhysicsWorld::SameAncestors(Id id) const {
     const Proxy& proxy = proxies_[id];
-    // A body on the collider's own object: no parent in between to check.
-    if (proxy.ancestors.empty() && shapes_[id].body) return true;
     const Transform* at = &proxy.collider->transform();
     for (const Ref<Transform>& expected : proxy.ancestors) {
         const Transform* parent = at->parent().get();
@@ -227,7 +225,9 @@ void PhysicsWorld::Refresh(Id id) {
     Proxy& proxy = proxies_[id];
     if (!proxy.collider || !proxy.dirty) return;
     proxy.dirty = false;
-    if (proxy.reattach || !SameAncestors(id)) Reattach(id);
+    // A body on the collider's own object has no parent in between to check.
+    const bool ownBody = proxy.ancestors.empty() && shapes_[id].body;
+    if (proxy.reattach || (!ownBody && !SameAncestors(id))) Reattach(id);
     const Bounds box = Reshape(id);
     Shape& shape = shapes_[id];
     if (box == shape.box) return;
