@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 #include "engine/core/GameObject.h"
 
 namespace engine {

@@ -330,9 +330,9 @@ void PhysicsWorld::SortBodies() {
 }
 
 void PhysicsWorld::TouchBodies() {
-    // Each touching pair is stamped with the step that saw it in the smaller body's list;
-    // stamps older than this step are dropped at the end, so a pair found stamped touched
-    // in the step before.
+    // Each touching pair is stamped with this step in the smaller body's list, and older
+    // stamps are dropped at the end: a pair already listed touched in the step before.
+    // Costs what touches, with no sorting of pairs.
     ++step_;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];

@@ -146,7 +146,7 @@ private:
     std::vector<Id> dirty_;
     std::vector<Id> flushing_;
     std::vector<Id> bodies_;  // sorted by the low z of their boxes at the last step
-    std::uint64_t step_ = 1;  // so a fresh stamp of 0 never reads as the step before
+    std::uint64_t step_ = 0;  // counts the steps, to stamp the touching body pairs
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;
