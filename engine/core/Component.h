@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class Engine;
 class GameObject;
@@ -35,6 +36,8 @@ public:
 
     // Creation order across the engine; breaks ties between equal execution orders.
     std::uint64_t serial() const { return serial_; }
+    // Null unless this is a Behaviour; cheaper than a cast where every contact asks.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     Component() = default;
@@ -64,6 +67,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    Behaviour* AsBehaviour() final { return this; }
 
     // Delayed calls in game time. They fire while the behaviour is disabled or its
     // object inactive, and die with the behaviour.

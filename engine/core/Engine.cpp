@@ -215,7 +215,7 @@ void Engine::ForEachLive(std::string_view callback, F&& call) {
 
 void Engine::SendTriggerEnter(GameObject& object, Collider& other) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        Behaviour* behaviour = object.components_[i]->AsBehaviour();
         if (!behaviour || behaviour->destroying_ || !behaviour->awoken_) continue;
         Guarded(*behaviour, "OnTriggerEnter", [&] { behaviour->OnTriggerEnter(other); });
     }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -16,18 +14,27 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
+    linearDirty_ = true;
     MarkMoved();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
     localScale_ = scale;
+    linearDirty_ = true;
     MarkMoved();
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-        local = glm::scale(local, localScale_);
+        // Translation, rotation and scale written straight into the columns: the same
+        // matrix as multiplying the three, for a fraction of the work.
+        if (linearDirty_) {
+            localLinear_ = glm::mat3_cast(localRotation_);
+            for (int axis = 0; axis < 3; ++axis) localLinear_[axis] *= localScale_[axis];
+            linearDirty_ = false;
+        }
+        glm::mat4 local(localLinear_);
+        local[3] = glm::vec4(localPosition_, 1.0f);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         worldDirty_ = false;
     }
@@ -87,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = worldScale / parentScale;
         localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+        linearDirty_ = true;
     }
     worldDirty_ = false;  // force the walk below to reach every listener
     MarkMoved();

@@ -65,6 +65,9 @@ private:
     // transform turns dirty, so a listener must read the world placement to hear the next.
     std::vector<Component*> listeners_;
     mutable glm::mat4 world_{1.0f};
+    // Rotation times scale, rebuilt only when one of them changes: most moves only translate.
+    mutable glm::mat3 localLinear_{1.0f};
+    mutable bool linearDirty_ = false;
     mutable bool worldDirty_ = true;  // invariant: a dirty transform has only dirty descendants
 };
 

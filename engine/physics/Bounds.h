@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -9,7 +11,11 @@ class Bounds {
 public:
     Bounds() = default;
     // A negative size counts as its absolute value.
-    Bounds(const glm::vec3& center, const glm::vec3& size);
+    Bounds(const glm::vec3& center, const glm::vec3& size) {
+        const glm::vec3 half = Abs(size) * 0.5f;
+        min_ = center - half;
+        max_ = center + half;
+    }
     static Bounds FromMinMax(const glm::vec3& min, const glm::vec3& max) {
         Bounds bounds;
         bounds.min_ = min;
@@ -32,11 +38,23 @@ public:
     Bounds Encapsulating(const Bounds& other) const;
     Bounds Expanded(float margin) const;
     // The box around this one once carried by the matrix; exact for turns by quarter turns.
-    Bounds Transformed(const glm::mat4& matrix) const;
+    Bounds Transformed(const glm::mat4& matrix) const { return Carried(center(), size(), matrix); }
+    // The same for the box of this center and size, without building it first.
+    static Bounds Carried(const glm::vec3& center, const glm::vec3& size, const glm::mat4& matrix) {
+        // Each new extent is the sum of the half sizes projected onto that axis.
+        const glm::vec3 half = Abs(size) * 0.5f;
+        const glm::vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
+        const glm::vec3 reach = Abs(x) * half.x + Abs(y) * half.y + Abs(z) * half.z;
+        const glm::vec3 middle = (x * center.x + y * center.y) + (z * center.z + glm::vec3(matrix[3]));
+        return FromMinMax(middle - reach, middle + reach);
+    }
 
     friend bool operator==(const Bounds&, const Bounds&) = default;
 
 private:
+    // Without branches, unlike glm::abs, which the compiler keeps as compares and jumps.
+    static glm::vec3 Abs(const glm::vec3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
     glm::vec3 min_{0.0f};
     glm::vec3 max_{0.0f};
 };

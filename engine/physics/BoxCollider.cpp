@@ -14,6 +14,6 @@ void BoxCollider::SetSize(const glm::vec3& size) {
     ShapeChanged();
 }
 
-Bounds BoxCollider::bounds() const { return Bounds(center_, size_).Transformed(transform().localToWorldMatrix()); }
+Bounds BoxCollider::bounds() const { return Bounds::Carried(center_, size_, transform().localToWorldMatrix()); }
 
 }  // namespace engine

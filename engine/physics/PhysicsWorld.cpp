@@ -209,9 +209,8 @@ void PhysicsWorld::DropPairs(Id id) {
 }
 
 void PhysicsWorld::ForgetBodyPairs(Id id) {
-    std::erase_if(bodyPairSteps_, [id](const auto& entry) {
-        return static_cast<Id>(entry.first >> 32) == id || static_cast<Id>(entry.first) == id;
-    });
+    proxies_[id].partners.clear();
+    for (Id body : bodies_) std::erase_if(proxies_[body].partners, [id](const Partner& p) { return p.other == id; });
 }
 
 // --- movement ------------------------------------------------------------------------
@@ -226,7 +225,9 @@ void PhysicsWorld::Refresh(Id id) {
     Proxy& proxy = proxies_[id];
     if (!proxy.collider || !proxy.dirty) return;
     proxy.dirty = false;
-    if (proxy.reattach || !SameAncestors(id)) Reattach(id);
+    // A body on the collider's own object has no parent in between to check.
+    const bool ownBody = proxy.ancestors.empty() && shapes_[id].body;
+    if (proxy.reattach || (!ownBody && !SameAncestors(id))) Reattach(id);
     const Bounds box = Reshape(id);
     Shape& shape = shapes_[id];
     if (box == shape.box) return;
@@ -237,11 +238,10 @@ void PhysicsWorld::Refresh(Id id) {
 PhysicsWorld::Solids PhysicsWorld::SolidsAround(const CharacterController& controller, const Bounds& area) {
     Flush();
     const Id self = controller.proxy_;
-    const SweepAndPrune::SweeperId sweeper = shapes_[self].sweeper;
-    sweep_.Sweep(sweeper, area.min().z, area.max().z);
+    const auto& candidates = sweep_.Sweep(shapes_[self].sweeper, area.min().z, area.max().z);
     solidBoxes_.clear();
     solidRamps_.clear();
-    for (const auto& candidate : sweep_.candidates(sweeper)) {
+    for (const auto& candidate : candidates) {
         const Shape& still = shapes_[candidate.still];
         if (still.solid && still.box.Intersects(area)) CollectSolid(candidate.still);
     }
@@ -299,8 +299,7 @@ bool PhysicsWorld::CanTouch(const Shape& a, const Shape& b) {
     return a.contacts && b.contacts && (a.trigger || b.trigger) && a.body != b.body;
 }
 
-bool PhysicsWorld::Touching(Id a, Id b) const {
-    if (!shapes_[a].box.Intersects(shapes_[b].box)) return false;
+bool PhysicsWorld::ShapesTouch(Id a, Id b) const {
     if (shapes_[a].form > shapes_[b].form) std::swap(a, b);
     const Form plainer = shapes_[a].form;
     const Form shaped = shapes_[b].form;
@@ -312,8 +311,7 @@ bool PhysicsWorld::Touching(Id a, Id b) const {
 
 void PhysicsWorld::TouchStills(Id id) {
     const Shape& body = shapes_[id];
-    sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z);
-    for (auto& candidate : sweep_.candidates(body.sweeper)) {
+    for (auto& candidate : sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z)) {
         const bool now = CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
         if (now && !candidate.touching) entered_.push_back({HandleOf(id), HandleOf(candidate.still)});
         candidate.touching = now;
@@ -332,25 +330,32 @@ void PhysicsWorld::SortBodies() {
 }
 
 void PhysicsWorld::TouchBodies() {
-    // Each touching pair is stamped with the step that saw it; a pair not seen in the step
-    // before is new. Costs what touches, with no sorting.
+    // Each touching pair is stamped with this step in the smaller body's list, and older
+    // stamps are dropped at the end: a pair already listed touched in the step before.
+    // Costs what touches, with no sorting of pairs.
     ++step_;
-    std::size_t touching = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];
         for (std::size_t j = i + 1; j < bodies_.size() && shapes_[bodies_[j]].box.min().z < a.box.max().z; ++j) {
             if (!CanTouch(a, shapes_[bodies_[j]]) || !Touching(bodies_[i], bodies_[j])) continue;
             const auto [low, high] = std::minmax(bodies_[i], bodies_[j]);
-            std::uint64_t& seen = bodyPairSteps_[(static_cast<std::uint64_t>(low) << 32) | high];
-            if (seen + 1 != step_) entered_.push_back({HandleOf(low), HandleOf(high)});
-            seen = step_;
-            ++touching;
+            if (Stamp(low, high)) entered_.push_back({HandleOf(low), HandleOf(high)});
         }
     }
-    // Pairs that parted stay stamped until they outnumber the touching ones.
-    if (bodyPairSteps_.size() > 2 * touching + 64) {
-        std::erase_if(bodyPairSteps_, [this](const auto& entry) { return entry.second != step_; });
+    for (Id body : bodies_) {
+        std::erase_if(proxies_[body].partners, [this](const Partner& p) { return p.step != step_; });
     }
+}
+
+bool PhysicsWorld::Stamp(Id low, Id high) {
+    auto& partners = proxies_[low].partners;
+    const auto found = std::find_if(partners.begin(), partners.end(), [high](const Partner& p) { return p.other == high; });
+    if (found == partners.end()) {
+        partners.push_back({high, step_});
+        return true;
+    }
+    found->step = step_;
+    return false;
 }
 
 Collider* PhysicsWorld::Live(Handle handle) const {

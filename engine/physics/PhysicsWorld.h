@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,6 +68,11 @@ private:
         bool contacts = false;
         Form form = Form::Box;
     };
+    // A body this body touched in `step`; kept by the body with the smaller id.
+    struct Partner {
+        Id other;
+        std::uint64_t step;
+    };
     struct Proxy {
         Collider* collider = nullptr;  // null while the slot is free
         const CharacterController* controller = nullptr;
@@ -76,6 +80,7 @@ private:
         std::optional<Capsule> capsule;  // controllers only
         std::optional<Wedge> wedge;      // ramps only
         std::vector<Ref<Transform>> ancestors;  // walked when the body was found, up to it
+        std::vector<Partner> partners;  // bodies only
         std::uint32_t generation = 0;  // grows each time the slot is freed
         bool dirty = false;
         bool reattach = false;
@@ -117,9 +122,19 @@ private:
     void TouchStills(Id body);
     void SortBodies();
     void TouchBodies();
+    // Records that the bodies touch this step; true when they did not in the step before.
+    bool Stamp(Id low, Id high);
     void Dispatch();
     static bool CanTouch(const Shape& a, const Shape& b);
-    bool Touching(Id a, Id b) const;
+    // Asked for every candidate pair each step, so boxes are settled here without a call.
+    bool Touching(Id a, Id b) const {
+        const Shape& first = shapes_[a];
+        const Shape& second = shapes_[b];
+        if (!first.box.Intersects(second.box)) return false;
+        return (first.form == Form::Box && second.form == Form::Box) || ShapesTouch(a, b);
+    }
+    // For bounds that intersect, when a capsule or a ramp is one of the two.
+    bool ShapesTouch(Id a, Id b) const;
     bool Overlaps(Id id, const Bounds& area) const;
     Handle HandleOf(Id id) const { return {id, proxies_[id].generation}; }
     // The collider behind the handle, while it still takes part in contacts.
@@ -131,9 +146,7 @@ private:
     std::vector<Id> dirty_;
     std::vector<Id> flushing_;
     std::vector<Id> bodies_;  // sorted by the low z of their boxes at the last step
-    // Body pairs (smaller id in the high half) by the last step they touched in.
-    std::unordered_map<std::uint64_t, std::uint64_t> bodyPairSteps_;
-    std::uint64_t step_ = 1;  // so a fresh stamp of 0 never reads as the step before
+    std::uint64_t step_ = 0;  // counts the steps, to stamp the touching body pairs
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;

@@ -131,7 +131,7 @@ void SweepAndPrune::RemoveSweeper(SweeperId id) {
     freeSweepers_.push_back(id);
 }
 
-void SweepAndPrune::Sweep(SweeperId id, float low, float high) {
+std::vector<SweepAndPrune::Candidate>& SweepAndPrune::Sweep(SweeperId id, float low, float high) {
     Sweeper& sweeper = checked(id);
     sweeper.low = low;
     sweeper.high = high;
@@ -142,16 +142,12 @@ void SweepAndPrune::Sweep(SweeperId id, float low, float high) {
     for (; bottom < highs_.size() && highs_[bottom].high < low; ++bottom) {}
     while (bottom > 0 && highs_[bottom - 1].high >= low) Admit(sweeper, highs_[--bottom]);
     std::erase_if(sweeper.candidates, [low, high](const Candidate& c) { return c.low > high || c.high < low; });
+    return sweeper.candidates;
 }
 
 std::vector<SweepAndPrune::Candidate>& SweepAndPrune::candidates(SweeperId id) { return checked(id).candidates; }
 
-SweepAndPrune::Sweeper& SweepAndPrune::checked(SweeperId id) {
-    if (id >= sweepers_.size() || !sweepers_[id].used) {
-        throw std::out_of_range("no sweeper " + std::to_string(id));
-    }
-    return sweepers_[id];
-}
+void SweepAndPrune::NoSweeper(SweeperId id) { throw std::out_of_range("no sweeper " + std::to_string(id)); }
 
 void SweepAndPrune::Admit(Sweeper& sweeper, const Span& span) {
     auto& list = sweeper.candidates;

@@ -40,8 +40,8 @@ public:
     // Moves the sweeper's span; afterwards its candidates are exactly the still colliders
     // overlapping it. Between sweeps a still collider that moves away is not dropped: when a
     // body and a still collider both moved, they may part for a moment while one is updated
-    // before the other, and their pair state must survive that.
-    void Sweep(SweeperId sweeper, float low, float high);
+    // before the other, and their pair state must survive that. Returns the candidates.
+    std::vector<Candidate>& Sweep(SweeperId sweeper, float low, float high);
     std::vector<Candidate>& candidates(SweeperId sweeper);
 
 private:
@@ -59,7 +59,11 @@ private:
         bool used = false;
     };
 
-    Sweeper& checked(SweeperId sweeper);
+    Sweeper& checked(SweeperId sweeper) {
+        if (sweeper >= sweepers_.size() || !sweepers_[sweeper].used) NoSweeper(sweeper);
+        return sweepers_[sweeper];
+    }
+    [[noreturn]] static void NoSweeper(SweeperId sweeper);
     // Updates the span of a candidate, or adds the span when it overlaps the sweeper.
     static void Admit(Sweeper& sweeper, const Span& span);
     static void Drop(Sweeper& sweeper, Id id);

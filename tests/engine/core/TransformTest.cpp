@@ -65,6 +65,25 @@ TEST_F(Transform, WorldPlacementComposesThroughParents) {
     EXPECT_THAT(grandchild.rotation(), SameTurn(AboutY(30)));
 }
 
+// The matrix keeps its rotation and scale between moves; each kind of change must still reach it.
+TEST_F(Transform, TurnsAndResizesAfterAMoveReachPointsCarriedByTheMatrix) {
+    engine::Transform& t = world.CreateObject("carried").transform();
+    const auto carried = [&t] { return t.TransformPoint({0, 0, 1}); };
+    t.SetPosition({1, 0, 0});
+    EXPECT_THAT(carried(), Near(glm::vec3(1, 0, 1)));
+    t.SetLocalRotation(AboutY(90));
+    EXPECT_THAT(carried(), Near(glm::vec3(2, 0, 0)));
+    t.SetPosition({0, 0, 0});
+    EXPECT_THAT(carried(), Near(glm::vec3(1, 0, 0)));
+    t.SetLocalScale(glm::vec3(3.0f));
+    EXPECT_THAT(carried(), Near(glm::vec3(3, 0, 0)));
+    // Taking a turned, scaled parent with the world placement kept rewrites rotation and scale.
+    t.SetParent(&MakeParent());
+    EXPECT_THAT(carried(), Near(glm::vec3(3, 0, 0)));
+    t.SetParent(nullptr);
+    EXPECT_THAT(carried(), Near(glm::vec3(3, 0, 0)));
+}
+
 TEST_F(Transform, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
     for (const bool worldPositionStays : {true, false}) {
         SCOPED_TRACE(worldPositionStays ? "world stays" : "local stays");

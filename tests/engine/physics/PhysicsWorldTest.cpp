@@ -109,6 +109,53 @@ TEST_F(PhysicsWorld, PairFiresOncePerOverlapAndAgainAfterSeparating) {
     EXPECT_EQ(Heard(coin).heard.size(), 2u);
 }
 
+// Two moving bodies keep their contact from step to step like a body and a still trigger: a
+// runner with two magnet coins on it, one of which flies off and comes back.
+TEST_F(PhysicsWorld, BodyPairsFireOncePerOverlapAndAgainAfterSeparating) {
+    GameObject& runner = Body({0, 0, 0});
+    const auto magnet = [&](float z) -> GameObject& {
+        GameObject& coin = Place("magnet", {0, 0, z});
+        coin.AddComponent<engine::Rigidbody>();
+        AddBox(coin, glm::vec3(1.0f), true);
+        return coin;
+    };
+    GameObject& near = magnet(0.2f);
+    GameObject& far = magnet(0.4f);
+    const auto move = [&](float z) {
+        runner.transform().SetPosition({0, 0, z});
+        near.transform().SetPosition({0, 0, z + 0.2f});
+        Frames();
+    };
+    Frames();
+    // Each magnet meets the runner and the other magnet.
+    EXPECT_EQ(Heard(runner).heard.size(), 2u);
+    EXPECT_EQ(Heard(near).heard.size(), 2u);
+    EXPECT_EQ(Heard(far).heard.size(), 2u);
+
+    for (float z : {0.1f, 0.2f, 0.3f}) move(z);  // all three still overlap
+    EXPECT_EQ(Heard(runner).heard.size(), 2u);
+    EXPECT_EQ(Heard(near).heard.size(), 2u);
+
+    far.transform().SetPosition({0, 0, 10});
+    Frames();
+    move(0.0f);
+    far.transform().SetPosition({0, 0, 0.5f});
+    Frames();
+    // Only the pairs with the magnet that came back start again.
+    EXPECT_EQ(Heard(runner).heard.size(), 3u);
+    EXPECT_EQ(Heard(near).heard.size(), 3u);
+    EXPECT_EQ(Heard(far).heard.size(), 4u);
+    EXPECT_EQ(std::count(Heard(far).heard.begin(), Heard(far).heard.end(), ColliderOf(near)), 2);
+
+    // Leaving the world and coming back between two steps is a new contact too.
+    far.GetComponent<engine::Collider>()->SetEnabled(false);
+    far.GetComponent<engine::Collider>()->SetEnabled(true);
+    Frames();
+    EXPECT_EQ(Heard(runner).heard.size(), 4u);
+    EXPECT_EQ(Heard(near).heard.size(), 4u);
+    EXPECT_EQ(Heard(far).heard.size(), 6u);
+}
+
 TEST_F(PhysicsWorld, LeavingAndComingBackWhileOverlappingFiresAgain) {
     struct Case {
         std::string name;
