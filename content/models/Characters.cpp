@@ -38,12 +38,6 @@ AnimationTrack Keys(const std::string& path, Property property, std::vector<Anim
     return AnimationTrack{path, property, std::move(keys)};
 }
 
-// Holds a joint at its resting value over a clip, so a clip that starts while another one left
-// that joint turned (a roll cut short, the fall before a revive) puts it back.
-AnimationTrack Rest(const std::string& path, Property property, float length, const glm::vec3& value = glm::vec3(0.0f)) {
-    return AnimationTrack{path, property, {{0.0f, value}, {length, value}}};
-}
-
 constexpr glm::vec3 kHipsStanding{0.0f, 1.0f, 0.0f};
 
 // The roll: a low tuck, legs forward and the body curled over them, rocking forward and
@@ -161,27 +155,22 @@ void BuildRunnerModel(engine::GameObject& root, int character) {
     animation.AddClip(Clip("Run", stride, true,
                            {Swing("Hips/LegL", stride, 40.0f), Swing("Hips/LegR", stride, 40.0f, 0.5f),
                             Swing("Hips/Torso/ArmL", stride, 35.0f, 0.5f), Swing("Hips/Torso/ArmR", stride, 35.0f),
-                            Rest("Hips", Property::LocalEulerDegrees, stride), Rest("Hips/Torso", Property::LocalEulerDegrees, stride),
                             Keys("Hips", Property::LocalPosition,
                                  {{0.0f, {0, 1.0f, 0}}, {stride / 4, {0, 1.08f, 0}}, {stride / 2, {0, 1.0f, 0}},
                                   {stride * 3 / 4, {0, 1.08f, 0}}, {stride, {0, 1.0f, 0}}})}));
     animation.AddClip(Clip("Jump", 0.67f, false,
-                           {Rest("Hips", Property::LocalEulerDegrees, 0.67f), Rest("Hips", Property::LocalPosition, 0.67f, kHipsStanding),
-                            Rest("Hips/Torso", Property::LocalEulerDegrees, 0.67f),
-                            Keys("Hips/LegL", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {-60, 0, 0}}, {0.67f, {0, 0, 0}}}),
+                           {Keys("Hips/LegL", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {-60, 0, 0}}, {0.67f, {0, 0, 0}}}),
                             Keys("Hips/LegR", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {-30, 0, 0}}, {0.67f, {0, 0, 0}}}),
                             Keys("Hips/Torso/ArmL", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {0, 0, -150}}, {0.67f, {0, 0, 0}}}),
                             Keys("Hips/Torso/ArmR", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.2f, {0, 0, 150}}, {0.67f, {0, 0, 0}}})}));
     animation.AddClip(Clip("Roll", 0.7f, false, TuckedRoll(0.7f)));
     animation.AddClip(Clip("Flying", 1.0f, true,
                            {Keys("Hips", Property::LocalEulerDegrees, {{0.0f, {20, 0, 0}}, {0.5f, {25, 0, 0}}, {1.0f, {20, 0, 0}}}),
-                            Rest("Hips", Property::LocalPosition, 1.0f, kHipsStanding), Rest("Hips/Torso", Property::LocalEulerDegrees, 1.0f),
                             Swing("Hips/LegL", 1.0f, 10.0f), Swing("Hips/LegR", 1.0f, 10.0f, 0.5f),
                             Keys("Hips/Torso/ArmL", Property::LocalEulerDegrees, {{0.0f, {0, 0, -70}}, {1.0f, {0, 0, -70}}}),
                             Keys("Hips/Torso/ArmR", Property::LocalEulerDegrees, {{0.0f, {0, 0, 70}}, {1.0f, {0, 0, 70}}})}));
     animation.AddClip(Clip("DeathOne", 0.8f, false,
-                           {Rest("Hips/Torso", Property::LocalEulerDegrees, 0.8f),
-                            Keys("Hips", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.5f, {-90, 0, 0}}, {0.8f, {-90, 0, 0}}}),
+                           {Keys("Hips", Property::LocalEulerDegrees, {{0.0f, {0, 0, 0}}, {0.5f, {-90, 0, 0}}, {0.8f, {-90, 0, 0}}}),
                             Keys("Hips", Property::LocalPosition, {{0.0f, {0, 1.0f, 0}}, {0.5f, {0, 0.3f, -0.6f}}, {0.8f, {0, 0.3f, -0.6f}}})}));
     animation.defaultClip = "Run";
 }
