@@ -359,13 +359,23 @@ struct GlesRenderBackend::State {
         return gpu;
     }
 
+    // Paints a texture that paints itself when its pixels are needed; false when they do not
+    // fit its size.
+    static bool HasPixels(Texture& texture) {
+        if (texture.pixels.empty() && texture.paint) texture.pixels = texture.paint();
+        return texture.pixels.size() == static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+    }
+
     // The texture to sample: white for none or for one whose pixels do not fit its size.
     GLuint Upload(const TexturePtr& shared) {
-        const Texture* texture = shared.get();
-        const auto expected = texture ? static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4 : 0;
-        if (!texture || texture->width <= 0 || texture->height <= 0 || texture->pixels.size() != expected) return white;
+        Texture* texture = shared.get();
+        if (!texture || texture->width <= 0 || texture->height <= 0) return white;
         auto [it, added] = textures.try_emplace(texture->id.value());
         GpuTexture& gpu = it->second;
+        if (gpu.version != texture->version && !HasPixels(*texture)) {
+            if (added) textures.erase(it);
+            return white;
+        }
         gpu.lastDrawn = frameNumber;
         if (added) {
             glGenTextures(1, &gpu.name);
@@ -395,6 +405,8 @@ struct GlesRenderBackend::State {
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             }
+            // GL holds its own copy now, and the picture can be painted again if it is needed.
+            if (texture->paint) std::vector<std::uint8_t>().swap(texture->pixels);
         }
         return gpu.name;
     }

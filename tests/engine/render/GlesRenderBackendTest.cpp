@@ -251,6 +251,58 @@ TEST_F(GlesRenderBackendTest, TexturesFollowTheirVersion) {
     EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(0, 255, 0));
 }
 
+// A picture that can paint itself is painted when first drawn, gives its pixels back once
+// uploaded, and is painted again when it must be uploaded anew.
+TEST_F(GlesRenderBackendTest, TexturesThatPaintThemselvesArePaintedWhenDrawnAndLetTheirPixelsGo) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 1;
+    texture->smooth = false;
+    int paints = 0;
+    std::uint8_t green = 0;
+    texture->paint = [&] {
+        ++paints;
+        return std::vector<std::uint8_t>{255, green, 0, 255, 0, green, 255, 255};
+    };
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    painted->mainTexture = texture;
+    GameObject& piece = Piece({0, 0, 3}, glm::vec3(2), painted, engine::Meshes::Quad());
+    piece.SetActive(false);
+    Draw();
+    EXPECT_EQ(paints, 0) << "nothing drew it yet";
+
+    piece.SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(255, 0, 0));
+        EXPECT_EQ(AtWorld({0.5f, 0, 3}), glm::ivec3(0, 0, 255));
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(texture->pixels.empty());
+
+    green = 255;
+    ++texture->version;
+    Draw();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(255, 255, 0));
+    EXPECT_TRUE(texture->pixels.empty());
+}
+
+// A painter that gives pixels of the wrong size leaves the picture plain white, as a
+// texture holding such pixels does.
+TEST_F(GlesRenderBackendTest, APainterOfTheWrongSizeDrawsPlainWhite) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 2;
+    texture->paint = [] { return std::vector<std::uint8_t>{255, 0, 0, 255}; };
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    painted->mainTexture = texture;
+    Piece({0, 0, 3}, glm::vec3(2), painted, engine::Meshes::Quad());
+    Draw();
+    EXPECT_EQ(AtWorld({0, 0, 3}), glm::ivec3(255, 255, 255));
+    EXPECT_EQ(gles->textureCount(), 0u);
+}
+
 // A fine black and white check seen far away blends to grey through its smaller levels.
 TEST_F(GlesRenderBackendTest, SmoothTexturesSeenSmallShowTheirAverage) {
     auto texture = std::make_shared<engine::Texture>();
