@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -199,7 +199,10 @@ private:
     // A binary the driver refuses leaves the program unlinked, ready to be built from source.
     bool LoadBinary(const ShaderCache::Binary& binary) {
         glProgramBinary(id_, binary.format, binary.bytes.data(), static_cast<GLsizei>(binary.bytes.size()));
-        return Linked();
+        if (Linked()) return true;
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        return false;
     }
 
     std::optional<ShaderCache::Binary> LinkedBinary() const {
