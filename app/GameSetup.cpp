@@ -20,11 +20,12 @@
 #include "engine/ui/UiSystem.h"
 
 namespace app {
-namespace {
 
 std::filesystem::path DataFolder(const Options& options) {
     return options.dataDir.empty() ? engine::DefaultDataFolder("lanedash") : std::filesystem::path(options.dataDir);
 }
+
+namespace {
 
 // Events go to the data folder and are also kept for the run's report.
 void AddAnalytics(engine::Engine& engine, const Options& options) {

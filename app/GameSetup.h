@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "game/screens/menus/ExitMenuScript.h"
 
 namespace app {
+
+// The folder of the saved progress, the analytics events and the shader cache.
+std::filesystem::path DataFolder(const Options& options);
 
 // The saved progress of the folder the options name, with their preset preferences stored.
 std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options);

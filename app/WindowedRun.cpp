@@ -112,7 +112,7 @@ int RunWindowed(const Options& options) {
         engine::Engine engine;  // after the window: its GL objects go while the context lives
         ApplicationQuit quit;
         AddGameSystems(engine, *store, quit, options);
-        auto backend = std::make_unique<engine::GlesRenderBackend>();
+        auto backend = std::make_unique<engine::GlesRenderBackend>(DataFolder(options) / "shaders");
         engine::GlesRenderBackend& gles = *backend;
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         render.AddOverlay(engine.Service<engine::UiSystem>());

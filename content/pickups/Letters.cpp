@@ -138,12 +138,8 @@ void BuildLetter(GameObject& root, char letter) {
     animation.defaultClip = "Bob";
 }
 
-engine::Sprite MakePicture(char letter, const glm::vec4& tile) {
-    auto texture = std::make_shared<engine::Texture>();
-    texture->name = std::string("letter.picture.") + letter;
-    texture->width = texture->height = kTileSide;
-    texture->repeat = false;
-    texture->pixels.resize(static_cast<std::size_t>(kTileSide * kTileSide * 4));
+std::vector<std::uint8_t> PaintPicture(char letter, const glm::vec4& tile) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kTileSide * kTileSide * 4));
     const engine::TexturePtr glyph = Glyph(letter, 88);
     const glm::ivec2 offset = glyph ? glm::ivec2((kTileSide - glyph->width) / 2, (kTileSide - glyph->height) / 2) : glm::ivec2(0);
     for (int y = 0; y < kTileSide; ++y) {
@@ -151,11 +147,21 @@ engine::Sprite MakePicture(char letter, const glm::vec4& tile) {
             const float inside = RoundedCoverage(x, y, kTileSide, kTileCorner);
             const float ink = glyph ? static_cast<float>(Coverage(*glyph, x - offset.x, y - offset.y)) / 255.0f : 0.0f;
             const glm::vec3 colour = glm::mix(glm::vec3(tile), glm::vec3(1.0f), ink);
-            std::uint8_t* pixel = &texture->pixels[static_cast<std::size_t>((y * kTileSide + x) * 4)];
+            std::uint8_t* pixel = &pixels[static_cast<std::size_t>((y * kTileSide + x) * 4)];
             for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(std::lround(colour[c] * 255.0f));
             pixel[3] = static_cast<std::uint8_t>(std::lround(inside * 255.0f));
         }
     }
+    return pixels;
+}
+
+// Painted when first drawn: of the whole list's pictures only today's word is ever shown.
+engine::Sprite MakePicture(char letter, const glm::vec4& tile) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->name = std::string("letter.picture.") + letter;
+    texture->width = texture->height = kTileSide;
+    texture->repeat = false;
+    texture->paint = [letter, tile] { return PaintPicture(letter, tile); };
     return {texture, {}, glm::vec4(0.0f)};
 }
 

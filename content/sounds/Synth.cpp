@@ -321,10 +321,11 @@ engine::AudioClipPtr Synthesize(const std::string& name, const std::vector<Tone>
             length = std::max(length, SamplesOf(t.start, sampleRate) + SamplesOf(t.duration, sampleRate));
         }
     }
-    clip->samples.assign(length, 0.0f);
+    // Tones are summed in floats; the clip keeps the compact 16-bit copy.
+    std::vector<float> mix(length, 0.0f);
     std::uint32_t seed = 0x9E3779B9u;
-    for (const Tone& t : tones) Render(t, seed++, sampleRate, wrap, clip->samples);
-    for (float& s : clip->samples) s = std::clamp(s, -1.0f, 1.0f);
+    for (const Tone& t : tones) Render(t, seed++, sampleRate, wrap, mix);
+    clip->SetSamples(mix);
     return clip;
 }
 

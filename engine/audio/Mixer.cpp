@@ -62,10 +62,8 @@ void Mixer::Mix(float* out, std::size_t frames, int channels) {
     // channels afterwards, back to front so nothing is overwritten before it is read.
     std::erase_if(voices_, [&](Voice& v) {
         const float gain = v.level.mute ? 0.0f : v.level.volume * v.volumeScale;
-        const std::vector<float>& samples = v.clip->samples;
         for (std::size_t f = 0; f < frames; ++f) {
-            // Step keeps the position inside the clip, so the index is in range.
-            out[f] += samples[static_cast<std::size_t>(v.position)] * gain;
+            out[f] += v.clip->Sample(static_cast<std::size_t>(v.position)) * gain;
             if (!Step(v, 1.0)) return true;
         }
         return false;

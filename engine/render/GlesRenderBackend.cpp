@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -14,6 +16,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/MipChain.h"
+#include "engine/render/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -149,34 +152,96 @@ GLuint Compile(GLenum type, const std::string& defines, const char* body) {
     return shader;
 }
 
+// What the driver calls itself: a program binary is only good for the driver that made it.
+std::string DriverName() {
+    std::string name;
+    for (const GLenum part : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(part));
+        name += text ? text : "";
+        name += '\n';
+    }
+    return name;
+}
+
+// Where a program's sources come from and where its linked form is kept.
+struct ProgramSource {
+    const ShaderCache& cache;
+    const std::string& driver;
+};
+
 class Program {
 public:
-    Program(const char* vertex, const char* fragment, const std::string& defines = "") : id_(glCreateProgram()) {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragment);
-        glAttachShader(id_, vs);
-        glAttachShader(id_, fs);
-        glLinkProgram(id_);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = GL_FALSE;
-        glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-        if (ok != GL_TRUE) {
-            std::array<char, 2048> log{};
-            glGetProgramInfoLog(id_, static_cast<GLsizei>(log.size()), nullptr, log.data());
-            glDeleteProgram(id_);
-            throw std::runtime_error(std::string("shaders do not link: ") + log.data());
+    Program(const char* vertex, const char* fragment, const std::string& defines, const ProgramSource& source)
+        : id_(glCreateProgram()) {
+        const std::string key = source.driver + defines + vertex + fragment;
+        if (const auto binary = source.cache.Load(key); binary && LoadBinary(*binary)) {
+            cached_ = true;
+            return;
         }
+        Build(vertex, fragment, defines);
+        if (const auto binary = LinkedBinary()) source.cache.Store(key, *binary);
     }
     ~Program() { glDeleteProgram(id_); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     GLuint id() const { return id_; }
+    bool cached() const { return cached_; }
     GLint operator[](const char* uniform) const { return glGetUniformLocation(id_, uniform); }
 
 private:
+    bool Linked() const {
+        GLint ok = GL_FALSE;
+        glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+        return ok == GL_TRUE;
+    }
+
+    // A binary the driver refuses leaves the program unlinked, ready to be built from source.
+    bool LoadBinary(const ShaderCache::Binary& binary) {
+        glProgramBinary(id_, binary.format, binary.bytes.data(), static_cast<GLsizei>(binary.bytes.size()));
+        if (Linked()) return true;
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        return false;
+    }
+
+    std::optional<ShaderCache::Binary> LinkedBinary() const {
+        GLint formats = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        GLint length = 0;
+        glGetProgramiv(id_, GL_PROGRAM_BINARY_LENGTH, &length);
+        if (formats <= 0 || length <= 0) return std::nullopt;
+        ShaderCache::Binary binary;
+        binary.bytes.resize(static_cast<std::size_t>(length));
+        GLenum format = 0;
+        GLsizei written = 0;
+        glGetProgramBinary(id_, length, &written, &format, binary.bytes.data());
+        if (written <= 0) return std::nullopt;
+        binary.bytes.resize(static_cast<std::size_t>(written));
+        binary.format = format;
+        return binary;
+    }
+
+    void Build(const char* vertex, const char* fragment, const std::string& defines) {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragment);
+        glAttachShader(id_, vs);
+        glAttachShader(id_, fs);
+        glLinkProgram(id_);
+        glDetachShader(id_, vs);
+        glDetachShader(id_, fs);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        if (!Linked()) {
+            std::array<char, 2048> log{};
+            glGetProgramInfoLog(id_, static_cast<GLsizei>(log.size()), nullptr, log.data());
+            glDeleteProgram(id_);
+            throw std::runtime_error(std::string("shaders do not link: ") + log.data());
+        }
+    }
+
     GLuint id_;
+    bool cached_ = false;
 };
 
 // One variant of the scene shader with the places of its uniforms (-1 where a variant
@@ -185,13 +250,15 @@ class SceneProgram {
 public:
     enum Feature : unsigned { kLit = 1, kFog = 2, kTextured = 4, kVariants = 8 };
 
-    explicit SceneProgram(unsigned features)
-        : program_(kSceneVertex, kSceneFragment, Defines(features)),
+    SceneProgram(unsigned features, const ProgramSource& source)
+        : program_(kSceneVertex, kSceneFragment, Defines(features), source),
           view(program_["uView"]), projection(program_["uProjection"]), bend(program_["uBend"]),
           color(program_["uColor"]), lightDirection(program_["uLightDirection"]),
           lightColor(program_["uLightColor"]), ambient(program_["uAmbient"]),
           textureScale(program_["uTextureScale"]), texture(program_["uTexture"]),
           fogRange(program_["uFogRange"]), fogColor(program_["uFogColor"]) {}
+
+    bool cached() const { return program_.cached(); }
 
     // Makes it current; the frame's uniforms go in on its first use in each frame.
     void Use(const FrameSetup& frame, std::uint64_t frameNumber) {
@@ -258,8 +325,12 @@ void ForgetIdle(Cache& cache, std::uint64_t frame, Release release) {
 }  // namespace
 
 struct GlesRenderBackend::State {
+    const ShaderCache cache;
+    const std::string driver = DriverName();
+    const ProgramSource source{cache, driver};
     std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> scenePrograms;
-    Program quads{kQuadVertex, kQuadFragment};
+    Program quads{kQuadVertex, kQuadFragment, "", source};
+    std::size_t cachedPrograms = quads.cached() ? 1 : 0;
     GLint quadScreen = -1;
     GLint quadTexture = -1;
     GLuint instanceBuffer = 0;
@@ -277,7 +348,7 @@ struct GlesRenderBackend::State {
     long triangles = 0;
     long finishedTriangles = 0;
 
-    State() {
+    explicit State(std::filesystem::path shaderCache) : cache(std::move(shaderCache)) {
         quadScreen = quads["uScreen"];
         quadTexture = quads["uTexture"];
         glGenBuffers(1, &instanceBuffer);
@@ -359,13 +430,23 @@ struct GlesRenderBackend::State {
         return gpu;
     }
 
+    // Paints a texture that paints itself when its pixels are needed; false when they do not
+    // fit its size.
+    static bool HasPixels(Texture& texture) {
+        if (texture.pixels.empty() && texture.paint) texture.pixels = texture.paint();
+        return texture.pixels.size() == static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+    }
+
     // The texture to sample: white for none or for one whose pixels do not fit its size.
     GLuint Upload(const TexturePtr& shared) {
-        const Texture* texture = shared.get();
-        const auto expected = texture ? static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4 : 0;
-        if (!texture || texture->width <= 0 || texture->height <= 0 || texture->pixels.size() != expected) return white;
+        Texture* texture = shared.get();
+        if (!texture || texture->width <= 0 || texture->height <= 0) return white;
         auto [it, added] = textures.try_emplace(texture->id.value());
         GpuTexture& gpu = it->second;
+        if (gpu.version != texture->version && !HasPixels(*texture)) {
+            if (added) textures.erase(it);
+            return white;
+        }
         gpu.lastDrawn = frameNumber;
         if (added) {
             glGenTextures(1, &gpu.name);
@@ -395,13 +476,18 @@ struct GlesRenderBackend::State {
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             }
+            // GL holds its own copy now, and the picture can be painted again if it is needed.
+            if (texture->paint) std::vector<std::uint8_t>().swap(texture->pixels);
         }
         return gpu.name;
     }
 
     SceneProgram& ProgramFor(unsigned features) {
         auto& program = scenePrograms.at(features);
-        if (!program) program = std::make_unique<SceneProgram>(features);
+        if (!program) {
+            program = std::make_unique<SceneProgram>(features, source);
+            if (program->cached()) ++cachedPrograms;
+        }
         return *program;
     }
 
@@ -422,7 +508,8 @@ struct GlesRenderBackend::State {
     }
 };
 
-GlesRenderBackend::GlesRenderBackend() : state_(std::make_unique<State>()) {}
+GlesRenderBackend::GlesRenderBackend(std::filesystem::path shaderCache)
+    : state_(std::make_unique<State>(std::move(shaderCache))) {}
 
 GlesRenderBackend::~GlesRenderBackend() = default;
 
@@ -575,6 +662,8 @@ int GlesRenderBackend::drawCalls() const { return state_->finishedDrawCalls; }
 long GlesRenderBackend::triangles() const { return state_->finishedTriangles; }
 
 std::size_t GlesRenderBackend::textureCount() const { return state_->textures.size(); }
+
+std::size_t GlesRenderBackend::cachedPrograms() const { return state_->cachedPrograms; }
 
 std::string GlesRenderBackend::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,9 @@ namespace engine {
 class GlesRenderBackend final : public RenderBackend {
 public:
     // Needs a current OpenGL ES 3.0 context; throws std::runtime_error if the shaders fail.
-    GlesRenderBackend();
+    // Linked programs are kept in `shaderCache` and loaded from it on later starts (none
+    // when it is empty).
+    explicit GlesRenderBackend(std::filesystem::path shaderCache = {});
     ~GlesRenderBackend() override;
     GlesRenderBackend(const GlesRenderBackend&) = delete;
     GlesRenderBackend& operator=(const GlesRenderBackend&) = delete;
@@ -31,6 +34,8 @@ public:
     long triangles() const;
     // Textures held on the GPU now.
     std::size_t textureCount() const;
+    // Programs loaded from the shader cache instead of compiled.
+    std::size_t cachedPrograms() const;
 
     // Waits until everything asked of the GPU is drawn, so a frame can be timed.
     void Finish();

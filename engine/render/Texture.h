@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct Texture {
     bool repeat = true;   // wrap (tiles) or clamp
     bool smooth = true;   // linear or nearest filtering
     bool mipmaps = true;  // smooth textures seen shrunk need them; ones drawn at their own size do not
+    // Set on a picture that can be painted again (width * height * 4 bytes): a back-end then
+    // paints it when it first needs the pixels and lets them go once uploaded, so a picture
+    // seldom shown holds no memory until it is.
+    std::function<std::vector<std::uint8_t>()> paint;
     ResourceId id;
 };
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -54,9 +55,41 @@ struct FontRasterizer::Fonts {
         open.emplace(key, font);
         return font;
     }
+
+    // Null for empty text or when the font cannot draw it.
+    SurfacePtr Rasterise(const std::string& text, int pixelSize, bool bold, TextAnchor alignment) {
+        if (text.empty() || pixelSize <= 0 || !ready) return nullptr;
+        TTF_Font* font = Get(pixelSize, bold);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
+        // A wrap length of 0 breaks lines only at '\n'.
+        SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+        if (!rendered) {
+            ReportOnce(TTF_GetError());
+            return nullptr;
+        }
+        SurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) ReportOnce(SDL_GetError());
+        return rgba;
+    }
 };
 
-FontRasterizer::FontRasterizer() : fonts_(std::make_unique<Fonts>()) {
+namespace {
+
+std::vector<std::uint8_t> RowsOf(const SDL_Surface& rgba) {
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba.w) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba.h));
+    const auto* source = static_cast<const std::uint8_t*>(rgba.pixels);
+    for (int row = 0; row < rgba.h; ++row) {
+        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(row),
+                    source + static_cast<std::ptrdiff_t>(row) * rgba.pitch, rowBytes);
+    }
+    return pixels;
+}
+
+}  // namespace
+
+FontRasterizer::FontRasterizer() : fonts_(std::make_shared<Fonts>()) {
     fonts_->ready = TTF_Init() == 0;
     if (!fonts_->ready) fonts_->ReportOnce(TTF_GetError());
 }
@@ -67,21 +100,8 @@ FontRasterizer::~FontRasterizer() {
 }
 
 TexturePtr FontRasterizer::Render(const std::string& text, int pixelSize, bool bold, TextAnchor alignment) {
-    if (text.empty() || pixelSize <= 0 || !fonts_->ready) return nullptr;
-    TTF_Font* font = fonts_->Get(pixelSize, bold);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
-    // A wrap length of 0 breaks lines only at '\n'.
-    SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
-    if (!rendered) {
-        fonts_->ReportOnce(TTF_GetError());
-        return nullptr;
-    }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        fonts_->ReportOnce(SDL_GetError());
-        return nullptr;
-    }
+    const SurfacePtr rgba = fonts_->Rasterise(text, pixelSize, bold, alignment);
+    if (!rgba) return nullptr;
     auto texture = std::make_shared<Texture>();
     texture->name = "text";
     texture->width = rgba->w;
@@ -89,13 +109,14 @@ TexturePtr FontRasterizer::Render(const std::string& text, int pixelSize, bool b
     texture->repeat = false;
     // Rasterised at the window's pixel size and drawn snapped to pixels: never shrunk.
     texture->mipmaps = false;
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    texture->pixels.resize(rowBytes * static_cast<std::size_t>(rgba->h));
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(texture->pixels.data() + rowBytes * static_cast<std::size_t>(row),
-                    source + static_cast<std::ptrdiff_t>(row) * rgba->pitch, rowBytes);
-    }
+    texture->pixels = RowsOf(*rgba);
+    // Once uploaded the pixels are let go: the same text rasterises to the same picture, if
+    // it is ever needed again. Without the rasteriser there is nothing to paint.
+    texture->paint = [weak = std::weak_ptr<Fonts>(fonts_), text, pixelSize, bold, alignment] {
+        const std::shared_ptr<Fonts> fonts = weak.lock();
+        const SurfacePtr again = fonts ? fonts->Rasterise(text, pixelSize, bold, alignment) : nullptr;
+        return again ? RowsOf(*again) : std::vector<std::uint8_t>();
+    };
     return texture;
 }
 

@@ -24,7 +24,7 @@ public:
 
 private:
     struct Fonts;
-    std::unique_ptr<Fonts> fonts_;
+    std::shared_ptr<Fonts> fonts_;  // shared with the pictures, which paint themselves again
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ engine::AudioClipPtr Clip(const char* name, float seconds) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->sampleRate = 1000;
-    clip->samples.assign(static_cast<std::size_t>(seconds * 1000), 0.0f);
+    clip->samples.assign(static_cast<std::size_t>(seconds * 1000), 0);
     return clip;
 }
 

@@ -26,7 +26,7 @@ protected:
         auto clip = std::make_shared<engine::AudioClip>();
         clip->name = "hum";
         clip->sampleRate = audio.mixer().sampleRate();
-        clip->samples.assign(static_cast<std::size_t>(clip->sampleRate), 0.5f);  // one second
+        clip->SetSamples(std::vector<float>(static_cast<std::size_t>(clip->sampleRate), 0.5f));  // one second
         source.clip = clip;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,16 +15,21 @@ engine::AudioClipPtr Flat(float value, std::size_t samples) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = "flat";
     clip->sampleRate = 8000;
-    clip->samples.assign(samples, value);
+    clip->SetSamples(std::vector<float>(samples, value));
     return clip;
 }
 
-// A clip counting 0, 1, 2, ... scaled down, so the output tells where a voice is.
+// A ramp's step, which a 16-bit sample holds exactly.
+constexpr float kStep = 1.0f / 128.0f;
+
+// A clip counting 0, 1, 2, ... steps, so the output tells where a voice is.
 engine::AudioClipPtr Ramp(std::size_t samples) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = "ramp";
     clip->sampleRate = 8000;
-    for (std::size_t i = 0; i < samples; ++i) clip->samples.push_back(0.01f * static_cast<float>(i));
+    std::vector<float> values;
+    for (std::size_t i = 0; i < samples; ++i) values.push_back(kStep * static_cast<float>(i));
+    clip->SetSamples(values);
     return clip;
 }
 
@@ -52,17 +58,17 @@ TEST_F(Mixer, GainIsSourceVolumeTimesVoiceScaleOnEveryChannel) {
 }
 
 TEST_F(Mixer, LevelChangesReachOnlyTheirSource) {
-    mixer.Start(1, Flat(0.2f, 100), {}, 1.0f, false, false);
-    mixer.Start(2, Flat(0.1f, 100), {}, 1.0f, false, false);
+    mixer.Start(1, Flat(0.25f, 100), {}, 1.0f, false, false);
+    mixer.Start(2, Flat(0.125f, 100), {}, 1.0f, false, false);
     mixer.SetLevel(1, {0.5f, false});
-    EXPECT_FLOAT_EQ(Mix(1)[0], 0.2f);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 0.25f);
 }
 
 TEST_F(Mixer, MutedVoicesAreSilentButKeepTheirPlace) {
     mixer.Start(1, Ramp(100), {1.0f, true}, 1.0f, false, false);
     for (float sample : Mix(10)) EXPECT_EQ(sample, 0.0f);
     mixer.SetLevel(1, {1.0f, false});
-    EXPECT_FLOAT_EQ(Mix(1)[0], 0.10f);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 10 * kStep);
 
     mixer.SetLevel(1, {1.0f, true});
     Mix(89);  // the 100th sample was the last
@@ -73,8 +79,8 @@ TEST_F(Mixer, ALoopWrapsToItsStartAndAClipThatDoesNotLoopEnds) {
     mixer.Start(1, Ramp(4), {}, 1.0f, true, false);
     mixer.Start(2, Ramp(4), {}, 1.0f, false, false);
     const std::vector<float> out = Mix(6);
-    const std::vector<float> both = {0.0f, 0.02f, 0.04f, 0.06f, 0.0f, 0.01f};  // the second voice has stopped at 4
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], both[i], 1e-6f) << "frame " << i;
+    const std::vector<float> both = {0, 2, 4, 6, 0, 1};  // steps; the second voice has stopped at 4
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], both[i] * kStep) << "frame " << i;
     EXPECT_TRUE(mixer.IsPlaying(1));
     EXPECT_FALSE(mixer.IsPlaying(2));
 }
@@ -84,7 +90,7 @@ TEST_F(Mixer, AdvanceMovesVoicesOnLikeMixing) {
     mixer.Start(2, Ramp(10), {}, 1.0f, false, false);
     mixer.Advance(13);
     EXPECT_FALSE(mixer.IsPlaying(2));
-    EXPECT_NEAR(Mix(1)[0], 0.03f, 1e-6f);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 3 * kStep);
 }
 
 TEST_F(Mixer, AClipAtAnotherRateKeepsItsDuration) {
@@ -98,8 +104,8 @@ TEST_F(Mixer, AClipAtAnotherRateKeepsItsDuration) {
 }
 
 TEST_F(Mixer, OverlappingOneShotsSumAndLoudSumsStayInsideFullScale) {
-    mixer.Start(1, Flat(0.2f, 100), {}, 1.0f, false, true);
-    mixer.Start(1, Flat(0.3f, 100), {}, 1.0f, false, true);
+    mixer.Start(1, Flat(0.125f, 100), {}, 1.0f, false, true);
+    mixer.Start(1, Flat(0.375f, 100), {}, 1.0f, false, true);
     EXPECT_FLOAT_EQ(Mix(1)[0], 0.5f);
 
     for (int i = 0; i < 6; ++i) mixer.Start(1, Flat(-0.9f, 100), {}, 1.0f, false, true);
@@ -129,7 +135,7 @@ TEST_F(Mixer, PausedIsSilentAndEveryVoiceStandsStill) {
     mixer.Advance(50);
     EXPECT_TRUE(mixer.IsPlaying(1));
     mixer.SetPaused(false);
-    EXPECT_NEAR(Mix(1)[0], 0.03f, 1e-6f);
+    EXPECT_FLOAT_EQ(Mix(1)[0], 3 * kStep);
 }
 
 TEST_F(Mixer, StopMainKeepsTheOneShotsOfTheSourceAndStopAllEndsThem) {
@@ -141,6 +147,27 @@ TEST_F(Mixer, StopMainKeepsTheOneShotsOfTheSourceAndStopAllEndsThem) {
     mixer.StopAll(1);
     EXPECT_FALSE(mixer.IsPlaying(1));
     EXPECT_FLOAT_EQ(Mix(1)[0], 0.25f);
+}
+
+TEST(AudioClip, KeepsSamplesInSixteenBitsAndClipsLoudOnes) {
+    struct Case {
+        float given;
+        float kept;
+    };
+    const float lsb = 1.0f / engine::AudioClip::kFullScale;
+    const std::vector<Case> cases = {
+        {0.0f, 0.0f},      {0.5f, 0.5f},         {-0.25f, -0.25f},  {-1.0f, -1.0f},   {0.3f, 0.3f},
+        {1.0f, 1.0f - lsb}, {3.0f, 1.0f - lsb},  {-7.0f, -1.0f},    {0.4f * lsb, 0.0f}, {0.6f * lsb, lsb},
+    };
+    std::vector<float> given;
+    for (const Case& c : cases) given.push_back(c.given);
+    engine::AudioClip clip;
+    clip.SetSamples(given);
+    ASSERT_EQ(clip.samples.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_NEAR(clip.Sample(i), cases[i].kept, lsb / 2) << cases[i].given;
+    }
+    EXPECT_THROW(clip.Sample(cases.size()), std::out_of_range);
 }
 
 }  // namespace

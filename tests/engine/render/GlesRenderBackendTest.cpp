@@ -1,6 +1,8 @@
 #include "engine/render/GlesRenderBackend.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,11 +43,18 @@ protected:
         std::string error;
         window = engine::SdlWindow::Open({"render test", kWidth, kHeight, false, false}, error);
         ASSERT_NE(window, nullptr) << "no window with OpenGL ES 3.0: " << error;
+        Start();
+    }
+
+    // A fresh engine and back-end on the window, with no objects but the camera.
+    void Start(const std::filesystem::path& shaderCache = {}) {
+        engine.reset();
         engine = std::make_unique<engine::Engine>();
         engine->AddSystem(std::make_unique<engine::InputSystem>());
-        auto backend = std::make_unique<engine::GlesRenderBackend>();
+        auto backend = std::make_unique<engine::GlesRenderBackend>(shaderCache);
         gles = backend.get();
         renderer = &engine->AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        renderer->SetScreenSize(kWidth, kHeight);  // the window tells only the first engine
         GameObject& eye = engine->CreateObject("Camera");
         eye.SetTag("MainCamera");
         camera = &eye.AddComponent<engine::Camera>();
@@ -251,6 +260,58 @@ TEST_F(GlesRenderBackendTest, TexturesFollowTheirVersion) {
     EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(0, 255, 0));
 }
 
+// A picture that can paint itself is painted when first drawn, gives its pixels back once
+// uploaded, and is painted again when it must be uploaded anew.
+TEST_F(GlesRenderBackendTest, TexturesThatPaintThemselvesArePaintedWhenDrawnAndLetTheirPixelsGo) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 1;
+    texture->smooth = false;
+    int paints = 0;
+    std::uint8_t green = 0;
+    texture->paint = [&] {
+        ++paints;
+        return std::vector<std::uint8_t>{255, green, 0, 255, 0, green, 255, 255};
+    };
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    painted->mainTexture = texture;
+    GameObject& piece = Piece({0, 0, 3}, glm::vec3(2), painted, engine::Meshes::Quad());
+    piece.SetActive(false);
+    Draw();
+    EXPECT_EQ(paints, 0) << "nothing drew it yet";
+
+    piece.SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(255, 0, 0));
+        EXPECT_EQ(AtWorld({0.5f, 0, 3}), glm::ivec3(0, 0, 255));
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(texture->pixels.empty());
+
+    green = 255;
+    ++texture->version;
+    Draw();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(AtWorld({-0.5f, 0, 3}), glm::ivec3(255, 255, 0));
+    EXPECT_TRUE(texture->pixels.empty());
+}
+
+// A painter that gives pixels of the wrong size leaves the picture plain white, as a
+// texture holding such pixels does.
+TEST_F(GlesRenderBackendTest, APainterOfTheWrongSizeDrawsPlainWhite) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 2;
+    texture->paint = [] { return std::vector<std::uint8_t>{255, 0, 0, 255}; };
+    const MaterialPtr painted = Flat(glm::vec4(1));
+    painted->mainTexture = texture;
+    Piece({0, 0, 3}, glm::vec3(2), painted, engine::Meshes::Quad());
+    Draw();
+    EXPECT_EQ(AtWorld({0, 0, 3}), glm::ivec3(255, 255, 255));
+    EXPECT_EQ(gles->textureCount(), 0u);
+}
+
 // A fine black and white check seen far away blends to grey through its smaller levels.
 TEST_F(GlesRenderBackendTest, SmoothTexturesSeenSmallShowTheirAverage) {
     auto texture = std::make_shared<engine::Texture>();
@@ -284,6 +345,77 @@ TEST_F(GlesRenderBackendTest, TexturesNoLongerHeldAnywhereAreFreedSoon) {
         EXPECT_EQ(AtWorld({0, 0, 3}), glm::ivec3(picture, 0, 0));
     }
     EXPECT_LE(gles->textureCount(), held + 30) << "only the last few pictures may wait to be freed";
+}
+
+// Programs are kept in the cache folder once built; a later back-end loads them from it and
+// draws the same picture, and one whose files are damaged builds them again and mends them.
+TEST_F(GlesRenderBackendTest, ProgramsFromTheShaderCacheDrawTheSamePicture) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "lanedash_shader_cache_test";
+    std::filesystem::remove_all(folder);
+    const engine::RenderSettings look = engine::RenderSettings::current();
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 1;
+    texture->smooth = false;
+    texture->pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+    const auto scene = [&](bool fog) {
+        engine::RenderSettings::current().fog = fog;
+        engine::RenderSettings::current().fogStartDistance = 2.0f;
+        engine::RenderSettings::current().fogEndDistance = 40.0f;
+        const MaterialPtr painted = Flat(glm::vec4(1), true);
+        painted->mainTexture = texture;
+        Piece({-1, 0, 5}, glm::vec3(1.5f), painted, engine::Meshes::Quad());
+        Piece({1, 0, 8}, glm::vec3(1), Flat({0.2f, 0.8f, 0.3f, 1.0f}, true));
+        Piece({0, -1, 12}, glm::vec3(3, 0.2f, 3), Flat({0.9f, 0.5f, 0.1f, 1.0f}));
+        Draw();
+        return pixels;
+    };
+    const struct {
+        const char* name;
+        void (*damage)(const std::filesystem::path& file);
+    } damages[] = {
+        {"cut short", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"one byte changed",
+         [](const std::filesystem::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) - 3));
+             bytes.put('\x5a');
+         }},
+        {"empty", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc); }},
+        {"a format the driver does not know",  // whole and checked, so only the driver refuses it
+         [](const std::filesystem::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4);
+             const char format[4] = {0x11, 0x22, 0x33, 0x44};
+             bytes.write(format, sizeof format);
+         }},
+    };
+    for (const bool fog : {false, true}) {
+        SCOPED_TRACE(fog ? "fogged" : "clear");
+        std::filesystem::remove_all(folder);
+        Start(folder);
+        const std::vector<std::uint8_t> compiled = scene(fog);
+        EXPECT_EQ(gles->cachedPrograms(), 0u);
+        const auto files = static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+        EXPECT_EQ(files, 4u) << "the interface program and three scene programs: lit and textured, lit, flat";
+
+        Start(folder);
+        EXPECT_EQ(scene(fog), compiled);
+        EXPECT_EQ(gles->cachedPrograms(), files);
+
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(damage.name);
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) damage.damage(entry.path());
+            Start(folder);
+            EXPECT_EQ(scene(fog), compiled);
+            EXPECT_EQ(gles->cachedPrograms(), 0u);
+            Start(folder);
+            EXPECT_EQ(scene(fog), compiled);
+            EXPECT_EQ(gles->cachedPrograms(), files) << "built again and stored whole";
+        }
+    }
+    engine::RenderSettings::current() = look;
+    std::filesystem::remove_all(folder);
 }
 
 class Panel : public engine::ScreenOverlay {

@@ -1,8 +1,11 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/ui/FontRasterizer.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace {
@@ -66,6 +69,30 @@ TEST_F(TextTest, ThePictureIsKeptUntilTheTextOrItsLookChanges) {
 
     label.text.clear();
     EXPECT_TRUE(Quads().empty());
+}
+
+// The back-end lets a drawn text's pixels go and asks for them again when it must upload
+// the picture anew, so painting has to give back exactly the first picture.
+TEST_F(TextTest, ThePicturePaintsItselfAgainTheSameWhileTheRasteriserLives) {
+    const struct {
+        const char* text;
+        int size;
+        bool bold;
+        engine::TextAnchor alignment;
+    } cases[] = {{"Lane Dash 123", 48, false, engine::TextAnchor::MiddleCenter},
+                 {"two\nlines", 30, true, engine::TextAnchor::UpperRight}};
+    auto fonts = std::make_unique<engine::FontRasterizer>();
+    std::vector<engine::TexturePtr> pictures;
+    for (const auto& c : cases) {
+        const engine::TexturePtr picture = fonts->Render(c.text, c.size, c.bold, c.alignment);
+        ASSERT_NE(picture, nullptr) << c.text;
+        ASSERT_TRUE(picture->paint);
+        EXPECT_EQ(picture->paint(), picture->pixels) << c.text;
+        pictures.push_back(picture);
+    }
+    EXPECT_NE(pictures[0]->paint(), pictures[1]->paint());
+    fonts.reset();
+    for (const engine::TexturePtr& picture : pictures) EXPECT_TRUE(picture->paint().empty());
 }
 
 TEST_F(TextTest, AlignmentPlacesThePictureInsideItsRect) {

@@ -42,7 +42,7 @@ protected:
         std::vector<float> sum(frames, 0.0f);
         for (const Part& part : parts) {
             for (std::size_t i = 0; i < frames && part.from + i < part.clip->samples.size(); ++i) {
-                sum[i] += part.clip->samples.at(part.from + i) * part.source->volume;
+                sum[i] += part.clip->Sample(part.from + i) * part.source->volume;
             }
         }
         std::transform(sum.begin(), sum.end(), sum.begin(), engine::Mixer::Limit);
