@@ -198,19 +198,16 @@ void AddSimplerRoundBody(MeshBuilder& b, int rings, int segments) {
     b.SetSimpler(Make(evenRings, fewerSegments), OutlineExactUpTo(depth));
 }
 
-MeshPtr MakeSphere(int rings, int segments) {
-    MeshBuilder b("Sphere");
-    BuildRoundBody(b, rings, segments, 0.0f);
-    AddSimplerRoundBody<&Meshes::Sphere>(b, rings, segments);
+template <MeshPtr (*Self)(int, int)>
+MeshPtr MakeRoundBody(const char* name, int rings, int segments, float stretch) {
+    MeshBuilder b(name);
+    BuildRoundBody(b, rings, segments, stretch);
+    AddSimplerRoundBody<Self>(b, rings, segments);
     return b.Finish();
 }
 
-MeshPtr MakeCapsule(int rings, int segments) {
-    MeshBuilder b("Capsule");
-    BuildRoundBody(b, rings, segments, 0.5f);
-    AddSimplerRoundBody<&Meshes::Capsule>(b, rings, segments);
-    return b.Finish();
-}
+MeshPtr MakeSphere(int rings, int segments) { return MakeRoundBody<&Meshes::Sphere>("Sphere", rings, segments, 0.0f); }
+MeshPtr MakeCapsule(int rings, int segments) { return MakeRoundBody<&Meshes::Capsule>("Capsule", rings, segments, 0.5f); }
 
 MeshPtr MakeRamp() {
     MeshBuilder b("Ramp");
