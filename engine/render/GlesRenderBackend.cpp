@@ -83,7 +83,7 @@ uniform sampler2D uTexture;
 #endif
 #ifdef FOG
 in float vDistance;
-uniform vec2 uFogRange;
+uniform vec2 uFogEnd;  // where the fog is whole, and one over the length it thickens over
 uniform vec3 uFogColor;
 #endif
 out vec4 fragColor;
@@ -93,7 +93,7 @@ void main() {
     fragColor *= texture(uTexture, vUv);
 #endif
 #ifdef FOG
-    float clear = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    float clear = clamp((uFogEnd.x - vDistance) * uFogEnd.y, 0.0, 1.0);
     fragColor.rgb = mix(uFogColor, fragColor.rgb, clear);
 #endif
 }
@@ -256,7 +256,7 @@ public:
           color(program_["uColor"]), lightDirection(program_["uLightDirection"]),
           lightColor(program_["uLightColor"]), ambient(program_["uAmbient"]),
           textureScale(program_["uTextureScale"]), texture(program_["uTexture"]),
-          fogRange(program_["uFogRange"]), fogColor(program_["uFogColor"]) {}
+          fogEnd(program_["uFogEnd"]), fogColor(program_["uFogColor"]) {}
 
     bool cached() const { return program_.cached(); }
 
@@ -270,7 +270,8 @@ public:
         glUniform3fv(lightDirection, 1, glm::value_ptr(glm::normalize(frame.lightDirection)));
         glUniform3fv(lightColor, 1, glm::value_ptr(frame.lightColor));
         glUniform3fv(ambient, 1, glm::value_ptr(frame.ambientColor));
-        glUniform2f(fogRange, frame.fogStart, frame.fogEnd);
+        // Worked out once here rather than for every pixel.
+        glUniform2f(fogEnd, frame.fogEnd, 1.0f / std::max(frame.fogEnd - frame.fogStart, 1e-4f));
         glUniform3fv(fogColor, 1, glm::value_ptr(frame.fogColor));
         glUniform1i(texture, 0);
     }
@@ -288,7 +289,7 @@ private:
     std::uint64_t frameSet_ = 0;
 
 public:
-    const GLint view, projection, bend, color, lightDirection, lightColor, ambient, textureScale, texture, fogRange,
+    const GLint view, projection, bend, color, lightDirection, lightColor, ambient, textureScale, texture, fogEnd,
         fogColor;
 };
 

@@ -26,6 +26,11 @@ struct Mesh {
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
     ResourceId id;
+    // The same shape with fewer triangles, drawn instead while the shape's radius on screen
+    // is at most `simplerUpToPixels`: up to there its outline stays within half a pixel of
+    // the true shape. Null when there is none.
+    std::shared_ptr<const Mesh> simpler;
+    float simplerUpToPixels = 0.0f;
 
     // Sets the bounds around the vertices (zero for no vertices); call after changing them.
     void ComputeBounds();
@@ -34,6 +39,7 @@ struct Mesh {
 using MeshPtr = std::shared_ptr<const Mesh>;
 
 // Procedural shapes, centred on the origin and one unit across unless said otherwise.
+// Round ones come with simpler versions of themselves for when they are seen small.
 namespace Meshes {
 MeshPtr Box();
 MeshPtr Plane();                        // on y = 0, facing up

@@ -51,6 +51,11 @@ public:
              Add(centre + right + top, normal, {1, 0}), Add(centre - right + top, normal, {0, 0}));
     }
 
+    void SetSimpler(MeshPtr simpler, float upToPixels) {
+        mesh_->simpler = std::move(simpler);
+        mesh_->simplerUpToPixels = upToPixels;
+    }
+
     MeshPtr Finish() {
         mesh_->ComputeBounds();
         return mesh_;
@@ -94,6 +99,19 @@ MeshPtr MakeQuad() {
     return b.Finish();
 }
 
+// The largest radius on screen, in pixels, at which a round outline whose flattest facet
+// lies `depth` radii inside the true curve stays within half a pixel of it.
+float OutlineExactUpTo(float depth) { return 0.5f / depth; }
+
+// How deep the flattest facet lies between straight steps of the given angles, in radii.
+float FacetDepth(float step) { return 1.0f - std::cos(step * 0.5f); }
+float FacetDepth(float step, float crossStep) { return 1.0f - std::cos(step * 0.5f) * std::cos(crossStep * 0.5f); }
+
+// Each simpler version of a round shape has about a quarter fewer steps around, down to
+// where a polygon would no longer pass for round.
+constexpr int kFewestSegments = 6;
+int FewerSegments(int segments) { return segments * 3 / 4; }
+
 // A point on the unit circle in the xz plane; angles grow to the right seen from outside.
 glm::vec3 Around(int step, int steps) {
     const float a = 2.0f * kPi * static_cast<float>(step) / static_cast<float>(steps);
@@ -127,15 +145,17 @@ MeshPtr MakeCylinder(int segments) {
     }
     Cap(b, 0.5f, segments);
     Cap(b, -0.5f, segments);
+    if (const int fewer = FewerSegments(segments); fewer >= kFewestSegments) {
+        b.SetSimpler(Meshes::Cylinder(fewer), OutlineExactUpTo(FacetDepth(2.0f * kPi / static_cast<float>(fewer))));
+    }
     return b.Finish();
 }
 
 // Rows of a sphere of radius 0.5 from the top pole to the bottom one. The rows of the
 // upper half are raised by `stretch`, the lower half lowered, which makes a capsule.
-MeshPtr MakeRoundBody(const char* name, int rings, int segments, float stretch) {
+void BuildRoundBody(MeshBuilder& b, int rings, int segments, float stretch) {
     rings = std::max(rings + rings % 2, 2);  // even, so the equator is a row
     segments = std::max(segments, 3);
-    MeshBuilder b(name);
     const float halfHeight = 0.5f + stretch;
     std::vector<std::uint32_t> previous, row;
     int previousRing = -1;
@@ -164,11 +184,30 @@ MeshPtr MakeRoundBody(const char* name, int rings, int segments, float stretch) 
     for (int ring = 0; ring <= rings / 2; ++ring) addRow(ring, stretch);
     // A capsule repeats the equator lowered: the quads between the two form its straight side.
     for (int ring = stretch > 0.0f ? rings / 2 : rings / 2 + 1; ring <= rings; ++ring) addRow(ring, -stretch);
+}
+
+// A sphere or capsule with the same stretch and fewer rings and segments, when that still
+// passes for round. Its facets span a step between rings and a step around.
+template <MeshPtr (*Make)(int, int)>
+void AddSimplerRoundBody(MeshBuilder& b, int rings, int segments) {
+    const int fewerRings = FewerSegments(rings);
+    const int fewerSegments = FewerSegments(segments);
+    if (fewerSegments < kFewestSegments || fewerRings < kFewestSegments / 2) return;
+    const int evenRings = fewerRings + fewerRings % 2;
+    const float depth = FacetDepth(kPi / static_cast<float>(evenRings), 2.0f * kPi / static_cast<float>(fewerSegments));
+    b.SetSimpler(Make(evenRings, fewerSegments), OutlineExactUpTo(depth));
+}
+
+template <MeshPtr (*Self)(int, int)>
+MeshPtr MakeRoundBody(const char* name, int rings, int segments, float stretch) {
+    MeshBuilder b(name);
+    BuildRoundBody(b, rings, segments, stretch);
+    AddSimplerRoundBody<Self>(b, rings, segments);
     return b.Finish();
 }
 
-MeshPtr MakeSphere(int rings, int segments) { return MakeRoundBody("Sphere", rings, segments, 0.0f); }
-MeshPtr MakeCapsule(int rings, int segments) { return MakeRoundBody("Capsule", rings, segments, 0.5f); }
+MeshPtr MakeSphere(int rings, int segments) { return MakeRoundBody<&Meshes::Sphere>("Sphere", rings, segments, 0.0f); }
+MeshPtr MakeCapsule(int rings, int segments) { return MakeRoundBody<&Meshes::Capsule>("Capsule", rings, segments, 0.5f); }
 
 MeshPtr MakeRamp() {
     MeshBuilder b("Ramp");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -25,10 +26,13 @@ bool LayerShown(const Camera& camera, const GameObject& object) {
 // The camera's view volume in its own space, for testing bounding spheres.
 class ViewVolume {
 public:
-    ViewVolume(const Camera& camera, float aspect)
+    ViewVolume(const Camera& camera, float aspect, int screenHeight)
         : near_(camera.nearClipPlane), far_(camera.farClipPlane) {
         const float tanY = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
         const float tanX = tanY * aspect;
+        // Towards the corners the view stretches shapes, by up to this much.
+        const float cornerStretch = std::sqrt(1.0f + tanX * tanX + tanY * tanY);
+        pixelsPerUnitAtUnitDepth_ = cornerStretch * static_cast<float>(screenHeight) * 0.5f / tanY;
         // Unit normals of the four side planes, pointing out of the volume.
         side_[0] = glm::normalize(glm::vec3(1, 0, -tanX));
         side_[1] = glm::normalize(glm::vec3(-1, 0, -tanX));
@@ -41,9 +45,15 @@ public:
         return std::none_of(side_, side_ + 4, [&](const glm::vec3& n) { return glm::dot(n, centre) > radius; });
     }
 
+    // How many pixels a length seen at this depth covers on screen, at most.
+    float PixelsAcross(float length, float depth) const {
+        return depth > near_ ? length * pixelsPerUnitAtUnitDepth_ / depth : std::numeric_limits<float>::infinity();
+    }
+
 private:
     float near_;
     float far_;
+    float pixelsPerUnitAtUnitDepth_;
     glm::vec3 side_[4];
 };
 
@@ -52,6 +62,18 @@ private:
 bool FullyFogged(const FrameSetup& frame, const glm::vec3& centre, float radius) {
     return frame.fog && glm::vec3(frame.fogColor) == glm::vec3(frame.clearColor) &&
            glm::length(centre) - radius > frame.fogEnd;
+}
+
+// The simplest version of the mesh that still looks the same at its size on screen.
+const Mesh& SimplestLookingTheSame(const Mesh& mesh, const glm::mat4& model, const ViewVolume& volume, float depth) {
+    if (!mesh.simpler) return mesh;
+    const glm::vec3 halfSize = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+    const float radius = std::max({halfSize.x * glm::length(glm::vec3(model[0])), halfSize.y * glm::length(glm::vec3(model[1])),
+                                   halfSize.z * glm::length(glm::vec3(model[2]))});
+    const float pixels = volume.PixelsAcross(radius, depth);
+    const Mesh* chosen = &mesh;
+    while (chosen->simpler && pixels <= chosen->simplerUpToPixels) chosen = chosen->simpler.get();
+    return *chosen;
 }
 
 }  // namespace
@@ -154,7 +176,7 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
-    const ViewVolume volume(camera, static_cast<float>(width_) / static_cast<float>(height_));
+    const ViewVolume volume(camera, static_cast<float>(width_) / static_cast<float>(height_), height_);
     for (MeshRenderer* renderer : renderers_) {
         renderer->visible_ = false;
         if (!renderer->mesh || !renderer->material || !LayerShown(camera, renderer->gameObject())) continue;
@@ -172,7 +194,7 @@ void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
         radius += glm::length(bend) * (2.0f * std::abs(depth) * radius + radius * radius);
         if (!volume.Touches(centre, radius) || FullyFogged(frame, centre, radius)) continue;
         renderer->visible_ = true;
-        BatchFor(mesh, *renderer->material).instances.push_back({centre.z, model});
+        BatchFor(SimplestLookingTheSame(mesh, model, volume, depth), *renderer->material).instances.push_back({centre.z, model});
     }
 }
 

@@ -188,6 +188,55 @@ TEST_F(GlesRenderBackendTest, DrawsHundredsOfInstancesInOneCall) {
     }
 }
 
+// Round shapes far away are drawn with fewer triangles and look as they would with all of them.
+TEST_F(GlesRenderBackendTest, RoundShapesSeenSmallLookTheSameWithFewerTriangles) {
+    const auto withoutSimpler = [](const engine::MeshPtr& mesh) {
+        auto copy = std::make_shared<engine::Mesh>(*mesh);
+        copy->simpler = nullptr;
+        return engine::MeshPtr(copy);
+    };
+    const struct {
+        engine::MeshPtr mesh;
+        glm::vec3 scale;
+        glm::vec3 turn;
+    } kinds[] = {{engine::Meshes::Sphere(), glm::vec3(1.0f), glm::vec3(0.0f)},
+                 {engine::Meshes::Cylinder(20), {1.1f, 0.16f, 1.1f}, {90.0f, 0.0f, 0.0f}},
+                 {engine::Meshes::Capsule(), glm::vec3(0.6f), {0.0f, 0.0f, 70.0f}}};
+    const MaterialPtr gold = Flat({1.0f, 0.75f, 0.1f, 1}, true);
+    std::vector<engine::MeshRenderer*> pieces;
+    std::vector<engine::MeshPtr> finest;
+    for (int row = 0; row < 12; ++row) {
+        const float z = 6.0f + static_cast<float>(row * row) * 0.5f;
+        for (int column = 0; column < 3; ++column) {
+            const auto& kind = kinds[static_cast<std::size_t>((row + column) % 3)];
+            const float x = (static_cast<float>(column) - 1.0f) * z * 0.3f;
+            GameObject& object = Piece({x, 0.0f, z}, kind.scale, gold, kind.mesh);
+            object.transform().SetRotation(glm::quat(glm::radians(kind.turn)));
+            pieces.push_back(object.GetComponent<engine::MeshRenderer>().get());
+            finest.push_back(kind.mesh);
+        }
+    }
+    Draw();
+    const std::vector<std::uint8_t> simpler = pixels;
+    const long simplerTriangles = gles->triangles();
+    for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->mesh = withoutSimpler(finest[i]);
+    Draw();
+    EXPECT_LT(simplerTriangles, gles->triangles() * 3 / 4);
+    int shown = 0;
+    int different = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+            const glm::ivec3 full(pixels[i], pixels[i + 1], pixels[i + 2]);
+            const glm::ivec3 plain(simpler[i], simpler[i + 1], simpler[i + 2]);
+            shown += !Near(full, Bytes(kSky));
+            different += !Near(full, plain, 24);
+        }
+    }
+    EXPECT_GT(shown, 2000);
+    EXPECT_LT(different, shown / 100);
+}
+
 // Far more draws than go to the rasteriser at once: every one of them still lands, and
 // near shapes still hide the wall behind them.
 TEST_F(GlesRenderBackendTest, EveryDrawOfABusyFrameReachesThePicture) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -100,6 +101,65 @@ TEST(Meshes, SameShapeIsSharedAndDifferentShapesAreNot) {
     EXPECT_EQ(Meshes::Sphere(8, 16), Meshes::Sphere(8, 16));
     EXPECT_NE(Meshes::Sphere(8, 16), Meshes::Capsule(8, 16));
     EXPECT_NE(Meshes::Cylinder(8), Meshes::Cylinder(24));
+}
+
+// How far inside a radius-0.5 shape its flattest triangle lies: what its outline can miss.
+float DeepestFacet(const Mesh& mesh) {
+    // The round parts are centred on the axis: a sphere's at the origin, a capsule's ends
+    // where its straight side stops.
+    const float straight = mesh.boundsMax.y - 0.5f;
+    float nearest = 0.5f;
+    for (std::size_t t = 0; t < mesh.indices.size() / 3; ++t) {
+        const glm::vec3 inward = glm::normalize(InwardArea(mesh, t));
+        if (std::abs(inward.y) > 0.99f) continue;  // a cylinder's flat ends are meant to be flat
+        const glm::vec3& corner = mesh.vertices[mesh.indices[t * 3]].position;
+        const glm::vec3 centre(0.0f, std::clamp(corner.y, -straight, straight), 0.0f);
+        nearest = std::min(nearest, std::abs(glm::dot(inward, corner - centre)));
+    }
+    return 0.5f - nearest;
+}
+
+struct RoundCase {
+    std::string name;
+    MeshPtr (*make)();
+};
+
+MeshPtr Coin() { return Meshes::Cylinder(20); }
+
+class MeshesSimpler : public testing::TestWithParam<RoundCase> {};
+
+// Every simpler version is the same shape with fewer triangles, and where it is drawn
+// instead, its outline misses the true one by at most half a pixel.
+TEST_P(MeshesSimpler, LookTheSameWhereTheyAreDrawn) {
+    const MeshPtr finest = GetParam().make();
+    int levels = 0;
+    for (const Mesh* level = finest.get(); level->simpler; level = level->simpler.get(), ++levels) {
+        const Mesh& simpler = *level->simpler;
+        EXPECT_EQ(simpler.name, level->name);
+        EXPECT_LT(simpler.indices.size(), level->indices.size());
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(simpler.boundsMin[axis], finest->boundsMin[axis], 0.1f);
+            EXPECT_NEAR(simpler.boundsMax[axis], finest->boundsMax[axis], 0.1f);
+        }
+        if (simpler.simpler) {
+            EXPECT_LT(simpler.simplerUpToPixels, level->simplerUpToPixels);
+        }
+        const float missedPixels = DeepestFacet(simpler) / 0.5f * level->simplerUpToPixels;
+        EXPECT_LE(missedPixels, 0.5f + 1e-3f) << "level " << levels + 1;
+        EXPECT_GT(missedPixels, 0.3f) << "level " << levels + 1 << " could be drawn at larger sizes";
+    }
+    EXPECT_GE(levels, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Round, MeshesSimpler,
+                         testing::Values(RoundCase{"Coin", &Coin}, RoundCase{"Cylinder", &Cylinder},
+                                         RoundCase{"Sphere", &Sphere}, RoundCase{"Capsule", &Capsule}),
+                         [](const testing::TestParamInfo<RoundCase>& param) { return param.param.name; });
+
+TEST(Meshes, FlatSidedShapesHaveNothingSimpler) {
+    for (const MeshPtr& mesh : {Meshes::Box(), Meshes::Plane(), Meshes::Quad(), Meshes::Ramp(), Meshes::Cylinder(6)}) {
+        EXPECT_EQ(mesh->simpler, nullptr) << mesh->name;
+    }
 }
 
 TEST(Mesh, ComputeBoundsEnclosesTheVerticesAndIsZeroWhenEmpty) {

@@ -199,16 +199,57 @@ TEST_F(RenderSystemTest, DrawsEachMeshAndMaterialPairOnceWithAllItsInstances) {
 TEST_F(RenderSystemTest, SolidBatchesGoOutNearestFirst) {
     const MaterialPtr red = NewMaterial("Red");
     const MeshPtr box = engine::Meshes::Box();
-    const MeshPtr ball = engine::Meshes::Sphere();
+    const MeshPtr ramp = engine::Meshes::Ramp();
     Piece({0, 0, 60}, box, red);
-    Piece({0, 0, 30}, ball, plain);
+    Piece({0, 0, 30}, ramp, plain);
     Piece({0, 0, 45}, box, plain);
     Piece({1, 0, 8}, box, red);  // brings the far red boxes forward with it
     Frame();
     std::vector<std::pair<const engine::Mesh*, const engine::Material*>> order;
     for (const auto& d : null->draws()) order.emplace_back(d.mesh, d.material);
     EXPECT_EQ(order, (std::vector<std::pair<const engine::Mesh*, const engine::Material*>>{
-                         {box.get(), red.get()}, {ball.get(), plain.get()}, {box.get(), plain.get()}}));
+                         {box.get(), red.get()}, {ramp.get(), plain.get()}, {box.get(), plain.get()}}));
+}
+
+// How many times simpler than `finest` the drawn mesh is: 0 for `finest` itself, -1 for none of its versions.
+int SimplerBy(const engine::Mesh* drawn, const engine::Mesh& finest) {
+    int steps = 0;
+    for (const engine::Mesh* level = &finest; level; level = level->simpler.get(), ++steps) {
+        if (level == drawn) return steps;
+    }
+    return -1;
+}
+
+// A round shape seen small is drawn with a simpler version of itself, chosen by its widest
+// side's size in pixels: by its distance, its scale and the screen's height.
+TEST_F(RenderSystemTest, RoundShapesSeenSmallAreDrawnSimpler) {
+    const MeshPtr ball = engine::Meshes::Sphere();
+    const MeshPtr coin = engine::Meshes::Cylinder(20);
+    const struct {
+        const char* name;
+        MeshPtr mesh;
+        float depth;
+        glm::vec3 scale;
+        int screenHeight;
+        int simplerBy;
+    } cases[] = {
+        {"near ball", ball, 5.0f, glm::vec3(1.0f), 960, 0},
+        {"far ball", ball, 90.0f, glm::vec3(1.0f), 960, 2},
+        {"far ball, twice the pixels", ball, 90.0f, glm::vec3(1.0f), 1920, 1},
+        {"far ball, twice the size", ball, 90.0f, glm::vec3(2.0f), 960, 1},
+        {"flat coin, by its face", coin, 60.0f, {1.1f, 0.16f, 1.1f}, 960, 2},
+        {"small coin", coin, 60.0f, glm::vec3(0.16f), 960, 4},
+    };
+    MeshRenderer& piece = Piece({0, 0, 0});
+    for (const auto& c : cases) {
+        renderer->SetScreenSize(c.screenHeight * 9 / 16, c.screenHeight);
+        piece.mesh = c.mesh;
+        piece.transform().SetPosition({0, 0, c.depth});
+        piece.transform().SetLocalScale(c.scale);
+        Frame();
+        ASSERT_EQ(null->draws().size(), 1u) << c.name;
+        EXPECT_EQ(SimplerBy(null->draws().front().mesh, *c.mesh), c.simplerBy) << c.name;
+    }
 }
 
 // Past the fog's end a shape is all fog: left out only where the fog has the sky's colour.
