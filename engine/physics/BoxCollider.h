@@ -19,8 +19,19 @@ public:
     Bounds bounds() const override;
 
 private:
+    // Most moves only translate: the box turned and scaled into world axes is kept, with the
+    // rotation and scale it was made for, and made again only when those or the box change.
+    struct Reach {
+        glm::mat3x4 linear{0.0f};  // the world matrix's first three columns
+        glm::vec3 offset{0.0f};    // from the object's position to the box's middle
+        glm::vec3 half{0.0f};      // half the size along each world axis
+        bool made = false;
+    };
+    const Reach& ReachFor(const glm::mat4& matrix) const;
+
     glm::vec3 center_{0.0f};
     glm::vec3 size_{1.0f};
+    mutable Reach reach_;
 };
 
 }  // namespace engine
