@@ -110,6 +110,7 @@ SweepAndPrune::SweeperId SweepAndPrune::AddSweeper(float low, float high) {
     }
     Sweeper& sweeper = sweepers_[id];
     sweeper.used = true;
+    sweeper.mayHaveLeft = false;
     sweeper.low = low;
     sweeper.high = high;
     sweeper.lowsAtOrBelowHigh = static_cast<std::size_t>(UpperBound<&Span::low>(lows_, high) - lows_.begin());
@@ -137,11 +138,14 @@ std::vector<SweepAndPrune::Candidate>& SweepAndPrune::Sweep(SweeperId id, float 
     sweeper.high = high;
     std::size_t& top = sweeper.lowsAtOrBelowHigh;
     while (top < lows_.size() && lows_[top].low <= high) Admit(sweeper, lows_[top++]);
-    for (; top > 0 && lows_[top - 1].low > high; --top) {}
+    for (; top > 0 && lows_[top - 1].low > high; --top) sweeper.mayHaveLeft = true;
     std::size_t& bottom = sweeper.highsBelowLow;
-    for (; bottom < highs_.size() && highs_[bottom].high < low; ++bottom) {}
+    for (; bottom < highs_.size() && highs_[bottom].high < low; ++bottom) sweeper.mayHaveLeft = true;
     while (bottom > 0 && highs_[bottom - 1].high >= low) Admit(sweeper, highs_[--bottom]);
-    std::erase_if(sweeper.candidates, [low, high](const Candidate& c) { return c.low > high || c.high < low; });
+    if (sweeper.mayHaveLeft) {
+        std::erase_if(sweeper.candidates, [low, high](const Candidate& c) { return c.low > high || c.high < low; });
+        sweeper.mayHaveLeft = false;
+    }
     return sweeper.candidates;
 }
 
@@ -155,6 +159,7 @@ void SweepAndPrune::Admit(Sweeper& sweeper, const Span& span) {
     if (it != list.end()) {
         it->low = span.low;
         it->high = span.high;
+        sweeper.mayHaveLeft = true;
     } else if (span.low <= sweeper.high && span.high >= sweeper.low) {
         list.push_back({span.id, span.low, span.high, false});
     }

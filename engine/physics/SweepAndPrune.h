@@ -56,6 +56,9 @@ private:
         std::size_t lowsAtOrBelowHigh = 0;  // cursor into lows_
         std::size_t highsBelowLow = 0;      // cursor into highs_
         std::vector<Candidate> candidates;
+        // Set when a candidate may no longer overlap: a cursor passed an end going inwards, or
+        // a candidate moved. Most sweeps of a body cross nothing, and skip the clean-up.
+        bool mayHaveLeft = false;
         bool used = false;
     };
 
