@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -50,6 +51,8 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     Proxy& proxy = proxies_[id];
     proxy.collider = &collider;
+    proxy.transform = &collider.transform();
+    proxy.box = dynamic_cast<const BoxCollider*>(&collider);
     proxy.controller = dynamic_cast<const CharacterController*>(&collider);
     proxy.ramp = dynamic_cast<const RampCollider*>(&collider);
     shapes_[id].body = FindBody(id);
@@ -122,6 +125,7 @@ void PhysicsWorld::ReadRoles(Id id) {
 
 Bounds PhysicsWorld::Reshape(Id id) {
     Proxy& proxy = proxies_[id];
+    if (proxy.box) return Sanitized(proxy.box->BoundsAt(proxy.transform->localToWorldMatrix()));
     if (proxy.controller) {
         proxy.capsule = proxy.controller->capsule();
         return Sanitized(proxy.capsule->bounds());
@@ -137,7 +141,7 @@ const Behaviour* PhysicsWorld::FindBody(Id id) {
     Proxy& proxy = proxies_[id];
     proxy.reattach = false;
     proxy.ancestors.clear();
-    const Transform* at = &proxy.collider->transform();
+    const Transform* at = proxy.transform;
     while (true) {
         if (const Behaviour* body = BodyOn(at->gameObject())) return body;
         Ref<Transform> parent = at->parent();
@@ -164,7 +168,7 @@ void PhysicsWorld::Reattach(Id id) {
 
 bool PhysicsWorld::SameAncestors(Id id) const {
     const Proxy& proxy = proxies_[id];
-    const Transform* at = &proxy.collider->transform();
+    const Transform* at = proxy.transform;
     for (const Ref<Transform>& expected : proxy.ancestors) {
         const Transform* parent = at->parent().get();
         if (!parent || parent != expected.get()) return false;
