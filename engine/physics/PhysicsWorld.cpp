@@ -32,6 +32,8 @@ const Behaviour* BodyOn(const GameObject& object) {
     return nullptr;
 }
 
+SweepAndPrune::Across AcrossOf(const Bounds& box) { return {box.min().x, box.max().x}; }
+
 // A collider of a controller's body hears contacts only while that controller detects them.
 bool Detects(const CharacterController* controller) { return !controller || controller->detectCollisions(); }
 
@@ -184,7 +186,7 @@ void PhysicsWorld::Place(Id id) {
         shape.sweeper = sweep_.AddSweeper(shape.box.min().z, shape.box.max().z);
         bodies_.push_back(id);
     } else {
-        sweep_.InsertStill(id, shape.box.min().z, shape.box.max().z);
+        sweep_.InsertStill(id, shape.box.min().z, shape.box.max().z, AcrossOf(shape.box));
     }
 }
 
@@ -235,7 +237,9 @@ void PhysicsWorld::Refresh(Id id) {
     const Bounds box = Reshape(id);
     Shape& shape = shapes_[id];
     if (box == shape.box) return;
-    if (!shape.body) sweep_.MoveStill(id, shape.box.min().z, shape.box.max().z, box.min().z, box.max().z);
+    if (!shape.body) {
+        sweep_.MoveStill(id, shape.box.min().z, shape.box.max().z, box.min().z, box.max().z, AcrossOf(box));
+    }
     shape.box = box;
 }
 
@@ -316,7 +320,9 @@ bool PhysicsWorld::ShapesTouch(Id a, Id b) const {
 void PhysicsWorld::TouchStills(Id id) {
     const Shape& body = shapes_[id];
     for (auto& candidate : sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z)) {
-        const bool now = CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
+        // Most candidates lie beside the body, in other lanes: settled without their shapes.
+        const bool across = candidate.across.left < body.box.max().x && body.box.min().x < candidate.across.right;
+        const bool now = across && CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
         if (now && !candidate.touching) entered_.push_back({HandleOf(id), HandleOf(candidate.still)});
         candidate.touching = now;
     }

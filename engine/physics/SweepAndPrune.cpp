@@ -45,23 +45,23 @@ void Replace(List& list, const Span& before, const Span& after) {
 
 }  // namespace
 
-void SweepAndPrune::InsertStill(Id id, float low, float high) {
-    const Span span{low, high, id};
+void SweepAndPrune::InsertStill(Id id, float low, float high, Across across) {
+    const Span span{low, high, id, across};
     Insert<&Span::low>(lows_, span);
     Insert<&Span::high>(highs_, span);
     Retell(nullptr, &span);
 }
 
-void SweepAndPrune::MoveStill(Id id, float oldLow, float oldHigh, float low, float high) {
-    const Span before{oldLow, oldHigh, id};
-    const Span after{low, high, id};
+void SweepAndPrune::MoveStill(Id id, float oldLow, float oldHigh, float low, float high, Across across) {
+    const Span before{oldLow, oldHigh, id, {}};
+    const Span after{low, high, id, across};
     Replace<&Span::low>(lows_, before, after);
     Replace<&Span::high>(highs_, before, after);
     Retell(&before, &after);
 }
 
 void SweepAndPrune::RemoveStill(Id id, float low, float high) {
-    const Span span{low, high, id};
+    const Span span{low, high, id, {}};
     lows_.erase(Find<&Span::low>(lows_, span));
     highs_.erase(Find<&Span::high>(highs_, span));
     Retell(&span, nullptr);
@@ -120,7 +120,7 @@ SweepAndPrune::SweeperId SweepAndPrune::AddSweeper(float low, float high) {
     // A new sweeper has no cursor to walk from; every collider starting below its top may reach it.
     sweeper.candidates.clear();
     for (std::size_t i = 0; i < sweeper.lowsAtOrBelowHigh; ++i) {
-        if (lows_[i].high >= low) sweeper.candidates.push_back({lows_[i].id, lows_[i].low, lows_[i].high, false});
+        if (lows_[i].high >= low) sweeper.candidates.push_back({lows_[i].id, lows_[i].low, lows_[i].high, lows_[i].across, false});
     }
     return id;
 }
@@ -159,9 +159,10 @@ void SweepAndPrune::Admit(Sweeper& sweeper, const Span& span) {
     if (it != list.end()) {
         it->low = span.low;
         it->high = span.high;
+        it->across = span.across;
         sweeper.mayHaveLeft = true;
     } else if (span.low <= sweeper.high && span.high >= sweeper.low) {
-        list.push_back({span.id, span.low, span.high, false});
+        list.push_back({span.id, span.low, span.high, span.across, false});
     }
 }
 
