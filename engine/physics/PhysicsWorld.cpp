@@ -215,8 +215,11 @@ void PhysicsWorld::DropPairs(Id id) {
 }
 
 void PhysicsWorld::ForgetBodyPairs(Id id) {
+    partnerCount_ -= proxies_[id].partners.size();
     proxies_[id].partners.clear();
-    for (Id body : bodies_) std::erase_if(proxies_[body].partners, [id](const Partner& p) { return p.other == id; });
+    for (Id body : bodies_) {
+        partnerCount_ -= std::erase_if(proxies_[body].partners, [id](const Partner& p) { return p.other == id; });
+    }
 }
 
 // --- movement ------------------------------------------------------------------------
@@ -344,6 +347,7 @@ void PhysicsWorld::TouchBodies() {
     // stamps are dropped at the end: a pair already listed touched in the step before.
     // Costs what touches, with no sorting of pairs.
     ++step_;
+    stamped_ = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];
         for (std::size_t j = i + 1; j < bodies_.size() && shapes_[bodies_[j]].box.min().z < a.box.max().z; ++j) {
@@ -352,16 +356,21 @@ void PhysicsWorld::TouchBodies() {
             if (Stamp(low, high)) entered_.push_back({HandleOf(low), HandleOf(high)});
         }
     }
+    // Most steps every listed pair touched again, and there is nothing to drop.
+    if (stamped_ == partnerCount_) return;
     for (Id body : bodies_) {
         std::erase_if(proxies_[body].partners, [this](const Partner& p) { return p.step != step_; });
     }
+    partnerCount_ = stamped_;
 }
 
 bool PhysicsWorld::Stamp(Id low, Id high) {
     auto& partners = proxies_[low].partners;
     const auto found = std::find_if(partners.begin(), partners.end(), [high](const Partner& p) { return p.other == high; });
+    ++stamped_;
     if (found == partners.end()) {
         partners.push_back({high, step_});
+        ++partnerCount_;
         return true;
     }
     found->step = step_;

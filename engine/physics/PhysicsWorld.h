@@ -151,6 +151,8 @@ private:
     std::vector<Id> flushing_;
     std::vector<Id> bodies_;  // sorted by the low z of their boxes at the last step
     std::uint64_t step_ = 0;  // counts the steps, to stamp the touching body pairs
+    std::size_t partnerCount_ = 0;  // in all the bodies' partner lists
+    std::size_t stamped_ = 0;       // of those, stamped in this step
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;

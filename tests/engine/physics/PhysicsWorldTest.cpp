@@ -111,6 +111,28 @@ TEST_F(PhysicsWorld, PairFiresOncePerOverlapAndAgainAfterSeparating) {
 
 // Two moving bodies keep their contact from step to step like a body and a still trigger: a
 // runner with two magnet coins on it, one of which flies off and comes back.
+// The pairs kept from the step before are dropped only when some did not touch again; a pair
+// starting in the step another parts must not hide that one.
+TEST_F(PhysicsWorld, BodyPairPartingAsAnotherStartsFiresAgainOnReturn) {
+    GameObject& runner = Body({0, 0, 0});
+    const auto magnet = [&](float z) -> GameObject& {
+        GameObject& coin = Place("magnet", {0, 0, z});
+        coin.AddComponent<engine::Rigidbody>();
+        AddBox(coin, glm::vec3(1.0f), true);
+        return coin;
+    };
+    GameObject& first = magnet(0.2f);
+    GameObject& second = magnet(10.0f);
+    Frames();
+    first.transform().SetPosition({0, 0, 20});
+    second.transform().SetPosition({0, 0, 0.3f});
+    Frames();
+    first.transform().SetPosition({0, 0, 0.2f});
+    Frames();
+    const std::vector<const engine::Collider*> expected = {ColliderOf(first), ColliderOf(second), ColliderOf(first)};
+    EXPECT_EQ(Heard(runner).heard, expected);
+}
+
 TEST_F(PhysicsWorld, BodyPairsFireOncePerOverlapAndAgainAfterSeparating) {
     GameObject& runner = Body({0, 0, 0});
     const auto magnet = [&](float z) -> GameObject& {
