@@ -41,12 +41,19 @@ public:
     Bounds Transformed(const glm::mat4& matrix) const { return Carried(center(), size(), matrix); }
     // The same for the box of this center and size, without building it first.
     static Bounds Carried(const glm::vec3& center, const glm::vec3& size, const glm::mat4& matrix) {
-        // Each new extent is the sum of the half sizes projected onto that axis.
-        const glm::vec3 half = Abs(size) * 0.5f;
-        const glm::vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
-        const glm::vec3 reach = Abs(x) * half.x + Abs(y) * half.y + Abs(z) * half.z;
-        const glm::vec3 middle = (x * center.x + y * center.y) + (z * center.z + glm::vec3(matrix[3]));
+        const glm::vec3 middle = TurnedCenter(center, matrix) + glm::vec3(matrix[3]);
+        const glm::vec3 reach = TurnedHalf(size, matrix);
         return FromMinMax(middle - reach, middle + reach);
+    }
+    // The parts of Carried that the matrix's translation leaves alone: the center turned and
+    // scaled, and the half sizes projected onto each axis.
+    static glm::vec3 TurnedCenter(const glm::vec3& center, const glm::mat4& matrix) {
+        return (glm::vec3(matrix[0]) * center.x + glm::vec3(matrix[1]) * center.y) + glm::vec3(matrix[2]) * center.z;
+    }
+    static glm::vec3 TurnedHalf(const glm::vec3& size, const glm::mat4& matrix) {
+        const glm::vec3 half = Abs(size) * 0.5f;
+        return Abs(glm::vec3(matrix[0])) * half.x + Abs(glm::vec3(matrix[1])) * half.y +
+               Abs(glm::vec3(matrix[2])) * half.z;
     }
 
     friend bool operator==(const Bounds&, const Bounds&) = default;

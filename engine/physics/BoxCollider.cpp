@@ -1,19 +1,24 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 
 void BoxCollider::SetCenter(const glm::vec3& center) {
     center_ = center;
+    reach_.made = false;
     ShapeChanged();
 }
 
 void BoxCollider::SetSize(const glm::vec3& size) {
     size_ = size;
+    reach_.made = false;
     ShapeChanged();
 }
 
-Bounds BoxCollider::bounds() const { return Bounds::Carried(center_, size_, transform().localToWorldMatrix()); }
+void BoxCollider::Remake(const glm::mat4& matrix) const {
+    for (int column = 0; column < 3; ++column) reach_.linear[column] = matrix[column];
+    reach_.offset = Bounds::TurnedCenter(center_, matrix);
+    reach_.half = Bounds::TurnedHalf(size_, matrix);
+    reach_.made = true;
+}
 
 }  // namespace engine

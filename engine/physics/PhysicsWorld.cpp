@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -31,6 +32,8 @@ const Behaviour* BodyOn(const GameObject& object) {
     return nullptr;
 }
 
+SweepAndPrune::Across AcrossOf(const Bounds& box) { return {box.min().x, box.max().x}; }
+
 // A collider of a controller's body hears contacts only while that controller detects them.
 bool Detects(const CharacterController* controller) { return !controller || controller->detectCollisions(); }
 
@@ -50,6 +53,8 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     Proxy& proxy = proxies_[id];
     proxy.collider = &collider;
+    proxy.transform = &collider.transform();
+    proxy.box = dynamic_cast<const BoxCollider*>(&collider);
     proxy.controller = dynamic_cast<const CharacterController*>(&collider);
     proxy.ramp = dynamic_cast<const RampCollider*>(&collider);
     shapes_[id].body = FindBody(id);
@@ -122,6 +127,7 @@ void PhysicsWorld::ReadRoles(Id id) {
 
 Bounds PhysicsWorld::Reshape(Id id) {
     Proxy& proxy = proxies_[id];
+    if (proxy.box) return Sanitized(proxy.box->BoundsAt(proxy.transform->localToWorldMatrix()));
     if (proxy.controller) {
         proxy.capsule = proxy.controller->capsule();
         return Sanitized(proxy.capsule->bounds());
@@ -137,7 +143,7 @@ const Behaviour* PhysicsWorld::FindBody(Id id) {
     Proxy& proxy = proxies_[id];
     proxy.reattach = false;
     proxy.ancestors.clear();
-    const Transform* at = &proxy.collider->transform();
+    const Transform* at = proxy.transform;
     while (true) {
         if (const Behaviour* body = BodyOn(at->gameObject())) return body;
         Ref<Transform> parent = at->parent();
@@ -164,7 +170,7 @@ void PhysicsWorld::Reattach(Id id) {
 
 bool PhysicsWorld::SameAncestors(Id id) const {
     const Proxy& proxy = proxies_[id];
-    const Transform* at = &proxy.collider->transform();
+    const Transform* at = proxy.transform;
     for (const Ref<Transform>& expected : proxy.ancestors) {
         const Transform* parent = at->parent().get();
         if (!parent || parent != expected.get()) return false;
@@ -180,7 +186,7 @@ void PhysicsWorld::Place(Id id) {
         shape.sweeper = sweep_.AddSweeper(shape.box.min().z, shape.box.max().z);
         bodies_.push_back(id);
     } else {
-        sweep_.InsertStill(id, shape.box.min().z, shape.box.max().z);
+        sweep_.InsertStill(id, shape.box.min().z, shape.box.max().z, AcrossOf(shape.box));
     }
 }
 
@@ -209,8 +215,11 @@ void PhysicsWorld::DropPairs(Id id) {
 }
 
 void PhysicsWorld::ForgetBodyPairs(Id id) {
+    partnerCount_ -= proxies_[id].partners.size();
     proxies_[id].partners.clear();
-    for (Id body : bodies_) std::erase_if(proxies_[body].partners, [id](const Partner& p) { return p.other == id; });
+    for (Id body : bodies_) {
+        partnerCount_ -= std::erase_if(proxies_[body].partners, [id](const Partner& p) { return p.other == id; });
+    }
 }
 
 // --- movement ------------------------------------------------------------------------
@@ -231,7 +240,9 @@ void PhysicsWorld::Refresh(Id id) {
     const Bounds box = Reshape(id);
     Shape& shape = shapes_[id];
     if (box == shape.box) return;
-    if (!shape.body) sweep_.MoveStill(id, shape.box.min().z, shape.box.max().z, box.min().z, box.max().z);
+    if (!shape.body) {
+        sweep_.MoveStill(id, shape.box.min().z, shape.box.max().z, box.min().z, box.max().z, AcrossOf(box));
+    }
     shape.box = box;
 }
 
@@ -312,7 +323,9 @@ bool PhysicsWorld::ShapesTouch(Id a, Id b) const {
 void PhysicsWorld::TouchStills(Id id) {
     const Shape& body = shapes_[id];
     for (auto& candidate : sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z)) {
-        const bool now = CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
+        // Most candidates lie beside the body, in other lanes: settled without their shapes.
+        const bool across = candidate.across.left < body.box.max().x && body.box.min().x < candidate.across.right;
+        const bool now = across && CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
         if (now && !candidate.touching) entered_.push_back({HandleOf(id), HandleOf(candidate.still)});
         candidate.touching = now;
     }
@@ -334,6 +347,7 @@ void PhysicsWorld::TouchBodies() {
     // stamps are dropped at the end: a pair already listed touched in the step before.
     // Costs what touches, with no sorting of pairs.
     ++step_;
+    stamped_ = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];
         for (std::size_t j = i + 1; j < bodies_.size() && shapes_[bodies_[j]].box.min().z < a.box.max().z; ++j) {
@@ -342,16 +356,21 @@ void PhysicsWorld::TouchBodies() {
             if (Stamp(low, high)) entered_.push_back({HandleOf(low), HandleOf(high)});
         }
     }
+    // Most steps every listed pair touched again, and there is nothing to drop.
+    if (stamped_ == partnerCount_) return;
     for (Id body : bodies_) {
         std::erase_if(proxies_[body].partners, [this](const Partner& p) { return p.step != step_; });
     }
+    partnerCount_ = stamped_;
 }
 
 bool PhysicsWorld::Stamp(Id low, Id high) {
     auto& partners = proxies_[low].partners;
     const auto found = std::find_if(partners.begin(), partners.end(), [high](const Partner& p) { return p.other == high; });
+    ++stamped_;
     if (found == partners.end()) {
         partners.push_back({high, step_});
+        ++partnerCount_;
         return true;
     }
     found->step = step_;

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class BoxCollider;
 class CharacterController;
 class Collider;
 class RampCollider;
@@ -73,17 +74,20 @@ private:
         Id other;
         std::uint64_t step;
     };
+    // What a moved collider's refresh reads comes first, to share a cache line.
     struct Proxy {
         Collider* collider = nullptr;  // null while the slot is free
+        const Transform* transform = nullptr;  // the collider's, kept to skip its object
+        const BoxCollider* box = nullptr;
         const CharacterController* controller = nullptr;
         const RampCollider* ramp = nullptr;
-        std::optional<Capsule> capsule;  // controllers only
-        std::optional<Wedge> wedge;      // ramps only
-        std::vector<Ref<Transform>> ancestors;  // walked when the body was found, up to it
-        std::vector<Partner> partners;  // bodies only
         std::uint32_t generation = 0;  // grows each time the slot is freed
         bool dirty = false;
         bool reattach = false;
+        std::vector<Ref<Transform>> ancestors;  // walked when the body was found, up to it
+        std::vector<Partner> partners;  // bodies only
+        std::optional<Capsule> capsule;  // controllers only
+        std::optional<Wedge> wedge;      // ramps only
     };
     struct Handle {
         Id id;
@@ -147,6 +151,8 @@ private:
     std::vector<Id> flushing_;
     std::vector<Id> bodies_;  // sorted by the low z of their boxes at the last step
     std::uint64_t step_ = 0;  // counts the steps, to stamp the touching body pairs
+    std::size_t partnerCount_ = 0;  // in all the bodies' partner lists
+    std::size_t stamped_ = 0;       // of those, stamped in this step
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;

@@ -45,23 +45,23 @@ void Replace(List& list, const Span& before, const Span& after) {
 
 }  // namespace
 
-void SweepAndPrune::InsertStill(Id id, float low, float high) {
-    const Span span{low, high, id};
+void SweepAndPrune::InsertStill(Id id, float low, float high, Across across) {
+    const Span span{low, high, id, across};
     Insert<&Span::low>(lows_, span);
     Insert<&Span::high>(highs_, span);
     Retell(nullptr, &span);
 }
 
-void SweepAndPrune::MoveStill(Id id, float oldLow, float oldHigh, float low, float high) {
-    const Span before{oldLow, oldHigh, id};
-    const Span after{low, high, id};
+void SweepAndPrune::MoveStill(Id id, float oldLow, float oldHigh, float low, float high, Across across) {
+    const Span before{oldLow, oldHigh, id, {}};
+    const Span after{low, high, id, across};
     Replace<&Span::low>(lows_, before, after);
     Replace<&Span::high>(highs_, before, after);
     Retell(&before, &after);
 }
 
 void SweepAndPrune::RemoveStill(Id id, float low, float high) {
-    const Span span{low, high, id};
+    const Span span{low, high, id, {}};
     lows_.erase(Find<&Span::low>(lows_, span));
     highs_.erase(Find<&Span::high>(highs_, span));
     Retell(&span, nullptr);
@@ -110,6 +110,7 @@ SweepAndPrune::SweeperId SweepAndPrune::AddSweeper(float low, float high) {
     }
     Sweeper& sweeper = sweepers_[id];
     sweeper.used = true;
+    sweeper.mayHaveLeft = false;
     sweeper.low = low;
     sweeper.high = high;
     sweeper.lowsAtOrBelowHigh = static_cast<std::size_t>(UpperBound<&Span::low>(lows_, high) - lows_.begin());
@@ -119,7 +120,7 @@ SweepAndPrune::SweeperId SweepAndPrune::AddSweeper(float low, float high) {
     // A new sweeper has no cursor to walk from; every collider starting below its top may reach it.
     sweeper.candidates.clear();
     for (std::size_t i = 0; i < sweeper.lowsAtOrBelowHigh; ++i) {
-        if (lows_[i].high >= low) sweeper.candidates.push_back({lows_[i].id, lows_[i].low, lows_[i].high, false});
+        if (lows_[i].high >= low) sweeper.candidates.push_back({lows_[i].id, lows_[i].low, lows_[i].high, lows_[i].across, false});
     }
     return id;
 }
@@ -137,11 +138,14 @@ std::vector<SweepAndPrune::Candidate>& SweepAndPrune::Sweep(SweeperId id, float 
     sweeper.high = high;
     std::size_t& top = sweeper.lowsAtOrBelowHigh;
     while (top < lows_.size() && lows_[top].low <= high) Admit(sweeper, lows_[top++]);
-    for (; top > 0 && lows_[top - 1].low > high; --top) {}
+    for (; top > 0 && lows_[top - 1].low > high; --top) sweeper.mayHaveLeft = true;
     std::size_t& bottom = sweeper.highsBelowLow;
-    for (; bottom < highs_.size() && highs_[bottom].high < low; ++bottom) {}
+    for (; bottom < highs_.size() && highs_[bottom].high < low; ++bottom) sweeper.mayHaveLeft = true;
     while (bottom > 0 && highs_[bottom - 1].high >= low) Admit(sweeper, highs_[--bottom]);
-    std::erase_if(sweeper.candidates, [low, high](const Candidate& c) { return c.low > high || c.high < low; });
+    if (sweeper.mayHaveLeft) {
+        std::erase_if(sweeper.candidates, [low, high](const Candidate& c) { return c.low > high || c.high < low; });
+        sweeper.mayHaveLeft = false;
+    }
     return sweeper.candidates;
 }
 
@@ -155,8 +159,10 @@ void SweepAndPrune::Admit(Sweeper& sweeper, const Span& span) {
     if (it != list.end()) {
         it->low = span.low;
         it->high = span.high;
+        it->across = span.across;
+        sweeper.mayHaveLeft = true;
     } else if (span.low <= sweeper.high && span.high >= sweeper.low) {
-        list.push_back({span.id, span.low, span.high, false});
+        list.push_back({span.id, span.low, span.high, span.across, false});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -21,15 +22,25 @@ public:
     using Id = std::uint32_t;
     using SweeperId = std::uint32_t;
 
+    // A still collider's reach across the track, kept with it so that a caller can rule out a
+    // candidate beside its body without looking the collider up. By default it reaches everywhere.
+    struct Across {
+        constexpr Across()
+            : left(-std::numeric_limits<float>::infinity()), right(std::numeric_limits<float>::infinity()) {}
+        constexpr Across(float leftEnd, float rightEnd) : left(leftEnd), right(rightEnd) {}
+        float left;
+        float right;
+    };
     struct Candidate {
         Id still;
         float low;
         float high;
+        Across across;
         bool touching;  // pair state kept by the caller; false when the candidate arrives
     };
 
-    void InsertStill(Id id, float low, float high);
-    void MoveStill(Id id, float oldLow, float oldHigh, float low, float high);
+    void InsertStill(Id id, float low, float high, Across across = {});
+    void MoveStill(Id id, float oldLow, float oldHigh, float low, float high, Across across = {});
     void RemoveStill(Id id, float low, float high);
     std::size_t stillCount() const { return lows_.size(); }
     // Fills `out` with the still colliders overlapping [low, high], ends included.
@@ -49,6 +60,7 @@ private:
         float low;
         float high;
         Id id;
+        Across across;
     };
     struct Sweeper {
         float low = 0.0f;
@@ -56,6 +68,9 @@ private:
         std::size_t lowsAtOrBelowHigh = 0;  // cursor into lows_
         std::size_t highsBelowLow = 0;      // cursor into highs_
         std::vector<Candidate> candidates;
+        // Set when a candidate may no longer overlap: a cursor passed an end going inwards, or
+        // a candidate moved. Most sweeps of a body cross nothing, and skip the clean-up.
+        bool mayHaveLeft = false;
         bool used = false;
     };
 

@@ -63,6 +63,57 @@ TEST_F(BoxCollider, BoundsFollowTheTransform) {
     }
 }
 
+// The world box of a moved box is kept between moves that only translate; each change below
+// comes after such a move and must reach the world's answers.
+TEST_F(BoxCollider, ChangesAfterAMoveReachTheWorld) {
+    struct Case {
+        std::string name;
+        std::function<void(engine::BoxCollider& box, engine::Transform& parent)> change;
+        glm::vec3 center;
+        glm::vec3 size;
+    };
+    const glm::quat quarterAboutY = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    const std::vector<Case> cases = {
+        {"nothing more", [](engine::BoxCollider&, engine::Transform&) {}, {10, 0, 0}, {1, 2, 4}},
+        {"turned", [&](engine::BoxCollider& box, engine::Transform&) {
+             box.transform().SetLocalRotation(quarterAboutY);
+         }, {10, 0, 0}, {4, 2, 1}},
+        {"rescaled", [](engine::BoxCollider& box, engine::Transform&) {
+             box.transform().SetLocalScale({3, 1, 1});
+         }, {10, 0, 0}, {3, 2, 4}},
+        {"parent turned", [&](engine::BoxCollider&, engine::Transform& parent) {
+             parent.SetLocalRotation(quarterAboutY);
+         }, {0, 0, -10}, {4, 2, 1}},
+        {"parent scaled", [](engine::BoxCollider&, engine::Transform& parent) {
+             parent.SetLocalScale({1, 1, 2});
+         }, {10, 0, 0}, {1, 2, 8}},
+        {"resized", [](engine::BoxCollider& box, engine::Transform&) { box.SetSize({1, 2, 6}); },
+         {10, 0, 0}, {1, 2, 6}},
+        {"center moved", [](engine::BoxCollider& box, engine::Transform&) { box.SetCenter({0, 0, 3}); },
+         {10, 0, 3}, {1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Transform& scene = Scene();
+        GameObject& box = Place("box", {0, 0, 0}, &scene);
+        auto& collider = AddBox(box, {1, 2, 4}, true);
+        Frames(2);
+        box.transform().SetLocalPosition({10, 0, 0});
+        Frames(2);
+        c.change(collider, scene);
+        ExpectNear(collider.bounds().center(), c.center);
+        ExpectNear(collider.bounds().size(), c.size);
+        // The world's view, just inside and just outside each upper corner.
+        std::vector<engine::Collider*> found;
+        const glm::vec3 corner = c.center + c.size * 0.5f;
+        world.OverlapBox(engine::Bounds(corner - glm::vec3(0.05f), glm::vec3(0.02f)), found, true);
+        EXPECT_EQ(found, std::vector<engine::Collider*>{&collider});
+        world.OverlapBox(engine::Bounds(corner + glm::vec3(0.05f), glm::vec3(0.02f)), found, true);
+        EXPECT_TRUE(found.empty());
+        Clear(scene);
+    }
+}
+
 TEST_F(BoxCollider, BoxWithoutAPlaceTakesNoPartAndHarmsNoOther) {
     GameObject& body = Body({0, 0, 0});
     GameObject& lost = Coin({0, 0, 0});

@@ -20,6 +20,13 @@ Pair Ordered(const engine::Collider* a, const engine::Collider* b) { return a < 
 
 class PhysicsWorld : public PhysicsTest {
 protected:
+    // A 1 x 1 x 1 trigger on its own body, as a coin pulled by a magnet.
+    GameObject& Magnet(float z) {
+        GameObject& coin = Place("magnet", {0, 0, z});
+        coin.AddComponent<engine::Rigidbody>();
+        AddBox(coin, glm::vec3(1.0f), true);
+        return coin;
+    }
     std::size_t HeardInAll() const {
         std::size_t heard = 0;
         for (const auto& each : engine.FindObjectsOfType<TriggerLog>()) heard += each->heard.size();
@@ -109,18 +116,28 @@ TEST_F(PhysicsWorld, PairFiresOncePerOverlapAndAgainAfterSeparating) {
     EXPECT_EQ(Heard(coin).heard.size(), 2u);
 }
 
+// The pairs kept from the step before are dropped only when some did not touch again; a pair
+// starting in the step another parts must not hide that one.
+TEST_F(PhysicsWorld, BodyPairPartingAsAnotherStartsFiresAgainOnReturn) {
+    GameObject& runner = Body({0, 0, 0});
+    GameObject& first = Magnet(0.2f);
+    GameObject& second = Magnet(10.0f);
+    Frames();
+    first.transform().SetPosition({0, 0, 20});
+    second.transform().SetPosition({0, 0, 0.3f});
+    Frames();
+    first.transform().SetPosition({0, 0, 0.2f});
+    Frames();
+    const std::vector<const engine::Collider*> expected = {ColliderOf(first), ColliderOf(second), ColliderOf(first)};
+    EXPECT_EQ(Heard(runner).heard, expected);
+}
+
 // Two moving bodies keep their contact from step to step like a body and a still trigger: a
 // runner with two magnet coins on it, one of which flies off and comes back.
 TEST_F(PhysicsWorld, BodyPairsFireOncePerOverlapAndAgainAfterSeparating) {
     GameObject& runner = Body({0, 0, 0});
-    const auto magnet = [&](float z) -> GameObject& {
-        GameObject& coin = Place("magnet", {0, 0, z});
-        coin.AddComponent<engine::Rigidbody>();
-        AddBox(coin, glm::vec3(1.0f), true);
-        return coin;
-    };
-    GameObject& near = magnet(0.2f);
-    GameObject& far = magnet(0.4f);
+    GameObject& near = Magnet(0.2f);
+    GameObject& far = Magnet(0.4f);
     const auto move = [&](float z) {
         runner.transform().SetPosition({0, 0, z});
         near.transform().SetPosition({0, 0, z + 0.2f});

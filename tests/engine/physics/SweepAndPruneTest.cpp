@@ -16,11 +16,13 @@ using engine::SweepAndPrune;
 struct Span {
     float low;
     float high;
+    float left = 0.0f;  // the reach across, carried for the caller; stills only
 };
 
 // Still spans are inserted, nudged, thrown far and removed while sweepers creep and jump.
 // Ends fall on a coarse grid so many are equal. After every sweep the candidates must be
-// exactly the overlapping spans, and those that stayed must keep their pair state.
+// exactly the overlapping spans, carrying their latest reach across, and those that stayed
+// must keep their pair state.
 TEST(SweepAndPrune, CandidatesAreExactlyTheStillSpansOverlappingTheSweeper) {
     std::mt19937 random(11);
     const auto grid = [&random](float low, float high) {
@@ -28,7 +30,7 @@ TEST(SweepAndPrune, CandidatesAreExactlyTheStillSpansOverlappingTheSweeper) {
     };
     const auto spanAt = [&](float low) {
         const float length = random() % 10 == 0 ? grid(20, 100) : grid(0, 3);
-        return Span{low, low + length};
+        return Span{low, low + length, grid(-10, 10)};
     };
     SweepAndPrune sweep;
     std::map<SweepAndPrune::Id, Span> stills;
@@ -39,13 +41,14 @@ TEST(SweepAndPrune, CandidatesAreExactlyTheStillSpansOverlappingTheSweeper) {
         const unsigned pick = random() % 100;
         if (pick < 20 && stills.size() < 300) {
             const Span span = spanAt(grid(0, 200));
-            sweep.InsertStill(nextId, span.low, span.high);
+            sweep.InsertStill(nextId, span.low, span.high, {span.left, span.left + 1.0f});
             stills[nextId++] = span;
         } else if (pick < 35 && !stills.empty()) {
             auto it = std::next(stills.begin(), static_cast<long>(random() % stills.size()));
             const float shift = random() % 4 == 0 ? grid(-150, 150) : grid(-1, 1);
             const Span moved = spanAt(it->second.low + shift);
-            sweep.MoveStill(it->first, it->second.low, it->second.high, moved.low, moved.high);
+            sweep.MoveStill(it->first, it->second.low, it->second.high, moved.low, moved.high,
+                            {moved.left, moved.left + 1.0f});
             it->second = moved;
         } else if (pick < 45 && !stills.empty()) {
             auto it = std::next(stills.begin(), static_cast<long>(random() % stills.size()));
@@ -77,6 +80,8 @@ TEST(SweepAndPrune, CandidatesAreExactlyTheStillSpansOverlappingTheSweeper) {
             std::set<SweepAndPrune::Id> got;
             for (auto& candidate : sweep.candidates(it->first)) {
                 got.insert(candidate.still);
+                EXPECT_EQ(candidate.across.left, stills.at(candidate.still).left) << "op " << op;
+                EXPECT_EQ(candidate.across.right, stills.at(candidate.still).left + 1.0f) << "op " << op;
                 EXPECT_EQ(candidate.touching, stayed.count(candidate.still) > 0) << "op " << op;
                 candidate.touching = true;
             }
