@@ -65,11 +65,10 @@ bool FullyFogged(const FrameSetup& frame, const glm::vec3& centre, float radius)
 }
 
 // The simplest version of the mesh that still looks the same at its size on screen.
-const Mesh& SimplestLookingTheSame(const Mesh& mesh, const glm::mat4& model, const ViewVolume& volume, float depth) {
+const Mesh& SimplestLookingTheSame(const Mesh& mesh, const glm::vec3& axisScale, const ViewVolume& volume, float depth) {
     if (!mesh.simpler) return mesh;
-    const glm::vec3 halfSize = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
-    const float radius = std::max({halfSize.x * glm::length(glm::vec3(model[0])), halfSize.y * glm::length(glm::vec3(model[1])),
-                                   halfSize.z * glm::length(glm::vec3(model[2]))});
+    const glm::vec3 halfSize = (mesh.boundsMax - mesh.boundsMin) * 0.5f * axisScale;
+    const float radius = std::max({halfSize.x, halfSize.y, halfSize.z});
     const float pixels = volume.PixelsAcross(radius, depth);
     const Mesh* chosen = &mesh;
     while (chosen->simpler && pixels <= chosen->simplerUpToPixels) chosen = chosen->simpler.get();
@@ -182,8 +181,9 @@ void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
         if (!renderer->mesh || !renderer->material || !LayerShown(camera, renderer->gameObject())) continue;
         const Mesh& mesh = *renderer->mesh;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
+        const glm::vec3 axisScale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2])));
+        const float scale = std::max({axisScale.x, axisScale.y, axisScale.z});
         float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
         glm::vec3 centre = frame.view * (model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
         // The vertex shader bends the world by depth; move the sphere with it and grow it
@@ -194,7 +194,7 @@ void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
         radius += glm::length(bend) * (2.0f * std::abs(depth) * radius + radius * radius);
         if (!volume.Touches(centre, radius) || FullyFogged(frame, centre, radius)) continue;
         renderer->visible_ = true;
-        BatchFor(SimplestLookingTheSame(mesh, model, volume, depth), *renderer->material).instances.push_back({centre.z, model});
+        BatchFor(SimplestLookingTheSame(mesh, axisScale, volume, depth), *renderer->material).instances.push_back({centre.z, model});
     }
 }
 
