@@ -37,7 +37,7 @@ engine::Sprite MakeRoundedSprite() {
             pixel[3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
         }
     }
-    return {texture, {}, glm::vec4(kCornerRadius)};
+    return {texture, {}, glm::vec4(kCornerRadius), true};
 }
 
 // One white rounded square for every panel and button; the images tint it.

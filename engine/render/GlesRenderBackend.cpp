@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -113,13 +114,21 @@ void main() {
 }
 )";
 
+// Plain quads (most of a panel) skip the texture: software GL pays for every sample.
 constexpr const char* kQuadFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+    fragColor = vColor;
+#ifdef TEXTURED
+    fragColor *= texture(uTexture, vUv);
+#endif
+}
 )";
 
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kTint = 7 };
@@ -308,6 +317,50 @@ struct GpuTexture {
     std::weak_ptr<const Texture> source;  // gone: nothing can draw it again
 };
 
+// The interface shader, plain or textured, with the places of its uniforms.
+class QuadProgram {
+public:
+    QuadProgram(bool textured, const ProgramSource& source)
+        : program_(kQuadVertex, kQuadFragment, textured ? "#define TEXTURED\n" : "", source),
+          screen(program_["uScreen"]), texture(program_["uTexture"]) {}
+
+    GLuint id() const { return program_.id(); }
+    bool cached() const { return program_.cached(); }
+
+private:
+    Program program_;
+
+public:
+    const GLint screen, texture;
+};
+
+// How a run of neighbouring screen quads is drawn; quads that agree go out in one draw.
+struct QuadLook {
+    const Texture* texture = nullptr;  // null: plain colour
+    bool texelPerPixel = false;        // drawn at its own size on whole pixels: nearest sampling is exact
+    bool blended = true;
+
+    bool operator==(const QuadLook&) const = default;
+};
+
+// Texel centres fall on pixel centres when the quad shows its texels at their own size,
+// unmirrored, inside the texture, starting on a whole pixel.
+bool TexelPerPixel(const ScreenQuad& q) {
+    constexpr float kTolerance = 1e-3f;
+    const glm::vec2 texels(static_cast<float>(q.texture->width), static_cast<float>(q.texture->height));
+    const glm::vec2 shown = (q.uvMax - q.uvMin) * texels;
+    const glm::vec2 offset = q.min - q.uvMin * texels;
+    const auto whole = [](float v) { return std::abs(v - std::round(v)) <= kTolerance; };
+    return glm::all(glm::greaterThanEqual(q.uvMin, glm::vec2(0.0f))) && glm::all(glm::lessThanEqual(q.uvMax, glm::vec2(1.0f))) &&
+           glm::all(glm::lessThanEqual(glm::abs(shown - (q.max - q.min)), glm::vec2(kTolerance))) &&
+           shown.x > 0.0f && shown.y > 0.0f && whole(offset.x) && whole(offset.y);
+}
+
+QuadLook LookOf(const ScreenQuad& q) {
+    if (!q.texture) return {nullptr, false, q.color.a < 1.0f};
+    return {q.texture.get(), TexelPerPixel(q), true};
+}
+
 struct QuadVertex {
     glm::vec2 position;
     glm::vec2 uv;
@@ -330,10 +383,10 @@ struct GlesRenderBackend::State {
     const std::string driver = DriverName();
     const ProgramSource source{cache, driver};
     std::array<std::unique_ptr<SceneProgram>, SceneProgram::kVariants> scenePrograms;
-    Program quads{kQuadVertex, kQuadFragment, "", source};
-    std::size_t cachedPrograms = quads.cached() ? 1 : 0;
-    GLint quadScreen = -1;
-    GLint quadTexture = -1;
+    QuadProgram plainQuads{false, source};
+    QuadProgram texturedQuads{true, source};
+    std::size_t cachedPrograms = (plainQuads.cached() ? 1 : 0) + (texturedQuads.cached() ? 1 : 0);
+    GLuint nearest = 0;  // a sampler for textures shown texel for pixel
     GLuint instanceBuffer = 0;
     GLuint tintBuffer = 0;
     GLuint quadVao = 0;
@@ -350,8 +403,11 @@ struct GlesRenderBackend::State {
     long finishedTriangles = 0;
 
     explicit State(std::filesystem::path shaderCache) : cache(std::move(shaderCache)) {
-        quadScreen = quads["uScreen"];
-        quadTexture = quads["uTexture"];
+        glGenSamplers(1, &nearest);
+        glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenBuffers(1, &instanceBuffer);
         glGenBuffers(1, &tintBuffer);
         glGenBuffers(1, &quadBuffer);
@@ -379,6 +435,7 @@ struct GlesRenderBackend::State {
         for (auto& [id, mesh] : meshes) Release(mesh);
         for (auto& [id, texture] : textures) Release(texture);
         glDeleteTextures(1, &white);
+        glDeleteSamplers(1, &nearest);
         glDeleteVertexArrays(1, &quadVao);
         const GLuint buffers[] = {instanceBuffer, tintBuffer, quadBuffer};
         glDeleteBuffers(3, buffers);
@@ -492,9 +549,21 @@ struct GlesRenderBackend::State {
         return *program;
     }
 
-    void FlushQuads(const TexturePtr& texture) {
+    void FlushQuads(const TexturePtr& texture, const QuadLook& look) {
         if (quadVertices.empty()) return;
-        glBindTexture(GL_TEXTURE_2D, Upload(texture));
+        const QuadProgram& program = texture ? texturedQuads : plainQuads;
+        glUseProgram(program.id());
+        glUniform2f(program.screen, static_cast<float>(frame.width), static_cast<float>(frame.height));
+        if (texture) {
+            glUniform1i(program.texture, 0);
+            glBindTexture(GL_TEXTURE_2D, Upload(texture));
+            glBindSampler(0, look.texelPerPixel ? nearest : 0);
+        }
+        if (look.blended) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices.size() * sizeof(QuadVertex)),
                      quadVertices.data(), GL_STREAM_DRAW);
@@ -600,21 +669,18 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
 void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
     if (quads.empty()) return;
     State& s = *state_;
-    glUseProgram(s.quads.id());
-    glUniform2f(s.quadScreen, static_cast<float>(s.frame.width), static_cast<float>(s.frame.height));
-    glUniform1i(s.quadTexture, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(s.quadVao);
-    // Neighbours with the same texture go out in one draw.
     const TexturePtr* texture = &quads.front().texture;
+    QuadLook look = LookOf(quads.front());
     for (const ScreenQuad& q : quads) {
-        if (q.texture.get() != texture->get()) {
-            s.FlushQuads(*texture);
+        if (const QuadLook next = LookOf(q); next != look) {
+            s.FlushQuads(*texture, look);
             texture = &q.texture;
+            look = next;
         }
         const QuadVertex topLeft{q.min, q.uvMin, q.color};
         const QuadVertex topRight{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color};
@@ -622,7 +688,8 @@ void GlesRenderBackend::DrawScreenQuads(std::span<const ScreenQuad> quads) {
         const QuadVertex bottomLeft{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color};
         s.quadVertices.insert(s.quadVertices.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
     }
-    s.FlushQuads(*texture);
+    s.FlushQuads(*texture, look);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

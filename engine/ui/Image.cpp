@@ -57,15 +57,21 @@ void Image::BuildSliced(const UiRect& rect, std::vector<LocalQuad>& out) const {
     const std::array<float, 4> us{uv.min.x, uv.min.x + b.x / texels.x, uv.max.x - b.z / texels.x, uv.max.x};
     // v grows downwards, the rect's y upwards: the bottom edge samples uv.max.y.
     const std::array<float, 4> vs{uv.max.y, uv.max.y - b.y / texels.y, uv.min.y + b.w / texels.y, uv.min.y};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            LocalQuad quad;
-            quad.rect = {{xs.at(column), ys.at(row)}, {xs.at(column + 1), ys.at(row + 1)}};
-            if (quad.rect.size().x <= 0.0f || quad.rect.size().y <= 0.0f) continue;
-            quad.uvAtMin = {us.at(column), vs.at(row)};
-            quad.uvAtMax = {us.at(column + 1), vs.at(row + 1)};
-            quad.texture = sprite.texture;
-            out.push_back(quad);
+    // The slices never overlap, so plain ones may go first and share a draw, and the
+    // textured corners another.
+    for (const bool textured : {false, true}) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                const bool plain = sprite.plainBetweenCorners && (row == 1 || column == 1);
+                if (plain == textured) continue;
+                LocalQuad quad;
+                quad.rect = {{xs.at(column), ys.at(row)}, {xs.at(column + 1), ys.at(row + 1)}};
+                if (quad.rect.size().x <= 0.0f || quad.rect.size().y <= 0.0f) continue;
+                quad.uvAtMin = {us.at(column), vs.at(row)};
+                quad.uvAtMax = {us.at(column + 1), vs.at(row + 1)};
+                if (!plain) quad.texture = sprite.texture;
+                out.push_back(quad);
+            }
         }
     }
 }

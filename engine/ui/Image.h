@@ -15,6 +15,9 @@ struct Sprite {
     TexturePtr texture;
     UvRect uv;
     glm::vec4 border{0.0f};
+    // Everything but the four corners is opaque white (a rounded panel): sliced, those
+    // parts draw as plain colour, which costs software GL far less than sampling.
+    bool plainBetweenCorners = false;
 };
 
 enum class ImageType { Simple, Sliced };

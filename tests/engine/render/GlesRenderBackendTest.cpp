@@ -446,7 +446,7 @@ TEST_F(GlesRenderBackendTest, ProgramsFromTheShaderCacheDrawTheSamePicture) {
         const std::vector<std::uint8_t> compiled = scene(fog);
         EXPECT_EQ(gles->cachedPrograms(), 0u);
         const auto files = static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
-        EXPECT_EQ(files, 4u) << "the interface program and three scene programs: lit and textured, lit, flat";
+        EXPECT_EQ(files, 5u) << "two interface programs, plain and textured, and three scene programs: lit and textured, lit, flat";
 
         Start(folder);
         EXPECT_EQ(scene(fog), compiled);
@@ -470,11 +470,17 @@ TEST_F(GlesRenderBackendTest, ProgramsFromTheShaderCacheDrawTheSamePicture) {
 class Panel : public engine::ScreenOverlay {
 public:
     void CollectQuads(int, int, std::vector<engine::ScreenQuad>& out) override {
+        if (!quads.empty()) {
+            out.insert(out.end(), quads.begin(), quads.end());
+            return;
+        }
         out.push_back({{0, 0}, {40, 20}, {0, 0}, {1, 1}, {1, 0, 0, 1}, nullptr});
         out.push_back({{0, 0}, {40, 20}, {0, 0}, {1, 1}, {0, 0, 1, 0.5f}, nullptr});  // half over the red
+        out.push_back({{0, 40}, {40, 60}, {0, 0}, {1, 1}, {0, 0, 1, 0.5f}, nullptr});  // over the sky
         out.push_back({{100, 300}, {180, 320}, {0, 0}, {1, 1}, {1, 1, 1, 1}, stripes});
     }
     engine::TexturePtr stripes;
+    std::vector<engine::ScreenQuad> quads;  // when set, drawn instead of the three above
 };
 
 TEST_F(GlesRenderBackendTest, ScreenQuadsBlendFromTheTopLeft) {
@@ -489,9 +495,47 @@ TEST_F(GlesRenderBackendTest, ScreenQuadsBlendFromTheTopLeft) {
     renderer->RemoveOverlay(panel);
     EXPECT_TRUE(Near(At(10, 10), {128, 0, 128}));
     EXPECT_TRUE(Near(At(10, 30), Bytes(kSky)));
+    EXPECT_TRUE(Near(At(10, 50), (Bytes(kSky) + glm::ivec3(0, 0, 255)) / 2));
     EXPECT_EQ(At(140, 302), glm::ivec3(0, 255, 0));
     EXPECT_EQ(At(140, 318), glm::ivec3(255, 255, 0));
-    EXPECT_EQ(renderer->drawCalls(), 2) << "the two plain quads share a draw";
+    EXPECT_EQ(renderer->drawCalls(), 3) << "the two see-through plain quads share a draw";
+}
+
+// Filtering is skipped where it changes nothing: a texture shown at its own size on whole
+// pixels. Anywhere else it must still blend neighbouring texels.
+TEST_F(GlesRenderBackendTest, ScreenQuadsShowTexelsExactlyAtTheirOwnSizeAndFilteredOtherwise) {
+    Panel panel;
+    panel.stripes = std::make_shared<engine::Texture>();
+    panel.stripes->width = 8;
+    panel.stripes->height = 1;
+    panel.stripes->mipmaps = false;
+    for (int x = 0; x < 8; ++x) {
+        const std::uint8_t v = x % 2 ? 255 : 0;
+        panel.stripes->pixels.insert(panel.stripes->pixels.end(), {v, v, v, 255});
+    }
+    const struct {
+        const char* name;
+        glm::vec2 min, max;
+        bool exact;  // every pixel one texel, black or white
+    } cases[] = {
+        {"own size on whole pixels", {100, 300}, {108, 301}, true},
+        {"own size half a pixel over", {100.5f, 300}, {108.5f, 301}, false},
+        {"twice its size", {100, 300}, {116, 301}, false},
+    };
+    renderer->AddOverlay(panel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.quads = {{c.min, c.max, {0, 0}, {1, 1}, {1, 1, 1, 1}, panel.stripes}};
+        Draw();
+        int mixed = 0;
+        for (int x = 101; x < 107; ++x) mixed += At(x, 300).r % 255 != 0;
+        if (c.exact) {
+            for (int x = 100; x < 108; ++x) EXPECT_EQ(At(x, 300), glm::ivec3(x % 2 ? 255 : 0)) << x;
+        } else {
+            EXPECT_GE(mixed, 4) << "filtered pixels mix black and white";
+        }
+    }
+    renderer->RemoveOverlay(panel);
 }
 
 }  // namespace

@@ -80,6 +80,25 @@ TEST_F(UiSystemTest, ASlicedImageKeepsItsBordersAndAFillCutsAcrossTheSlices) {
     quads = Quads();
     ASSERT_EQ(quads.size(), 6u);
     ExpectQuad(quads.at(1), {20, 180}, {200, 200}, {0.2f, 0.8f}, {0.5f, 1}, "halved bottom edge");
+
+    // A rounded panel's edges and middle are plain: drawn first and untextured, the same pieces.
+    panel.SetFillAmount(1.0f);
+    const auto textured = Quads();
+    panel.sprite.plainBetweenCorners = true;
+    const auto plainFirst = Quads();
+    ASSERT_EQ(plainFirst.size(), textured.size());
+    for (std::size_t i = 0; i < plainFirst.size(); ++i) EXPECT_EQ(plainFirst[i].texture == nullptr, i < 5) << i;
+    const auto corners = {0, 2, 6, 8};  // in the order they were, after the plain pieces
+    std::size_t next = 5;
+    for (const int corner : corners) {
+        const engine::ScreenQuad& expected = textured.at(static_cast<std::size_t>(corner));
+        ExpectQuad(plainFirst.at(next++), expected.min, expected.max, expected.uvMin, expected.uvMax, "corner");
+    }
+    next = 0;
+    for (const int piece : {1, 3, 4, 5, 7}) {
+        const engine::ScreenQuad& expected = textured.at(static_cast<std::size_t>(piece));
+        ExpectQuad(plainFirst.at(next++), expected.min, expected.max, expected.uvMin, expected.uvMax, "edge or middle");
+    }
 }
 
 TEST_F(UiSystemTest, ChildrenDrawOverParentsAndFadesAndGreyedOutButtonsTintEverythingBelow) {
