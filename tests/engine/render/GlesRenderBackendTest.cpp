@@ -483,13 +483,19 @@ public:
     std::vector<engine::ScreenQuad> quads;  // when set, drawn instead of the three above
 };
 
+engine::TexturePtr Picture(int width, int height, std::vector<std::uint8_t> pixels) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = width;
+    texture->height = height;
+    texture->mipmaps = false;
+    texture->pixels = std::move(pixels);
+    return texture;
+}
+
 TEST_F(GlesRenderBackendTest, ScreenQuadsBlendFromTheTopLeft) {
     Panel panel;
-    panel.stripes = std::make_shared<engine::Texture>();
-    panel.stripes->width = 1;
-    panel.stripes->height = 2;
+    panel.stripes = Picture(1, 2, {0, 255, 0, 255, 255, 255, 0, 255});  // green over yellow
     panel.stripes->smooth = false;
-    panel.stripes->pixels = {0, 255, 0, 255, 255, 255, 0, 255};  // green over yellow
     renderer->AddOverlay(panel);
     Draw();
     renderer->RemoveOverlay(panel);
@@ -504,15 +510,12 @@ TEST_F(GlesRenderBackendTest, ScreenQuadsBlendFromTheTopLeft) {
 // Filtering is skipped where it changes nothing: a texture shown at its own size on whole
 // pixels. Anywhere else it must still blend neighbouring texels.
 TEST_F(GlesRenderBackendTest, ScreenQuadsShowTexelsExactlyAtTheirOwnSizeAndFilteredOtherwise) {
-    Panel panel;
-    panel.stripes = std::make_shared<engine::Texture>();
-    panel.stripes->width = 8;
-    panel.stripes->height = 1;
-    panel.stripes->mipmaps = false;
+    std::vector<std::uint8_t> blackAndWhite;
     for (int x = 0; x < 8; ++x) {
         const std::uint8_t v = x % 2 ? 255 : 0;
-        panel.stripes->pixels.insert(panel.stripes->pixels.end(), {v, v, v, 255});
+        blackAndWhite.insert(blackAndWhite.end(), {v, v, v, 255});
     }
+    const engine::TexturePtr stripes = Picture(8, 1, std::move(blackAndWhite));
     const struct {
         const char* name;
         glm::vec2 min, max;
@@ -522,10 +525,11 @@ TEST_F(GlesRenderBackendTest, ScreenQuadsShowTexelsExactlyAtTheirOwnSizeAndFilte
         {"own size half a pixel over", {100.5f, 300}, {108.5f, 301}, false},
         {"twice its size", {100, 300}, {116, 301}, false},
     };
+    Panel panel;
     renderer->AddOverlay(panel);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        panel.quads = {{c.min, c.max, {0, 0}, {1, 1}, {1, 1, 1, 1}, panel.stripes}};
+        panel.quads = {{c.min, c.max, {0, 0}, {1, 1}, {1, 1, 1, 1}, stripes}};
         Draw();
         int mixed = 0;
         for (int x = 101; x < 107; ++x) mixed += At(x, 300).r % 255 != 0;
