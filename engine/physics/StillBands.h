@@ -73,9 +73,14 @@ private:
         std::uint32_t id : 31;
         std::uint32_t continued : 1;  // the collider is also in the band before this one
     };
+    // A removed entry of a sorted array stays in place, marked so and meeting nothing, until
+    // half the array is such: taking the old pieces of track from the front of a long array
+    // one by one would move all the rest each time.
+    static constexpr std::uint32_t kGone = (1u << 31) - 1;
     struct Band {
         std::vector<Entry> sorted;    // by the low z of the boxes
         std::vector<Entry> longOnes;  // in no order
+        std::size_t gone = 0;         // entries of `sorted` removed
     };
     struct Range {
         std::size_t first;
@@ -117,8 +122,11 @@ private:
         return hint.index = Search(sorted, top);
     }
     static bool IsLong(const Bounds& box) { return box.max().z - box.min().z > kLongLength; }
-    // Makes the reaches right again from `from` on, after an entry there was inserted or removed.
+    // Makes the reaches right again from `from` on, after an entry was inserted there.
     static void Reach(std::vector<Entry>& sorted, std::size_t from);
+    static void RemoveSorted(Band& band, Id id, const Bounds& box);
+    static void RemoveLong(Band& band, Id id);
+    [[noreturn]] static void Lost(Id id);
 
     std::array<Band, kBandCount> bands_;
     std::size_t size_ = 0;
