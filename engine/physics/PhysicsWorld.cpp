@@ -202,7 +202,7 @@ void PhysicsWorld::DropPairs(Id id) {
 }
 
 void PhysicsWorld::ForgetStill(Id id) {
-    for (Id body : bodies_) std::erase(proxies_[body].stills, id);
+    for (Id body : bodies_) std::erase_if(proxies_[body].stills, [id](const Partner& p) { return p.other == id; });
 }
 
 void PhysicsWorld::ForgetBodyPairs(Id id) {
@@ -289,6 +289,7 @@ bool PhysicsWorld::Overlaps(Id id, const Bounds& area) const {
 void PhysicsWorld::PhysicsStep(float) {
     Flush();
     entered_.clear();
+    ++step_;
     for (Id body : bodies_) TouchStills(body);
     SortBodies();
     TouchBodies();
@@ -311,20 +312,26 @@ bool PhysicsWorld::ShapesTouch(Id a, Id b) const {
 
 void PhysicsWorld::TouchStills(Id id) {
     const Shape& body = shapes_[id];
-    touching_.clear();
+    // What the body touches is a handful at most, each stamped with this step when met.
+    std::vector<Partner>& touched = proxies_[id].stills;
+    const std::size_t before = touched.size();
+    std::size_t again = 0;
     if (body.contacts) {
-        stills_.ForEachIntersecting(body.box, proxies_[id].hint, [this, id, &body](Id still) {
-            if (CanTouch(body, shapes_[still]) && TouchingWithin(id, still)) touching_.push_back(still);
+        stills_.ForEachIntersecting(body.box, proxies_[id].hint, [&](Id still) {
+            if (!CanTouch(body, shapes_[still]) || !TouchingWithin(id, still)) return;
+            const auto found = std::find_if(touched.begin(), touched.end(), [still](const Partner& p) { return p.other == still; });
+            if (found != touched.end()) {
+                found->step = step_;
+                ++again;
+                return;
+            }
+            touched.push_back({still, step_});
+            entered_.push_back({HandleOf(id), HandleOf(still)});
         });
     }
-    // What the body touched in the step before is a handful at most.
-    std::vector<Id>& before = proxies_[id].stills;
-    for (Id still : touching_) {
-        if (std::find(before.begin(), before.end(), still) == before.end()) {
-            entered_.push_back({HandleOf(id), HandleOf(still)});
-        }
-    }
-    before.swap(touching_);
+    // Most steps the body still touches all it touched before, and there is nothing to drop.
+    if (again == before) return;
+    std::erase_if(touched, [this](const Partner& p) { return p.step != step_; });
 }
 
 void PhysicsWorld::SortBodies() {
@@ -342,7 +349,6 @@ void PhysicsWorld::TouchBodies() {
     // Each touching pair is stamped with this step in the smaller body's list, and older
     // stamps are dropped at the end: a pair already listed touched in the step before.
     // Costs what touches, with no sorting of pairs.
-    ++step_;
     stamped_ = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];

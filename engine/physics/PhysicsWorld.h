@@ -68,7 +68,7 @@ private:
         bool contacts = false;
         Form form = Form::Box;
     };
-    // A body this body touched in `step`; kept by the body with the smaller id.
+    // A collider a body touched in `step`: a body pair is kept by the body with the smaller id.
     struct Partner {
         Id other;
         std::uint64_t step;
@@ -85,7 +85,7 @@ private:
         bool reattach = false;
         std::vector<Ref<Transform>> ancestors;  // walked when the body was found, up to it
         std::vector<Partner> partners;  // bodies only
-        std::vector<Id> stills;  // bodies only: the still colliders touched in the last step
+        std::vector<Partner> stills;  // bodies only: the still colliders touched
         StillBands::Hint hint;   // bodies only
         std::optional<Capsule> capsule;  // controllers only
         std::optional<Wedge> wedge;      // ramps only
@@ -163,7 +163,6 @@ private:
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;
-    std::vector<Id> touching_;  // the still colliders a body touches, while it is looked at
     StillBands stills_;
 };
 
