@@ -17,7 +17,8 @@ namespace engine {
 // z of the boxes, where every entry also carries the highest top z of all entries up to it.
 // The boxes overlapping an area are then found with a binary search for the first box starting
 // above the area and a walk down that stops where no box below reaches into the area: a query
-// costs what lies around the area in its bands, and the bodies keep no state here.
+// costs what lies around the area in its bands, and a body keeps no more than where its last
+// walk began.
 // Boxes longer than a train would make those walks long, so they are kept aside in each band
 // and looked at by every query there.
 class StillBands {
@@ -104,18 +105,16 @@ private:
     // The same, walked to from the hint when it is near.
     static std::size_t Seek(const std::vector<Entry>& sorted, std::size_t band, Hint& hint, float top) {
         constexpr int kNear = 8;
-        std::size_t at = hint.band == band ? std::min(hint.index, sorted.size()) : 0;
-        for (int step = 0; hint.band == band; ++step) {
-            if (step == kNear) {
-                hint.band = kBandCount;
-                break;
-            }
-            if (at < sorted.size() && sorted[at].box.min().z < top) {
-                ++at;
-            } else if (at > 0 && sorted[at - 1].box.min().z >= top) {
-                --at;
-            } else {
-                return hint.index = at;
+        if (hint.band == band) {
+            std::size_t at = std::min(hint.index, sorted.size());
+            for (int step = 0; step < kNear; ++step) {
+                if (at < sorted.size() && sorted[at].box.min().z < top) {
+                    ++at;
+                } else if (at > 0 && sorted[at - 1].box.min().z >= top) {
+                    --at;
+                } else {
+                    return hint.index = at;
+                }
             }
         }
         hint.band = band;
