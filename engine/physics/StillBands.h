@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// The colliders that do not move, for the bodies to find those around them.
+// The colliders without a body, which seldom move, for the bodies to find those around them.
 //
 // Each sits in the bands along x its box covers (a lane's width each, centred on the track's
 // middle; the outer two reach on without end), and in each band in an array sorted by the low
