@@ -230,8 +230,8 @@ void PhysicsWorld::Refresh(Id id) {
     if (proxy.reattach || (!ownBody && !SameAncestors(id))) Reattach(id);
     const Bounds box = Reshape(id);
     Shape& shape = shapes_[id];
-    if (box == shape.box) return;
-    if (!shape.body) {
+    // A still that did not really move keeps its places in the bands.
+    if (!shape.body && box != shape.box) {
         stills_.Remove(id, shape.box);
         stills_.Insert(id, box);
     }
