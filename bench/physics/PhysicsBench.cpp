@@ -1,6 +1,6 @@
 // One physics step on a long track: still triggers (coins, hurdles, trains) along z and 50
 // bodies running through them, on two layouts: an even spread, and a dense one built like the
-// game's track with the bodies clustered around the runner. Our sweep and prune against
+// game's track with the bodies clustered around the runner. Our bands of still colliders against
 // Bullet's dynamic tree broad phase with ghost objects caching their pairs, and against a plain
 // sorted sweep along z written here, all asked the same question: which body pairs started
 // touching this step. The last lines give one layout each, with the ratios.

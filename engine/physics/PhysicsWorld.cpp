@@ -32,8 +32,6 @@ const Behaviour* BodyOn(const GameObject& object) {
     return nullptr;
 }
 
-SweepAndPrune::Across AcrossOf(const Bounds& box) { return {box.min().x, box.max().x}; }
-
 // A collider of a controller's body hears contacts only while that controller detects them.
 bool Detects(const CharacterController* controller) { return !controller || controller->detectCollisions(); }
 
@@ -74,13 +72,6 @@ void PhysicsWorld::Remove(Collider& collider) {
     shapes_[id] = Shape{};
     free_.push_back(id);
     collider.world_ = nullptr;
-}
-
-void PhysicsWorld::MarkMoved(Id id) {
-    Proxy& proxy = proxies_[id];
-    if (proxy.dirty) return;
-    proxy.dirty = true;
-    dirty_.push_back(id);
 }
 
 void PhysicsWorld::Reassess(Id id) {
@@ -183,35 +174,35 @@ bool PhysicsWorld::SameAncestors(Id id) const {
 void PhysicsWorld::Place(Id id) {
     Shape& shape = shapes_[id];
     if (shape.body) {
-        shape.sweeper = sweep_.AddSweeper(shape.box.min().z, shape.box.max().z);
         bodies_.push_back(id);
     } else {
-        sweep_.InsertStill(id, shape.box.min().z, shape.box.max().z, AcrossOf(shape.box));
+        stills_.Insert(id, shape.box);
     }
 }
 
 void PhysicsWorld::Unplace(Id id) {
     const Shape& shape = shapes_[id];
     if (shape.body) {
-        sweep_.RemoveSweeper(shape.sweeper);
         std::erase(bodies_, id);
+        proxies_[id].stills.clear();
         ForgetBodyPairs(id);
     } else {
-        sweep_.RemoveStill(id, shape.box.min().z, shape.box.max().z);
+        stills_.Remove(id, shape.box);
+        ForgetStill(id);
     }
 }
 
 void PhysicsWorld::DropPairs(Id id) {
     if (shapes_[id].body) {
-        for (auto& candidate : sweep_.candidates(shapes_[id].sweeper)) candidate.touching = false;
+        proxies_[id].stills.clear();
         ForgetBodyPairs(id);
-        return;
+    } else {
+        ForgetStill(id);
     }
-    for (Id body : bodies_) {
-        for (auto& candidate : sweep_.candidates(shapes_[body].sweeper)) {
-            if (candidate.still == id) candidate.touching = false;
-        }
-    }
+}
+
+void PhysicsWorld::ForgetStill(Id id) {
+    for (Id body : bodies_) std::erase_if(proxies_[body].stills, [id](const Partner& p) { return p.other == id; });
 }
 
 void PhysicsWorld::ForgetBodyPairs(Id id) {
@@ -239,9 +230,10 @@ void PhysicsWorld::Refresh(Id id) {
     if (proxy.reattach || (!ownBody && !SameAncestors(id))) Reattach(id);
     const Bounds box = Reshape(id);
     Shape& shape = shapes_[id];
-    if (box == shape.box) return;
-    if (!shape.body) {
-        sweep_.MoveStill(id, shape.box.min().z, shape.box.max().z, box.min().z, box.max().z, AcrossOf(box));
+    // A still that did not really move keeps its places in the bands.
+    if (!shape.body && box != shape.box) {
+        stills_.Remove(id, shape.box);
+        stills_.Insert(id, box);
     }
     shape.box = box;
 }
@@ -249,13 +241,11 @@ void PhysicsWorld::Refresh(Id id) {
 PhysicsWorld::Solids PhysicsWorld::SolidsAround(const CharacterController& controller, const Bounds& area) {
     Flush();
     const Id self = controller.proxy_;
-    const auto& candidates = sweep_.Sweep(shapes_[self].sweeper, area.min().z, area.max().z);
     solidBoxes_.clear();
     solidRamps_.clear();
-    for (const auto& candidate : candidates) {
-        const Shape& still = shapes_[candidate.still];
-        if (still.solid && still.box.Intersects(area)) CollectSolid(candidate.still);
-    }
+    stills_.ForEachIntersecting(area, [this](Id id) {
+        if (shapes_[id].solid) CollectSolid(id);
+    });
     for (Id id : bodies_) {
         const Shape& other = shapes_[id];
         if (other.solid && other.body != shapes_[self].body && other.box.Intersects(area)) CollectSolid(id);
@@ -279,8 +269,7 @@ void PhysicsWorld::OverlapBox(const Bounds& area, std::vector<Collider*>& out, b
     const auto take = [&](Id id) {
         if ((includeTriggers || !shapes_[id].trigger) && Overlaps(id, area)) out.push_back(proxies_[id].collider);
     };
-    sweep_.Overlapping(area.min().z, area.max().z, overlapping_);
-    for (Id id : overlapping_) take(id);
+    stills_.ForEachIntersecting(area, take);
     for (Id id : bodies_) take(id);
 }
 
@@ -300,6 +289,7 @@ bool PhysicsWorld::Overlaps(Id id, const Bounds& area) const {
 void PhysicsWorld::PhysicsStep(float) {
     Flush();
     entered_.clear();
+    ++step_;
     for (Id body : bodies_) TouchStills(body);
     SortBodies();
     TouchBodies();
@@ -322,13 +312,26 @@ bool PhysicsWorld::ShapesTouch(Id a, Id b) const {
 
 void PhysicsWorld::TouchStills(Id id) {
     const Shape& body = shapes_[id];
-    for (auto& candidate : sweep_.Sweep(body.sweeper, body.box.min().z, body.box.max().z)) {
-        // Most candidates lie beside the body, in other lanes: settled without their shapes.
-        const bool across = candidate.across.left < body.box.max().x && body.box.min().x < candidate.across.right;
-        const bool now = across && CanTouch(body, shapes_[candidate.still]) && Touching(id, candidate.still);
-        if (now && !candidate.touching) entered_.push_back({HandleOf(id), HandleOf(candidate.still)});
-        candidate.touching = now;
+    // What the body touches is a handful at most, each stamped with this step when met.
+    std::vector<Partner>& touched = proxies_[id].stills;
+    const std::size_t before = touched.size();
+    std::size_t again = 0;
+    if (body.contacts) {
+        stills_.ForEachIntersecting(body.box, proxies_[id].hint, [&](Id still) {
+            if (!CanTouch(body, shapes_[still]) || !TouchingWithin(id, still)) return;
+            const auto found = std::find_if(touched.begin(), touched.end(), [still](const Partner& p) { return p.other == still; });
+            if (found != touched.end()) {
+                found->step = step_;
+                ++again;
+                return;
+            }
+            touched.push_back({still, step_});
+            entered_.push_back({HandleOf(id), HandleOf(still)});
+        });
     }
+    // Most steps the body still touches all it touched before, and there is nothing to drop.
+    if (again == before) return;
+    std::erase_if(touched, [this](const Partner& p) { return p.step != step_; });
 }
 
 void PhysicsWorld::SortBodies() {
@@ -346,7 +349,6 @@ void PhysicsWorld::TouchBodies() {
     // Each touching pair is stamped with this step in the smaller body's list, and older
     // stamps are dropped at the end: a pair already listed touched in the step before.
     // Costs what touches, with no sorting of pairs.
-    ++step_;
     stamped_ = 0;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Shape& a = shapes_[bodies_[i]];

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Capsule.h"
-#include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/StillBands.h"
 #include "engine/physics/Wedge.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ private:
     friend class CharacterController;
     friend class Rigidbody;
 
-    using Id = SweepAndPrune::Id;
+    using Id = StillBands::Id;
 
     // Ordered so a pair of forms can be looked at smaller first.
     enum class Form : std::uint8_t { Box, Capsule, Ramp };
@@ -63,13 +63,12 @@ private:
     struct Shape {
         Bounds box;
         const Behaviour* body = nullptr;  // the nearest enabled Rigidbody or CharacterController
-        SweepAndPrune::SweeperId sweeper = 0;  // bodies only
         bool trigger = false;
         bool solid = false;
         bool contacts = false;
         Form form = Form::Box;
     };
-    // A body this body touched in `step`; kept by the body with the smaller id.
+    // A collider a body touched in `step`: a body pair is kept by the body with the smaller id.
     struct Partner {
         Id other;
         std::uint64_t step;
@@ -86,6 +85,8 @@ private:
         bool reattach = false;
         std::vector<Ref<Transform>> ancestors;  // walked when the body was found, up to it
         std::vector<Partner> partners;  // bodies only
+        std::vector<Partner> stills;  // bodies only: the still colliders touched
+        StillBands::Hint hint;   // bodies only
         std::optional<Capsule> capsule;  // controllers only
         std::optional<Wedge> wedge;      // ramps only
     };
@@ -101,7 +102,13 @@ private:
     // Called by the colliders and bodies.
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void MarkMoved(Id id);
+    // Heard on every move of a collider's transform, so kept here to be inlined.
+    void MarkMoved(Id id) {
+        Proxy& proxy = proxies_[id];
+        if (proxy.dirty) return;
+        proxy.dirty = true;
+        dirty_.push_back(id);
+    }
     void Reassess(Id id);
     void BodiesChanged(GameObject& root);
     // A controller's detectCollisions changed: every collider of its body follows.
@@ -121,6 +128,7 @@ private:
     void Place(Id id);
     void Unplace(Id id);
     void DropPairs(Id id);
+    void ForgetStill(Id id);
     void ForgetBodyPairs(Id id);
 
     void TouchStills(Id body);
@@ -131,11 +139,10 @@ private:
     void Dispatch();
     static bool CanTouch(const Shape& a, const Shape& b);
     // Asked for every candidate pair each step, so boxes are settled here without a call.
-    bool Touching(Id a, Id b) const {
-        const Shape& first = shapes_[a];
-        const Shape& second = shapes_[b];
-        if (!first.box.Intersects(second.box)) return false;
-        return (first.form == Form::Box && second.form == Form::Box) || ShapesTouch(a, b);
+    bool Touching(Id a, Id b) const { return shapes_[a].box.Intersects(shapes_[b].box) && TouchingWithin(a, b); }
+    // For colliders whose bounds intersect: boxes touch by those alone.
+    bool TouchingWithin(Id a, Id b) const {
+        return (shapes_[a].form == Form::Box && shapes_[b].form == Form::Box) || ShapesTouch(a, b);
     }
     // For bounds that intersect, when a capsule or a ramp is one of the two.
     bool ShapesTouch(Id a, Id b) const;
@@ -156,8 +163,7 @@ private:
     std::vector<Contact> entered_;
     std::vector<Bounds> solidBoxes_;
     std::vector<Wedge> solidRamps_;
-    std::vector<Id> overlapping_;
-    SweepAndPrune sweep_;
+    StillBands stills_;
 };
 
 }  // namespace engine

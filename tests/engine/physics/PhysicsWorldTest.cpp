@@ -412,6 +412,65 @@ TEST_F(PhysicsWorld, StillColliderBroughtToARestingBodyIsFound) {
     }
 }
 
+// A body runs across the lanes and along the track past coins, a bar across every lane and a
+// wall far longer than a train: each is heard once per meeting, also when the body straddles two
+// lanes' worth of track or the bar lies in several.
+TEST_F(PhysicsWorld, BodyCrossingLanesMeetsEachStillOncePerOverlap) {
+    GameObject& body = Body({-12, 0, -5});
+    const engine::Collider* bar = &AddBox(Place("bar", {0, 0, 10}), {40, 1, 1}, true);
+    const engine::Collider* wall = &AddBox(Place("wall", {3, 0, 600}), {1, 1, 1000}, true);
+    std::vector<const engine::Collider*> expected;
+    for (float x : {-12.0f, -6.0f, 0.0f, 3.0f, 6.0f, 12.0f}) {
+        const engine::Collider* coin = ColliderOf(Coin({x, 0, 0}));
+        body.transform().SetPosition({x, 0, -5});
+        Frames();
+        for (float z : {-0.5f, 0.3f, 5.0f, 10.2f, 14.0f}) {
+            body.transform().SetPosition({x, 0, z});
+            Frames();
+        }
+        expected.insert(expected.end(), {coin, bar});
+    }
+    EXPECT_EQ(Heard(body).heard, expected);
+
+    Heard(body).heard.clear();
+    for (float z : {120.0f, 300.0f, 500.0f, 1099.0f, 1101.0f, 700.0f}) {
+        body.transform().SetPosition({3, 0, z});
+        Frames();
+    }
+    EXPECT_EQ(Heard(body).heard, (std::vector<const engine::Collider*>{wall, wall}));
+}
+
+// Stills come and go around a body that rests in them, as the track streams in pieces and lets
+// old ones go: a new one is heard at once, one that went and came back again, and the others
+// that stay are not heard anew.
+TEST_F(PhysicsWorld, StillsAddedAndRemovedAroundARestingBody) {
+    GameObject& body = Body({6, 0, 0});
+    GameObject& staying = Coin({6, 0, 0.4f});
+    Frames();
+    ASSERT_EQ(Heard(body).heard.size(), 1u);
+
+    std::vector<GameObject*> added;
+    for (int i = 0; i < 20; ++i) added.push_back(&Coin({6, 0, -0.45f + 0.05f * static_cast<float>(i)}));
+    Frames();
+    EXPECT_EQ(Heard(body).heard.size(), 21u);
+
+    for (int i = 0; i < 20; i += 2) engine::Destroy(*added[static_cast<std::size_t>(i)]);
+    added[1]->GetComponent<engine::Collider>()->SetEnabled(false);
+    // Made whole before it takes part, as a piece of track is, and in the place just freed.
+    GameObject& newcomer = Place("newcomer", {6, 0, 0.2f});
+    newcomer.SetActive(false);
+    AddBox(newcomer, glm::vec3(1.0f), true);
+    newcomer.SetActive(true);
+    Frames();
+    added[1]->GetComponent<engine::Collider>()->SetEnabled(true);
+    Frames();
+    const std::vector<const engine::Collider*> last(Heard(body).heard.end() - 2, Heard(body).heard.end());
+    EXPECT_EQ(Heard(body).heard.size(), 23u);
+    EXPECT_EQ(std::set<const engine::Collider*>(last.begin(), last.end()),
+              (std::set<const engine::Collider*>{ColliderOf(newcomer), ColliderOf(*added[1])}));
+    EXPECT_EQ(std::count(Heard(body).heard.begin(), Heard(body).heard.end(), ColliderOf(staying)), 1);
+}
+
 TEST_F(PhysicsWorld, ColliderParentedUnderABodyBecomesPartOfIt) {
     GameObject& wall = Place("wall", {0, 0, 0});
     AddBox(wall, glm::vec3(1.0f), false);
@@ -441,7 +500,8 @@ TEST_F(PhysicsWorld, TrackMatchesTestingEveryPair) {
         return std::uniform_real_distribution<float>(low, high)(random);
     };
     const auto chance = [&](float p) { return uniform(0, 1) < p; };
-    const auto lane = [&] { return -2.0f + 2.0f * static_cast<float>(random() % 3); };
+    // Lanes 3 apart, so that pieces also sit across the edges of the broad phase's bands.
+    const auto lane = [&] { return -3.0f + 3.0f * static_cast<float>(random() % 3); };
 
     std::vector<GameObject*> chunks;
     for (int i = 0; i < 3; ++i) chunks.push_back(&engine.CreateObject("chunk"));

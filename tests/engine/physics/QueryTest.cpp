@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/physics/RampCollider.h"
-#include "engine/physics/SweepAndPrune.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace {
@@ -14,46 +13,6 @@ namespace {
 using engine::Bounds;
 using engine::Collider;
 using engine::GameObject;
-using engine::SweepAndPrune;
-
-std::set<SweepAndPrune::Id> Overlapping(const SweepAndPrune& sweep, float low, float high) {
-    std::vector<SweepAndPrune::Id> out{99};  // replaced, not added to
-    sweep.Overlapping(low, high, out);
-    return {out.begin(), out.end()};
-}
-
-// Ends count as overlapping, like the sweepers' spans; a long span that starts far below the
-// range must be found although many short ones lie between.
-TEST(SweepAndPruneQuery, FindsTheStillSpansOverlappingARange) {
-    SweepAndPrune sweep;
-    sweep.InsertStill(0, 0.0f, 1.0f);
-    sweep.InsertStill(1, 2.0f, 3.0f);
-    sweep.InsertStill(2, -50.0f, 40.0f);
-    for (SweepAndPrune::Id id = 3; id < 20; ++id) sweep.InsertStill(id, 10.0f + static_cast<float>(id), 10.5f + static_cast<float>(id));
-    sweep.MoveStill(1, 2.0f, 3.0f, 5.0f, 6.0f);
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
-        float low, high;
-        std::set<SweepAndPrune::Id> expected;
-    };
-    const Case cases[] = {
-        {0.5f, 0.6f, {0, 2}},
-        {1.0f, 1.0f, {0, 2}},        // touches the end of 0
-        {2.0f, 3.0f, {2}},           // 1 moved away
-        {5.5f, 5.6f, {1, 2}},
-        {35.0f, 36.0f, {2}},         // above all the short spans, which start above the long one
-        {29.2f, 40.0f, {2, 19}},     // 19 runs from 29 to 29.5
-        {40.5f, 45.0f, {}},
-        {-100.0f, -50.0f, {2}},
-        {6.0f, 5.0f, {}},            // upside down
-        {nan, 5.0f, {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Overlapping(sweep, c.low, c.high), c.expected) << c.low << " to " << c.high;
-    }
-    sweep.RemoveStill(2, -50.0f, 40.0f);
-    EXPECT_EQ(Overlapping(sweep, 0.5f, 0.6f), (std::set<SweepAndPrune::Id>{0}));
-}
 
 class PhysicsQuery : public PhysicsTest {
 protected:
@@ -176,6 +135,7 @@ TEST_F(PhysicsQuery, AnswersWhatTestingEveryColliderAnswers) {
                 }
             }
             ASSERT_EQ(Query(area, includeTriggers), expected) << "round " << round << " probe " << probe;
+            ASSERT_EQ(found.size(), expected.size()) << "each only once, round " << round << " probe " << probe;
         }
     }
 }
