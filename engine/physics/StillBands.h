@@ -12,15 +12,15 @@ namespace engine {
 
 // The colliders without a body, which seldom move, for the bodies to find those around them.
 //
-// Each sits in the bands along x its box covers (a lane's width each, centred on the track's
-// middle; the outer two reach on without end), and in each band in an array sorted by the low
+// Each sits in the bands along x its box covers (6 units wide each, centred on x = 0; the outer
+// two reach on without end), and in each band in an array sorted by the low
 // z of the boxes, where every entry also carries the highest top z of all entries up to it.
 // The boxes overlapping an area are then found with a binary search for the first box starting
 // above the area and a walk down that stops where no box below reaches into the area: a query
 // costs what lies around the area in its bands, and a body keeps no more than where its last
 // walk began.
-// Boxes longer than a train would make those walks long, so they are kept aside in each band
-// and looked at by every query there.
+// Very long boxes would make those walks long, so they are kept aside in each band and looked
+// at by every query there.
 class StillBands {
 public:
     using Id = std::uint32_t;
@@ -65,7 +65,6 @@ private:
     static constexpr float kBandWidth = 6.0f;
     static constexpr std::size_t kBandCount = 8;
     static constexpr float kLastBand = static_cast<float>(kBandCount - 1);
-    // Longer than the longest train.
     static constexpr float kLongLength = 32.0f;
 
     struct Entry {
@@ -75,8 +74,8 @@ private:
         std::uint32_t continued : 1;  // the collider is also in the band before this one
     };
     // A removed entry of a sorted array stays in place, marked so and meeting nothing, until
-    // half the array is such: taking the old pieces of track from the front of a long array
-    // one by one would move all the rest each time.
+    // half the array is such: taking old boxes from the front of a long array one by one
+    // would move all the rest each time.
     static constexpr std::uint32_t kGone = (1u << 31) - 1;
     struct Band {
         std::vector<Entry> sorted;    // by the low z of the boxes
