@@ -16,6 +16,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LinkOpener.h"
+#include "engine/platform/UnsavedPreferencesRetry.h"
 #include "engine/platform/WebFetch.h"
 #include "engine/ui/UiSystem.h"
 
@@ -57,6 +58,7 @@ void AddClock(engine::Engine& engine, const Options& options) {
 
 std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options) {
     std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenFolder(DataFolder(options));
+    const engine::PreferencesStore::Transaction presets(*store);
     for (const PresetPreference& p : options.presets) {
         switch (p.type) {
             case PresetPreference::Type::Int: store->SetInt(p.key, std::stoi(p.value)); break;
@@ -72,6 +74,7 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.random().Seed(options.seed);
     PlayerCollisionDetector::hurdlesIgnored = options.god;
     engine.Provide(store);
+    engine.AddSystem(std::make_unique<engine::UnsavedPreferencesRetry>(store));
     engine.Provide(quit);
     engine.AddSystem(std::make_unique<engine::InputSystem>());
     engine.AddSystem(std::make_unique<engine::UiSystem>(engine));

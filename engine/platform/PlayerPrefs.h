@@ -10,6 +10,13 @@ namespace engine {
 // Game code's view of the running engine's preferences store.
 class PlayerPrefs {
 public:
+    // Every change made while it lives reaches the store as one commit (a purchase, a
+    // reward); see PreferencesStore::Transaction.
+    class Transaction : public PreferencesStore::Transaction {
+    public:
+        Transaction() : PreferencesStore::Transaction(store()) {}
+    };
+
     static PreferencesStore& store() { return Engine::current().Service<PreferencesStore>(); }
     static int GetInt(const std::string& key, int fallback = 0) { return store().GetInt(key, fallback); }
     static float GetFloat(const std::string& key, float fallback = 0.0f) { return store().GetFloat(key, fallback); }

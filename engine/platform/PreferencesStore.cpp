@@ -4,6 +4,7 @@
 #include "engine/platform/PreferencesFolder.h"
 
 #include <charconv>
+#include <exception>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -61,13 +62,22 @@ std::string Describe(const PreferenceValue& value) {
 
 }  // namespace
 
+PreferencesStore::Transaction::Transaction(PreferencesStore& store)
+    : store_(store), exceptionsBefore_(std::uncaught_exceptions()) {
+    store_.BeginTransaction();
+}
+
+PreferencesStore::Transaction::~Transaction() { store_.EndTransaction(std::uncaught_exceptions() > exceptionsBefore_); }
+
 PreferencesStore::PreferencesStore() = default;
 
 PreferencesStore::PreferencesStore(std::unique_ptr<PreferencesBackend> backend) : backend_(std::move(backend)) {
     if (backend_) values_ = backend_->LoadAll();
 }
 
-PreferencesStore::~PreferencesStore() = default;
+PreferencesStore::~PreferencesStore() {
+    if (!unsaved_.empty() && backend_) backend_->Write(unsaved_);
+}
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenFolder(const std::filesystem::path& folder) {
     return std::make_unique<PreferencesStore>(OpenPreferencesFolder(folder));
@@ -104,18 +114,61 @@ void PreferencesStore::SetString(const std::string& key, const std::string& valu
 bool PreferencesStore::HasKey(const std::string& key) const { return values_.contains(key); }
 
 void PreferencesStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0 && backend_) backend_->Remove(key);
+    if (values_.erase(key) == 0) return;
+    unsaved_.Add(key, std::nullopt);
+    Save();
 }
 
 void PreferencesStore::DeleteAll() {
     values_.clear();
-    if (backend_) backend_->RemoveAll();
+    unsaved_.Clear();
+    unsaved_.removeAll = true;
+    Save();
 }
 
 void PreferencesStore::Set(const std::string& key, PreferenceValue value) {
     PreferenceValue& stored = values_[key];
     stored = std::move(value);
-    if (backend_) backend_->Put(key, stored);
+    unsaved_.Add(key, stored);
+    Save();
+}
+
+void PreferencesStore::BeginTransaction() {
+    if (openTransactions_++ == 0) {
+        beforeTransaction_ = Snapshot{values_, unsaved_};
+        transactionAbandoned_ = false;
+    }
+}
+
+void PreferencesStore::EndTransaction(bool abandoned) {
+    transactionAbandoned_ = transactionAbandoned_ || abandoned;
+    if (--openTransactions_ > 0) return;
+    if (transactionAbandoned_ && beforeTransaction_) {
+        values_ = std::move(beforeTransaction_->values);
+        unsaved_ = std::move(beforeTransaction_->unsaved);
+        Log::Warning("preferences: a group of changes was left part-way by an error and taken back whole");
+    }
+    beforeTransaction_.reset();
+    Save();
+}
+
+void PreferencesStore::RetryUnsaved(std::chrono::steady_clock::time_point now) {
+    if (failing_ && now - lastFailure_ >= kRetryInterval) {
+        failing_ = false;
+        Save();
+    }
+}
+
+// While saves fail, changes gather and wait for the retry instead of each costing a failed
+// write of its own.
+void PreferencesStore::Save() {
+    if (openTransactions_ > 0 || failing_ || unsaved_.empty()) return;
+    if (!backend_ || backend_->Write(unsaved_)) {
+        unsaved_.Clear();
+        return;
+    }
+    failing_ = true;
+    lastFailure_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace engine

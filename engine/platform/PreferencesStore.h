@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -11,15 +13,27 @@ namespace engine {
 // A preference holds exactly one typed value.
 using PreferenceValue = std::variant<int, float, std::string>;
 
-// Durable storage behind the store; every write is committed before it returns.
+// Changes that reach the file together or not at all.
+struct PreferenceWrites {
+    bool removeAll = false;  // Applied before the changes.
+    std::map<std::string, std::optional<PreferenceValue>> changes;  // An empty value removes its key.
+
+    bool empty() const { return !removeAll && changes.empty(); }
+    void Add(const std::string& key, std::optional<PreferenceValue> value) { changes[key] = std::move(value); }
+    void Clear() {
+        removeAll = false;
+        changes.clear();
+    }
+};
+
+// Durable storage behind the store.
 class PreferencesBackend {
 public:
     virtual ~PreferencesBackend() = default;
     virtual std::map<std::string, PreferenceValue> LoadAll() = 0;
-    virtual void Put(const std::string& key, const PreferenceValue& value) = 0;
-    virtual void Remove(const std::string& key) = 0;
-    // One write, so a kill part-way never leaves half the keys behind.
-    virtual void RemoveAll() = 0;
+    // All of the writes are committed before it returns true, or none is and it returns
+    // false, so the caller keeps them to try again.
+    virtual bool Write(const PreferenceWrites& writes) = 0;
 };
 
 // Typed key/value preferences. Reads come from memory; a backend, when present,
@@ -28,19 +42,40 @@ public:
 // as another type that converts without loss: a whole number read from text or from an
 // integral real, a real read from text. That is read as the number, logged once and
 // stored back with the type asked for.
+// Changes the backend could not take (a full disk, a lock) stay in memory as unsaved and
+// are tried again, all together, with the next change or from RetryUnsaved.
 class PreferencesStore {
 public:
+    // Groups the changes made while it lives into one commit, so a purchase or a reward
+    // reaches the file whole or not at all. Transactions nest; the outermost commits. One
+    // left by an exception takes every change made since the outermost began back, in
+    // memory too, so nothing half done is ever seen or saved.
+    class Transaction {
+    public:
+        explicit Transaction(PreferencesStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        PreferencesStore& store_;
+        int exceptionsBefore_;
+    };
+
+    // How long a failed save waits before the unsaved changes are tried again.
+    static constexpr std::chrono::seconds kRetryInterval{2};
+
     // Memory only: for tests.
     PreferencesStore();
     // A null backend also gives a memory-only store.
     explicit PreferencesStore(std::unique_ptr<PreferencesBackend> backend);
+    // Tries the unsaved changes once more.
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
-    // The store file "prefs.sqlite" in the given folder. A damaged or unreadable file is
-    // logged, moved aside and replaced by a fresh store; this never throws. When no file
-    // can be written at all the store is memory-only, so the game still runs.
+    // The store file "prefs.sqlite" in the given folder; see OpenPreferencesFolder. This
+    // never throws: the game always starts with what can be read.
     static std::unique_ptr<PreferencesStore> OpenFolder(const std::filesystem::path& folder);
 
     int GetInt(const std::string& key, int fallback = 0);
@@ -53,15 +88,34 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // True while some change could not be saved yet.
+    bool HasUnsavedChanges() const { return !unsaved_.empty() && openTransactions_ == 0; }
+    // Tries the unsaved changes again once kRetryInterval has passed since the last try.
+    void RetryUnsaved(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+
     const std::map<std::string, PreferenceValue>& entries() const { return values_; }
 
 private:
+    struct Snapshot {
+        std::map<std::string, PreferenceValue> values;
+        PreferenceWrites unsaved;
+    };
+
     void Set(const std::string& key, PreferenceValue value);
     template <typename T>
     T ReadNumber(const std::string& key, T fallback);
+    void BeginTransaction();
+    void EndTransaction(bool abandoned);
+    void Save();
 
     std::unique_ptr<PreferencesBackend> backend_;
     std::map<std::string, PreferenceValue> values_;
+    PreferenceWrites unsaved_;
+    std::chrono::steady_clock::time_point lastFailure_{};
+    bool failing_ = false;
+    int openTransactions_ = 0;
+    bool transactionAbandoned_ = false;
+    std::optional<Snapshot> beforeTransaction_;
 };
 
 }  // namespace engine

@@ -49,12 +49,12 @@ struct Problem {
     std::string text;
 };
 
-// Disk full, no memory or a file held by another process say nothing about the file
-// itself; moving it aside for those would throw good preferences away.
+// Only SQLite's own word that the file is no sound database counts as damage. A full disk,
+// an I/O error, a lock, a read-only file or no memory say nothing about the file itself;
+// moving it aside for those would throw good progress away.
 Problem FromSqlite(sqlite3* db, int code, bool fileExisted, std::string_view doing) {
     const int primary = code & 0xff;
-    const bool fileAtFault = fileExisted && primary != SQLITE_BUSY && primary != SQLITE_LOCKED &&
-                             primary != SQLITE_FULL && primary != SQLITE_NOMEM;
+    const bool fileAtFault = fileExisted && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
     return {fileAtFault ? Failure::FileDamaged : Failure::Unavailable,
             std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
 }
@@ -210,6 +210,11 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::pat
         {&statements.remove, "DELETE FROM preferences WHERE key = ?1"},
         {&statements.removeAll, "DELETE FROM preferences"},
         {&statements.selectAll, "SELECT key, value FROM preferences"},
+        // IMMEDIATE: the write lock is taken at the start, so a transaction never fails
+        // half-way for want of it.
+        {&statements.begin, "BEGIN IMMEDIATE"},
+        {&statements.commit, "COMMIT"},
+        {&statements.rollback, "ROLLBACK"},
     };
     for (const auto& [target, sql] : sources) {
         Prepared prepared = Prepare(db.get(), sql);
@@ -250,7 +255,42 @@ std::map<std::string, PreferenceValue> SqlitePreferences::LoadAll() {
     return values;
 }
 
-void SqlitePreferences::Put(const std::string& key, const PreferenceValue& value) {
+bool SqlitePreferences::Write(const PreferenceWrites& writes) {
+    const bool written = Apply(writes);
+    if (!written && !failing_) {
+        const std::string subject = writes.removeAll ? std::string("all keys")
+                                    : writes.changes.size() == 1 ? "'" + writes.changes.begin()->first + "'"
+                                                                 : std::to_string(writes.changes.size()) + " keys";
+        Log::Error("preferences: cannot save " + subject + " to " + file_.string() + ": " + lastError_ +
+                   " (further failures are not logged until a save works)");
+    }
+    if (written && failing_) Log::Info("preferences: saving to " + file_.string() + " works again");
+    failing_ = !written;
+    if (written && checkpointer_) checkpointer_->NoteWrite();
+    return written;
+}
+
+bool SqlitePreferences::Apply(const PreferenceWrites& writes) {
+    if (!writes.removeAll && writes.changes.size() == 1) {
+        const auto& [key, value] = *writes.changes.begin();
+        return Change(key, value);
+    }
+    if (!Step(statements_.begin.get())) return false;
+    bool written = !writes.removeAll || Step(statements_.removeAll.get());
+    for (auto change = writes.changes.begin(); written && change != writes.changes.end(); ++change) {
+        written = Change(change->first, change->second);
+    }
+    if (written) written = Step(statements_.commit.get());
+    // A failed statement or commit may have ended the transaction already.
+    if (!written && !sqlite3_get_autocommit(db_.get())) Step(statements_.rollback.get());
+    return written;
+}
+
+bool SqlitePreferences::Change(const std::string& key, const std::optional<PreferenceValue>& value) {
+    if (!value) {
+        BindText(statements_.remove.get(), 1, key);
+        return Step(statements_.remove.get());
+    }
     sqlite3_stmt* upsert = statements_.upsert.get();
     BindText(upsert, 1, key);
     std::visit(
@@ -264,27 +304,16 @@ void SqlitePreferences::Put(const std::string& key, const PreferenceValue& value
                 BindText(upsert, 2, v);
             }
         },
-        value);
-    Commit(upsert, key);
+        *value);
+    return Step(upsert);
 }
 
-void SqlitePreferences::Remove(const std::string& key) {
-    BindText(statements_.remove.get(), 1, key);
-    Commit(statements_.remove.get(), key);
-}
-
-void SqlitePreferences::RemoveAll() { Commit(statements_.removeAll.get(), "all keys"); }
-
-void SqlitePreferences::Commit(sqlite3_stmt* statement, std::string_view subject) {
-    const int step = sqlite3_step(statement);
-    if (step != SQLITE_DONE && !failing_) {
-        Log::Error("preferences: cannot save '" + std::string(subject) + "' to " + file_.string() + ": " +
-                   sqlite3_errmsg(db_.get()) + " (further failures are not logged until a save works)");
-    }
-    failing_ = step != SQLITE_DONE;
+bool SqlitePreferences::Step(sqlite3_stmt* statement) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done) lastError_ = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (!failing_ && checkpointer_) checkpointer_->NoteWrite();
+    return done;
 }
 
 }  // namespace engine

@@ -42,9 +42,9 @@ public:
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
     std::map<std::string, PreferenceValue> LoadAll() override;
-    void Put(const std::string& key, const PreferenceValue& value) override;
-    void Remove(const std::string& key) override;
-    void RemoveAll() override;
+    // One change is one autocommitted statement; more are one transaction. Logs the first
+    // of a run of failures.
+    bool Write(const PreferenceWrites& writes) override;
 
 private:
     struct Statements {
@@ -52,18 +52,24 @@ private:
         sqlite::Statement remove;
         sqlite::Statement removeAll;
         sqlite::Statement selectAll;
+        sqlite::Statement begin;
+        sqlite::Statement commit;
+        sqlite::Statement rollback;
     };
 
     SqlitePreferences(std::filesystem::path file, sqlite::Database db, Statements statements,
                       std::unique_ptr<SqliteCheckpointer> checkpointer);
-    // Steps a write to completion and resets it; logs the first of a run of failures.
-    void Commit(sqlite3_stmt* statement, std::string_view subject);
+    bool Apply(const PreferenceWrites& writes);
+    bool Change(const std::string& key, const std::optional<PreferenceValue>& value);
+    // Steps a statement to completion and resets it.
+    bool Step(sqlite3_stmt* statement);
 
     std::filesystem::path file_;
     sqlite::Database db_;
     Statements statements_;  // After db_: finalized before it closes.
     std::unique_ptr<SqliteCheckpointer> checkpointer_;  // Stopped before db_ closes.
     bool failing_ = false;
+    std::string lastError_;  // Of the last statement that failed.
 };
 
 }  // namespace engine

@@ -40,16 +40,17 @@ std::string FileUri(const std::filesystem::path& file) {
     return uri;
 }
 
-ReadableKeys ReadWith(const std::string& name, int flags) {
+ReadableKeys ReadWith(const std::string& name, int flags, std::string_view setUp = {}) {
     ReadableKeys result;
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | flags, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_NOMUTEX | flags, nullptr);
     const Database db(raw);
     if (code != SQLITE_OK) {
         result.problem = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
         return result;
     }
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!setUp.empty()) sqlite3_exec(db.get(), std::string(setUp).c_str(), nullptr, nullptr, nullptr);
     result.problem = ReadInOrder(db.get(), "SELECT key, value FROM preferences ORDER BY key", result.values);
     if (!result.problem.empty()) ReadInOrder(db.get(), "SELECT key, value FROM preferences ORDER BY key DESC", result.values);
     return result;
@@ -81,11 +82,19 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* statement, int column) 
 }
 
 ReadableKeys ReadReadableKeys(const std::filesystem::path& file) {
-    ReadableKeys result = ReadWith(file.string(), 0);
-    // A WAL-mode file in a folder that cannot be written cannot get its shared-memory
-    // file; read as immutable it gives what was folded into the file.
+    ReadableKeys result = ReadWith(file.string(), SQLITE_OPEN_READONLY);
+    // A WAL-mode file needs its shared-memory file, which a full disk cannot give. A
+    // writable connection in exclusive locking mode keeps that index in its own memory and
+    // still reads the WAL; nothing is written, since it reads and closes without a
+    // checkpoint.
     if (result.values.empty() && !result.problem.empty()) {
-        ReadableKeys immutable = ReadWith(FileUri(file) + "?immutable=1", SQLITE_OPEN_URI);
+        ReadableKeys exclusive = ReadWith(file.string(), SQLITE_OPEN_READWRITE, "PRAGMA locking_mode=EXCLUSIVE");
+        if (!exclusive.values.empty()) result = std::move(exclusive);
+    }
+    // In a folder that cannot be written, read as immutable it gives what was folded into
+    // the file.
+    if (result.values.empty() && !result.problem.empty()) {
+        ReadableKeys immutable = ReadWith(FileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (!immutable.values.empty()) result = std::move(immutable);
     }
     return result;

@@ -14,11 +14,17 @@ namespace {
 
 class SqlitePreferences : public TempFolderTest {};
 
+engine::PreferenceWrites One(const std::string& key, engine::PreferenceValue value) {
+    engine::PreferenceWrites writes;
+    writes.Add(key, std::move(value));
+    return writes;
+}
+
 // The game's connection never checkpoints; the worker must, or the WAL grows all session.
 TEST_F(SqlitePreferences, CheckpointsInTheBackground) {
     auto opened = engine::SqlitePreferences::Open(storeFile());
     ASSERT_TRUE(opened.store) << opened.problem;
-    for (int i = 0; i < 300; ++i) opened.store->Put("Mission" + std::to_string(i), i);
+    for (int i = 0; i < 300; ++i) opened.store->Write(One("Mission" + std::to_string(i), i));
 
     // The database file itself, not the WAL, ends up holding the last key while the
     // store stays open. Waits for the worker, never measures it.
@@ -43,7 +49,7 @@ std::string WalSalt(const std::filesystem::path& store) {
 TEST_F(SqlitePreferences, WorkerStartsTheWalOverAfterAPause) {
     auto opened = engine::SqlitePreferences::Open(storeFile());
     ASSERT_TRUE(opened.store) << opened.problem;
-    for (int i = 0; i < 300; ++i) opened.store->Put("Mission" + std::to_string(i), i);
+    for (int i = 0; i < 300; ++i) opened.store->Write(One("Mission" + std::to_string(i), i));
     const std::string firstSalt = WalSalt(storeFile());
     ASSERT_EQ(firstSalt.size(), 8u);
 
@@ -57,7 +63,7 @@ TEST_F(SqlitePreferences, WorkerStartsTheWalOverAfterAPause) {
     EXPECT_NE(ReadBytes(storeFile()).find("Mission299"), std::string::npos);
 
     // The next save goes on in the WAL the worker started.
-    opened.store->Put("coins", 5);
+    opened.store->Write(One("coins", 5));
     EXPECT_EQ(WalSalt(storeFile()), restartedSalt);
     opened.store.reset();
     const auto reopened = engine::PreferencesStore::OpenFolder(folder());
@@ -79,7 +85,7 @@ TEST_F(SqlitePreferences, SaveWaitsOutAShortWrite) {
     });
     {
         engine::LogCapture capture;
-        opened.store->Put("coins", 7);
+        opened.store->Write(One("coins", 7));
         EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
     }
     finisher.join();
@@ -88,8 +94,9 @@ TEST_F(SqlitePreferences, SaveWaitsOutAShortWrite) {
     EXPECT_EQ(engine::PreferencesStore::OpenFolder(folder())->GetInt("coins"), 7);
 }
 
-// Another process holding the file is no damage: the file must stay where it is.
-TEST_F(SqlitePreferences, LockedFileIsLeftAlone) {
+// Another process holding the file is no damage: the file must stay where it is, the
+// stored progress shows, and this run's changes are saved once the lock is gone.
+TEST_F(SqlitePreferences, LockedFileIsLeftAloneAndSavedToLater) {
     engine::PreferencesStore::OpenFolder(folder())->SetInt("coins", 5);
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(storeFile().c_str(), &holder), SQLITE_OK);
@@ -99,16 +106,21 @@ TEST_F(SqlitePreferences, LockedFileIsLeftAlone) {
         engine::LogCapture capture;
         const auto store = engine::PreferencesStore::OpenFolder(folder());
         ASSERT_EQ(capture.errors().size(), 1u);
-        EXPECT_NE(capture.errors().front().find("memory only"), std::string::npos) << capture.errors().front();
-        EXPECT_TRUE(store->entries().empty());
+        EXPECT_NE(capture.errors().front().find("cannot be written now"), std::string::npos) << capture.errors().front();
+        EXPECT_EQ(store->GetInt("coins"), 5);
+        store->SetInt("coins", 8);
+        EXPECT_TRUE(store->HasUnsavedChanges());
+
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        store->RetryUnsaved(std::chrono::steady_clock::now() + engine::PreferencesStore::kRetryInterval);
+        EXPECT_FALSE(store->HasUnsavedChanges());
     }
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
 
     for (const auto& entry : std::filesystem::directory_iterator(folder())) {
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
     }
-    EXPECT_EQ(engine::PreferencesStore::OpenFolder(folder())->GetInt("coins"), 5);
+    EXPECT_EQ(engine::PreferencesStore::OpenFolder(folder())->GetInt("coins"), 8);
 }
 
 }  // namespace
