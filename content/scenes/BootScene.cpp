@@ -4,6 +4,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/ConsentScreen.h"
 #include "content/screens/Panels.h"
+#include "content/screens/SaveProblemNotice.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -114,6 +115,7 @@ void AddPopup(GameObject& screen, AutoLoadNextScene& boot) {
 void BuildBootScene(engine::Engine& e) {
     // Made in the first scene so the banner is there from the start; it outlives every load.
     BuildAdsManager(e);
+    BuildSaveProblemNotice(e);
     GameObject& canvas = e.CreateObject("Canvas");
     canvas.SetTag("Canvas");
     canvas.SetLayer(kInterfaceLayer);

@@ -8,18 +8,19 @@
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
 #include "content/pickups/Pickups.h"
+#include "content/scenes/GlowBurst.h"
+#include "content/scenes/Scenes.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Panels.h"
+#include "content/screens/SaveProblemNotice.h"
 #include "content/screens/WordPanels.h"
+#include "content/sounds/Synth.h"
 #include "content/track/Balloons.h"
 #include "content/track/Blocks.h"
 #include "content/track/Hurdles.h"
 #include "content/track/Patches.h"
 #include "content/track/ThemeSky.h"
 #include "content/track/Themes.h"
-#include "content/scenes/GlowBurst.h"
-#include "content/scenes/Scenes.h"
-#include "content/sounds/Synth.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -244,6 +245,7 @@ protected:
 void BuildGameScene(engine::Engine& e) {
     Make(e, "ScriptDontDestory", "ObjectDontDestory").AddComponent<ScriptDontDestory>();
     BuildAdsManager(e);
+    BuildSaveProblemNotice(e);
     GameObject& camera = Make(e, "Main Camera", "MainCamera");
     camera.AddComponent<engine::Camera>().farClipPlane = 220.0f;
     camera.transform().SetPosition({0.0f, 7.5f, -11.0f});
