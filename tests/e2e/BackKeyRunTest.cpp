@@ -51,6 +51,20 @@ TEST_F(BackKeyRun, EscapePausesTheRunAndAgainResumesIt) {
     }
 }
 
+// Without a player the first train ends the run about 10 s in. A pause asked for just
+// after must not freeze the save-me countdown, and a paid revive must happen.
+TEST_F(BackKeyRun, APauseAfterTheCrashIsRefusedSoThePaidReviveHappens) {
+    for (const char* pause : {"10.3 press PauseButton\n", "10.3 key Escape\n"}) {
+        SCOPED_TRACE(pause);
+        const auto report = RunScript(std::string(pause) + "14 press SaveMeButton\n", 20.0,
+                                      {"--play", "--set-int", "Tutorial=1", "--set-int", "coins=1000"});
+        EXPECT_EQ(report["game_overs"], 1);
+        EXPECT_EQ(report["phase"], "Playing") << "no revive";
+        EXPECT_TRUE(report["gameover"].is_null()) << report["gameover"];
+        EXPECT_EQ(report["prefs"]["coins"].get<int>(), 1000 + report["coins"].get<int>() - 200);
+    }
+}
+
 TEST_F(BackKeyRun, AFullScreenAdTakesEscapeAsItsCloseOnlyOnceItsCloseButtonShows) {
     struct Case {
         const char* script;

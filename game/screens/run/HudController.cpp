@@ -85,6 +85,15 @@ void HudController::Start() {
     SetActiveIfSet(Loading, false);
 }
 
+void HudController::Update() {
+    const bool ended = Game::gameState == Game::GameState::GameOver;
+    if (ended == runEnded_) return;
+    runEnded_ = ended;
+    if (pauseButton) pauseButton->interactable = !ended;
+    // A pause pressed just before the end would freeze the game over's countdown.
+    if (ended) CancelInvoke(&HudController::TimeScale);
+}
+
 void HudController::CountDown() {
     const int shown = countDownValue--;
     const std::string text = std::to_string(shown);
@@ -206,6 +215,7 @@ void HudController::DeactiveTutorialImages(int val) {
 void HudController::DisableDoubleTapIcon() { SetActiveIfSet(doubleTapGamePlayIcon, false); }
 
 void HudController::PauseCallBack() {
+    if (Game::gameState == Game::GameState::GameOver) return;
     CustomAnalytics::logDesignEvent("Paused");
     onPause = false;
     const engine::Ref<PlayerScript> runner = PlayerScript::instance;

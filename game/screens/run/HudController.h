@@ -93,6 +93,8 @@ public:
 protected:
     // The run start: music, view distance, fog, and the countdown.
     void Start() override;
+    // Once the run has ended there is nothing to pause until a revive brings it back.
+    void Update() override;
 
 private:
     static void RefreshBanner();
@@ -112,4 +114,5 @@ private:
     static engine::Ref<HudController> instance;
 
     float tempSpeed = 0.0f;  // the runner's speed before the pause
+    bool runEnded_ = false;
 };
