@@ -21,6 +21,19 @@ chrono::year_month_day Date(int year, int month, int day) {
 }
 chrono::year_month_day Date(const LocalTime& t) { return Date(t.year, t.month, t.day); }
 
+// The moment a local date and time names in the process's time zone, or -1.
+std::time_t SinceEpoch(const LocalTime& t) {
+    std::tm local{};
+    local.tm_year = t.year - 1900;
+    local.tm_mon = t.month - 1;
+    local.tm_mday = t.day;
+    local.tm_hour = t.hour;
+    local.tm_min = t.minute;
+    local.tm_sec = t.second;
+    local.tm_isdst = -1;  // whichever the zone had then
+    return std::mktime(&local);
+}
+
 }  // namespace
 
 int LocalTime::DayOfYear() const {
@@ -29,7 +42,14 @@ int LocalTime::DayOfYear() const {
     return static_cast<int>((date - newYear).count()) + 1;
 }
 
-int LocalTime::SecondsToMidnight() const { return static_cast<int>(kSecondsPerDay) - (hour * 3600 + minute * 60 + second); }
+int LocalTime::SecondsToMidnight() const {
+    const int clockSecondsLeft = static_cast<int>(kSecondsPerDay) - (hour * 3600 + minute * 60 + second);
+    // Through the time zone's calendar, so days when the clocks change count 23 or 25 hours.
+    const std::time_t now = SinceEpoch(*this);
+    const std::time_t midnight = SinceEpoch(Plus(clockSecondsLeft));
+    if (now == -1 || midnight == -1) return clockSecondsLeft;  // outside what mktime can place
+    return static_cast<int>(midnight - now);
+}
 
 LocalTime LocalTime::Plus(long long seconds) const {
     const long long days = chrono::sys_days{Date(*this)}.time_since_epoch().count();

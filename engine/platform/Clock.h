@@ -16,7 +16,8 @@ struct LocalTime {
     int second = 0;
 
     int DayOfYear() const;  // 1 to 366
-    int SecondsToMidnight() const;  // 1 to 86400
+    // Read in the process's time zone: 1 to 86400, up to 90000 on a day the clocks go back.
+    int SecondsToMidnight() const;
     // The same clock `seconds` later, over midnights and year ends.
     LocalTime Plus(long long seconds) const;
     std::string ToString() const;  // "2026-12-23T13:20:45"

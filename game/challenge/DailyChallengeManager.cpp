@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/challenge/DailyMissionPanelScript.h"
+#include "game/challenge/LatestDay.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/progress/DataManager.h"
@@ -39,7 +40,8 @@ void DailyChallengeManager::Start() {
     isChallengeComplete = Store().isChallengeComplete();
     currentChallenge = Store().GetTodaysChallengedIndex();
     lastDay = Store().LastDayPlay();
-    currentDay = LocalNow().DayOfYear();
+    today_ = LocalNow();
+    currentDay = today_->DayOfYear();
     Init_Challenge();
     Initialize_Challenge_Data();
     if (CurrentState() == ScreenState::HUDController) {
@@ -51,7 +53,21 @@ void DailyChallengeManager::Start() {
 }
 
 void DailyChallengeManager::Init_Challenge() {
-    if (currentDay == lastDay || _AllWords.empty()) return;
+    // Before Start there is no day to go on; and a manager without words must not mark the
+    // day seen before one with words has set it up.
+    if (!today_ || _AllWords.empty()) return;
+    const int latest = Store().LatestDaySeen();
+    const LatestDay::Step step = LatestDay::Advance(*today_, latest, Store().LatestDayDropped() == 0);
+    if (step.later && currentDay != lastDay) SetUpNextWord();
+    // Kept after the word, so a game killed in between sets the word up at its next start.
+    if (step.seen != latest) Store().SetLatestDaySeen(step.seen);
+    if (step.droppedAhead) {
+        engine::Log::Info("daily: the latest day seen, " + std::to_string(latest) + ", lies far ahead; counting from today");
+        Store().SetLatestDayDropped(latest);
+    }
+}
+
+void DailyChallengeManager::SetUpNextWord() {
     const int words = static_cast<int>(_AllWords.size());
     // A damaged stored index starts the list again at word 0.
     const int previous = currentChallenge >= 0 && currentChallenge < words ? currentChallenge : -1;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Image.h"
 #include "game/challenge/Words.h"
 
@@ -26,7 +28,8 @@ public:
     engine::Ref<engine::GameObject> timerPanel;
     engine::Ref<engine::GameObject> dailyChallengePanel;
 
-    // Sets up a new word when the day of the year changed since the last set-up.
+    // Sets up a new word when the day of the year changed since the last set-up and the date
+    // is later than any seen before.
     void Init_Challenge();
     // Loads today's word and picks, and paints the letter slots.
     void Initialize_Challenge_Data();
@@ -46,8 +49,10 @@ private:
     void PanelLayout();
     void ShowCoins();
     bool LetterPicked(std::size_t index) const;
+    void SetUpNextWord();
     static void Paint(const std::vector<engine::Ref<engine::Image>>& slots, std::size_t index, const engine::Sprite& sprite);
 
+    std::optional<engine::LocalTime> today_;  // read at Start
     int currentDay = 0;
     int lastDay = 0;
     Words word_;

@@ -26,6 +26,10 @@ std::vector<bool> DataManager::IsAlphabetPick() const { return BoolPrefs::GetBoo
 void DataManager::SetIsAlphabetPick(const std::vector<bool>& value) { BoolPrefs::SetBoolArray(_IsAlphabetPick, value); }
 int DataManager::GetTodaysChallengedIndex() const { return PlayerPrefs::GetInt(GetCurrentChallenge, -1); }
 void DataManager::SetGetTodaysChallengedIndex(int value) { PlayerPrefs::SetInt(GetCurrentChallenge, value); }
+int DataManager::LatestDaySeen() const { return PlayerPrefs::GetInt(latestDaySeen, 0); }
+void DataManager::SetLatestDaySeen(int value) { PlayerPrefs::SetInt(latestDaySeen, value); }
+int DataManager::LatestDayDropped() const { return PlayerPrefs::GetInt(latestDayDropped, 0); }
+void DataManager::SetLatestDayDropped(int value) { PlayerPrefs::SetInt(latestDayDropped, value); }
 
 int DataManager::MusicIsOn() const { return PlayerPrefs::GetInt("Music", 1); }
 void DataManager::SetMusicIsOn(int value) { PlayerPrefs::SetInt("Music", value); }

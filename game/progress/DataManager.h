@@ -27,6 +27,12 @@ public:
     void SetIsAlphabetPick(const std::vector<bool>& value);
     int GetTodaysChallengedIndex() const;
     void SetGetTodaysChallengedIndex(int value);
+    // The latest local date the challenge has seen, as yyyymmdd; 0 when none is kept.
+    int LatestDaySeen() const;
+    void SetLatestDaySeen(int value);
+    // A latest date once let go of for lying far ahead, as yyyymmdd; 0 while none was.
+    int LatestDayDropped() const;
+    void SetLatestDayDropped(int value);
 
     // General totals.
     int MusicIsOn() const;
@@ -69,4 +75,6 @@ private:
     std::string _currentAlphabetIndex = "_currentAlphabetIndex";
     std::string _IsAlphabetPick = "IsAlphabetPick";
     std::string GetCurrentChallenge = "GetCurrentDayChellengedPrefs";
+    std::string latestDaySeen = "LatestDaySeen";
+    std::string latestDayDropped = "LatestDayDropped";
 };

@@ -57,4 +57,23 @@ TEST_F(DailyRun, TheWordChangesWithTheLocalDayAndPickedLettersMakeTheRewardWait)
     EXPECT_EQ(played["streak"], 1);
 }
 
+// The same data folder played with the clock moved between two days: the second visit of
+// a day, or an earlier one, brings no fresh word to complete.
+TEST_F(DailyRun, MovingTheClockBackAndForthGivesNoFreshWordAndNoStreakStep) {
+    const std::vector<std::string> play{"--autopilot", "--god", "--seconds", "400", "--set-int", "Tutorial=1"};
+    const struct {
+        const char* clock;
+        const char* word;
+        int streak;
+    } days[] = {{"2027-01-03T12:00:00", "RUN", 1},  {"2027-01-02T12:00:00", "RUN", 1},
+                {"2027-01-03T12:00:00", "RUN", 1},  {"2027-01-02T12:00:00", "RUN", 1},
+                {"2027-01-04T12:00:00", "DASH", 2}};
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.clock);
+        const nlohmann::json daily = Daily(day.clock, play);
+        EXPECT_EQ(daily["word"], std::string(day.word));
+        EXPECT_EQ(daily["streak"], day.streak);
+    }
+}
+
 }  // namespace

@@ -1,10 +1,39 @@
 #include "engine/platform/Clock.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using engine::LocalTime;
+
+// Puts the process in a time zone while it lives, then back in the one it had.
+class InTimeZone {
+public:
+    explicit InTimeZone(const std::string& zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+    }
+    ~InTimeZone() {
+        if (old_) {
+            setenv("TZ", old_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    InTimeZone(const InTimeZone&) = delete;
+    InTimeZone& operator=(const InTimeZone&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
 
 TEST(Clock, ParsesOnlyRealLocalDatesAndTimes) {
     const struct {
@@ -27,6 +56,7 @@ TEST(Clock, ParsesOnlyRealLocalDatesAndTimes) {
 }
 
 TEST(Clock, DaysOfTheYearAndTheTimeLeftUntilMidnight) {
+    const InTimeZone utc("UTC");
     const struct {
         LocalTime at;
         int dayOfYear;
@@ -39,6 +69,32 @@ TEST(Clock, DaysOfTheYearAndTheTimeLeftUntilMidnight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at.ToString());
         EXPECT_EQ(c.at.DayOfYear(), c.dayOfYear);
+        EXPECT_EQ(c.at.SecondsToMidnight(), c.secondsToMidnight);
+    }
+}
+
+// Days when the clocks go forward have 23 hours, days when they go back 25.
+TEST(Clock, TheTimeLeftUntilMidnightFollowsTheDaysWhenTheClocksChange) {
+    constexpr int kHour = 3600;
+    const struct {
+        const char* zone;
+        LocalTime at;
+        int secondsToMidnight;
+    } cases[] = {
+        {"Europe/Berlin", {2027, 3, 28, 1, 30, 0}, 21 * kHour + 1800},
+        {"Europe/Berlin", {2027, 3, 28, 3, 30, 0}, 20 * kHour + 1800},
+        {"Europe/Berlin", {2027, 10, 31, 1, 30, 0}, 23 * kHour + 1800},
+        {"Europe/Berlin", {2027, 10, 31, 23, 59, 59}, 1},
+        {"Europe/Berlin", {2027, 6, 15, 1, 30, 0}, 22 * kHour + 1800},
+        {"America/New_York", {2027, 3, 14, 1, 30, 0}, 21 * kHour + 1800},
+        {"America/New_York", {2027, 11, 7, 0, 30, 0}, 24 * kHour + 1800},
+        {"America/New_York", {2027, 11, 7, 12, 0, 0}, 12 * kHour},
+        {"America/New_York", {2027, 6, 15, 0, 30, 0}, 23 * kHour + 1800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.at.ToString());
+        ASSERT_TRUE(std::filesystem::exists(std::string("/usr/share/zoneinfo/") + c.zone)) << "needs tzdata";
+        const InTimeZone zone(c.zone);
         EXPECT_EQ(c.at.SecondsToMidnight(), c.secondsToMidnight);
     }
 }

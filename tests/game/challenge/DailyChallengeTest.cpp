@@ -112,6 +112,54 @@ TEST_F(DailyChallenge, EachDayOfTheYearSetsTheNextWordAndTheSameDayKeepsIt) {
     EXPECT_TRUE(log.contains("stored word index 999")) << "the damaged index is logged";
 }
 
+// A clock set back and forth hands out nothing: only a date later than every one seen moves
+// the word on, and with it the streak and the reward.
+TEST_F(DailyChallenge, OnlyADateLaterThanAnySeenMovesTheWordOnAndPaysAgain) {
+    using Day = engine::LocalTime;
+    const struct {
+        const char* name;
+        std::vector<std::pair<Day, bool>> days;  // the clock's date, whether it moves the word on
+    } cases[] = {
+        {"the clock set back and forth",
+         {{{2027, 1, 3, 12, 0, 0}, true}, {{2027, 1, 2, 12, 0, 0}, false}, {{2027, 1, 3, 12, 0, 0}, false},
+          {{2027, 1, 2, 12, 0, 0}, false}, {{2027, 1, 3, 23, 0, 0}, false}, {{2027, 1, 4, 0, 0, 0}, true},
+          {{2027, 1, 5, 9, 0, 0}, true}}},
+        {"a week ahead is waited out",
+         {{{2027, 1, 10, 12, 0, 0}, true}, {{2027, 1, 3, 12, 0, 0}, false}, {{2027, 1, 9, 12, 0, 0}, false},
+          {{2027, 1, 10, 12, 0, 0}, false}, {{2027, 1, 11, 12, 0, 0}, true}}},
+        {"a clock once set years ahead is let go of once",
+         {{{2027, 1, 3, 12, 0, 0}, true}, {{2035, 6, 1, 12, 0, 0}, true}, {{2027, 1, 4, 12, 0, 0}, false},
+          {{2027, 1, 5, 12, 0, 0}, true}, {{2035, 6, 2, 12, 0, 0}, true}, {{2027, 1, 6, 12, 0, 0}, false},
+          {{2027, 1, 7, 12, 0, 0}, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs.DeleteAll();
+        int words = 0;
+        for (const auto& [day, movesOn] : c.days) {
+            SCOPED_TRACE(day.ToString());
+            clock->Set(day);
+            OpenPanel();
+            words += movesOn ? 1 : 0;
+            EXPECT_EQ(daily().currentChallenge, words - 1);
+            EXPECT_EQ(stats().RewardDailyChallenge(), movesOn ? kRewardLocked : kRewardCollected);
+            if (!daily().isChallengeComplete) {
+                for (std::size_t i = 0; i < daily().word().Alphabets.size(); ++i) daily().UpdateIndexValue(static_cast<int>(i));
+            }
+            EXPECT_EQ(stats().GetRewardDailyChallenge(), words) << "one streak step a word";
+            const int coins = stats().CoinsCount();
+            const int unicorns = stats().UnicornPurchase();
+            EXPECT_EQ(Press("RewardButton"), movesOn);
+            EXPECT_EQ(stats().CoinsCount() + stats().UnicornPurchase() > coins + unicorns, movesOn);
+            if (movesOn) {
+                RunSeconds(1.1);  // the paid panel goes back to the main menu by itself
+            } else {
+                ClosePanel();
+            }
+        }
+    }
+}
+
 // While no reward waits, the lock hides the collect button whole: nothing of its label shows
 // through.
 TEST_F(DailyChallenge, ALockedRewardHidesTheCollectButtonWholeUnderAnOpaqueLock) {
