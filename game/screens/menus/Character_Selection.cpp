@@ -119,10 +119,7 @@ void Character_Selection::OnButtonPress(const std::string& btn) {
     const int k = count_;
     if (IsCharacterOwned(k)) {
         stats.SetPlayerSelect(k);
-    } else if (stats.CoinsCount() >= PriceOf(k)) {
-        stats.AddCoins(-PriceOf(k));
-        SetCharacterOwned(k);
-        stats.SetPlayerSelect(k);
+    } else if (BuyCharacter(stats, k, PriceOf(k))) {
         ShowMarkers(k);
         // Bought, so its button now selects instead of showing a price.
         ShowActionButtons(k);

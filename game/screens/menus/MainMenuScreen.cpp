@@ -74,6 +74,8 @@ void MainMenuScreen::Start() {
     SetActiveIfSet(GDPRPopup, engine::PlayerPrefs::GetInt("GDRPEnable") == 0);
     GameStats& stats = Stats();
     if (stats.FirstTimeDoubleTapPower() == 0) {
+        // The gift and its mark together, so a kill between can never give it twice.
+        engine::PlayerPrefs::Transaction gift;
         stats.SetUnicornPurchase(4);
         stats.SetFirstTimeDoubleTapPower(1);
     }

@@ -126,10 +126,12 @@ void StoreManagers::BuyDoubleScore() { Buy(PowerUp::DoubleScore); }
 void StoreManagers::Buy(PowerUp powerUp) {
     const Row& row = RowOf(powerUp);
     GameStats& stats = Stats();
-    const int balance = stats.CoinsCount();
+    // Coins, level, click count, prices and seconds reach the file together, so a kill
+    // part-way never pays without giving nor gives without paying.
+    engine::PlayerPrefs::Transaction purchase;
     UpdatePowerUps();
     const float fill = (stats.*row.level)();
-    if (balance < (stats.*row.price)()) {
+    if (stats.CoinsCount() < (stats.*row.price)()) {
         // A full bar needs no coins, so it tells of none missing.
         if (fill < 1.0f) {
             SetActiveIfSet(notEnoughCoin, true);
@@ -138,16 +140,12 @@ void StoreManagers::Buy(PowerUp powerUp) {
         return;
     }
     if (!(fill < 1.0f)) return;
-    const float level = fill + kLevelStep;
-    (stats.*row.setLevel)(level);
-    if (const Ref<engine::Image>& bar = this->*row.bar) bar->SetFillAmount(level);
-    const int pay = (stats.*row.price)();
+    stats.AddCoins(-(stats.*row.price)());
+    (stats.*row.setLevel)(fill + kLevelStep);
     (stats.*row.setClicks)((stats.*row.clicks)() + 1);
+    engine::PlayerPrefs::SetFloat(row.extraSecondsKey, engine::PlayerPrefs::GetFloat(row.extraSecondsKey) + this->*row.step);
     UpdatePowerUps();
     DoneParticleEffect();
-    stats.AddCoins(-pay);
-    ShowBalance(stats.CoinsCount());
-    engine::PlayerPrefs::SetFloat(row.extraSecondsKey, engine::PlayerPrefs::GetFloat(row.extraSecondsKey) + this->*row.step);
 }
 
 void StoreManagers::ShowPopUp() { SetActiveIfSet(notEnoughCoin, false); }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Animation.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
@@ -115,6 +116,9 @@ void GameOverPannel::Start() {
     SetCanvasMode(engine::RenderMode::ScreenSpaceOverlay);
     GamePlayGUI& gui = *GamePlayGUI::Instance();
     scoreText->text = std::to_string(gui.score);
+    // What a finished run leaves (doubled coins, the missions it reached, a new best) reaches
+    // the file as one commit.
+    engine::PlayerPrefs::Transaction runResults;
     if (GameManager::is2xRewardEnabled) {
         GameManager::is2xRewardEnabled = false;
         gui.DoubleCoinsCollected();

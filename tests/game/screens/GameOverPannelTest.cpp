@@ -322,6 +322,21 @@ TEST_F(GameOverTest, AFinishedRunUnlocksTheMissionsOfItsScoreAndCoins) {
     EXPECT_EQ(manager().missionEightCounter, 1);
 }
 
+TEST_F(GameOverTest, AFinishedRunStoresItsBestAndItsMissionsInOneCommit) {
+    for (int i = 0; i < 10; ++i) engine::PlayerPrefs::SetString("Mission" + std::to_string(i), "locked");
+    stats().SetHighScore(10);
+    BeginNormalRun();
+    RunUntilPlaying();
+    commits.clear();
+    Crash(3500, 1200);
+    const PreferenceCommits best = CommitsWith(commits, "highScore");
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best.front().changes.at("highScore"), engine::PreferenceValue(3500));
+    for (const char* mission : {"Mission0", "Mission1", "Mission3", "Mission4"}) {
+        EXPECT_EQ(best.front().changes.at(mission), engine::PreferenceValue(std::string("Unlocked"))) << mission;
+    }
+}
+
 TEST_F(GameOverTest, TheDoubleCoinsVideoDoublesTheRunsCoinsAndBanksTheExtraOnce) {
     stats().SetHighScore(100000);
     stats().SetCoinsCount(1000);

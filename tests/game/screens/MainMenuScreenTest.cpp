@@ -100,6 +100,14 @@ TEST_F(MainMenu, TheFirstStartGivesFourUnicornChargesAndLaterStartsChangeNothing
     EXPECT_EQ(Text(menu().unicornPurchaseNo), "0");
 }
 
+TEST_F(MainMenu, TheFirstStartsGiftOfChargesIsStoredWithItsMarkInOneCommit) {
+    Load();
+    const PreferenceCommits gift = CommitsWith(commits, "unicornpurchase");
+    ASSERT_EQ(gift.size(), 1u);
+    EXPECT_EQ(gift.front().changes.at("unicornpurchase"), engine::PreferenceValue(4));
+    EXPECT_EQ(gift.front().changes.at("firstTimeDoubleTapPower"), engine::PreferenceValue(1));
+}
+
 TEST_F(MainMenu, TheBalanceAndTheBestScoreShowWhatIsStored) {
     prefs.SetInt("coins", 1234);
     prefs.SetInt("highScore", 5678);
