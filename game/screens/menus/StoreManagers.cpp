@@ -180,13 +180,17 @@ void StoreManagers::ShowVideoAds() {
 
 void StoreManagers::RewardAfterVideo() {
     GameManager::CURRMODE = -1;
+    // Stored whole before the count-up, which only shows it: leaving the store meanwhile
+    // loses nothing.
+    Stats().AddCoins(kRewardCoins);
+    countUp.Add(kRewardCoins);
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
     if (watchvideo) {
         if (const Ref<engine::Animation> close = watchvideo->GetComponentInChildren<engine::Animation>(true)) {
             close->Play("PopupClose");
         }
     }
-    // A second reward while one is counting up restarts nothing: the count goes on to 200.
+    // A second reward while one is counting up joins that count.
     if (!IsInvoking(&StoreManagers::CoinsAnimation)) {
         InvokeRepeating(&StoreManagers::CoinsAnimation, kCountUpFirst, kCountUpEvery);
     }
@@ -195,12 +199,11 @@ void StoreManagers::RewardAfterVideo() {
 void StoreManagers::RewardedVideoComplete() { RewardAfterVideo(); }
 
 void StoreManagers::CoinsAnimation() {
-    if (PayRewardStep(counter)) {
-        const int coins = Stats().CoinsCount();
-        ShowNumber(storeTotalCoinsText, coins);
-        ShowBalance(coins);
-        return;
-    }
+    const bool counting = countUp.Step();
+    const int shown = countUp.Shown(Stats().CoinsCount());
+    ShowNumber(storeTotalCoinsText, shown);
+    ShowBalance(shown);
+    if (counting) return;
     if (watchvideo) watchvideo->gameObject().SetActive(false);
     CancelInvoke(&StoreManagers::CoinsAnimation);
 }

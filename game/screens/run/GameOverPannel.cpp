@@ -346,7 +346,7 @@ void GameOverPannel::onRewardedVideoCompleted() {
     SetActiveIfSet(rewardedpopups, false);
     SetActiveIfSet(revivepopups, false);
     if (CheckRewardIndex == 1) {
-        ScheduleCoinDoubling(kVideoPayoutDelay);
+        PayCoinDoubling(kVideoPayoutDelay);
     } else if (CheckRewardIndex == 0 && !saveMeCheck) {
         PrepareRevive(true, false);
     }
@@ -354,22 +354,24 @@ void GameOverPannel::onRewardedVideoCompleted() {
 
 void GameOverPannel::RewardAfterVideo() {
     engine::Time::SetTimeScale(1.0f);
-    ScheduleCoinDoubling(kDirectPayoutDelay);
+    PayCoinDoubling(kDirectPayoutDelay);
 }
 
-void GameOverPannel::ScheduleCoinDoubling(float delay) {
+// The doubled coins are stored the moment the video pays, so leaving at once keeps them;
+// the panel shows them a moment later.
+void GameOverPannel::PayCoinDoubling(float showDelay) {
     GameManager::CURRMODE = -1;
+    if (!coinsDoubled) {
+        coinsDoubled = true;
+        GamePlayGUI::Instance()->DoubleCoinsCollected();
+    }
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
     if (doubleCoins) doubleCoins->interactable = false;
-    Invoke(&GameOverPannel::wait1, delay);
+    Invoke(&GameOverPannel::wait1, showDelay);
 }
 
 void GameOverPannel::wait1() {
-    if (coinsDoubled) return;
-    coinsDoubled = true;
-    GamePlayGUI& gui = *GamePlayGUI::Instance();
-    gui.DoubleCoinsCollected();
-    coinText->text = std::to_string(gui.coinsCollected);
+    coinText->text = std::to_string(GamePlayGUI::Instance()->coinsCollected);
     savemetotalCoinText->text = std::to_string(Stats().CoinsCount());
 }
 

@@ -12,7 +12,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/challenge/DailyChallengeManager.h"
 #include "game/screens/menus/DoubleTapPowerController.h"
+#include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/Mission.h"
+#include "game/screens/menus/ShopSteps.h"
 #include "game/screens/menus/StoreManagers.h"
 #include "tests/game/content/ShopFixture.h"
 
@@ -158,5 +160,70 @@ const std::vector<Flow> kFlows{
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, SpendAndReward, testing::ValuesIn(kFlows), NameOf);
+
+// A free-coins video on a screen: what opens its offer, the press that asks for the video,
+// the reward, and what the player does the moment it arrived ("Escape" is the back key,
+// anything else a button).
+struct VideoReward {
+    const char* name;
+    std::vector<std::string> open;
+    std::string watch;
+    int reward;
+    std::vector<std::string> leave;
+};
+
+std::string VideoNameOf(const testing::TestParamInfo<VideoReward>& info) { return info.param.name; }
+void PrintTo(const VideoReward& flow, std::ostream* out) { *out << flow.name; }
+
+class VideoRewardBanked : public ShopFixture, public testing::WithParamInterface<VideoReward> {
+protected:
+    void Do(const std::string& step) {
+        if (step != "Escape") {
+            ASSERT_TRUE(Press(step)) << step;
+            return;
+        }
+        input->KeyDown(engine::Key::Escape);
+        RunFrames(1);
+        input->KeyUp(engine::Key::Escape);
+        RunFrames(1);
+    }
+};
+
+// The count-up after a video only shows the number rising: the coins are stored whole as the
+// reward arrives, so no close, back key or screen change during it can lose a part.
+TEST_P(VideoRewardBanked, TheWholeRewardIsStoredAtOnceAndLeavingRightAfterKeepsIt) {
+    const VideoReward& flow = GetParam();
+    constexpr int kBalance = 35;  // short of every character
+    stats().SetCoinsCount(kBalance);
+    for (const std::string& button : flow.open) {
+        ASSERT_TRUE(Press(button)) << button;
+        RunSeconds(1.0);
+    }
+    watchButton = flow.watch;
+    commits.clear();
+    WatchTheVideo();
+    EXPECT_EQ(prefs.GetInt("coins"), kBalance + flow.reward) << "stored as the reward arrives";
+    const PreferenceCommits paid = CommitsWith(commits, "coins");
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(Describe(paid.front().changes.at("coins")), Describe(PreferenceValue(kBalance + flow.reward)));
+
+    for (const std::string& step : flow.leave) Do(step);
+    RunSeconds(3.0);
+    EXPECT_EQ(prefs.GetInt("coins"), kBalance + flow.reward) << "kept whole after leaving";
+    EXPECT_EQ(CommitsWith(commits, "coins").size(), 1u) << "and paid once";
+}
+
+const std::vector<VideoReward> kVideoRewards{
+    {"MainMenuBackKey", {}, "FreeCoinsButton", MainMenuScreen::kFreeCoinsReward, {"Escape"}},
+    {"MainMenuBackKeyThenStore", {}, "FreeCoinsButton", MainMenuScreen::kFreeCoinsReward, {"Escape", "StoreButton"}},
+    {"StoreBackKey", {"StoreButton", "StoreFreeCoinsButton"}, "StoreWatchButton", kRewardCoins, {"Escape"}},
+    {"StoreHome", {"StoreButton", "StoreFreeCoinsButton"}, "StoreWatchButton", kRewardCoins, {"StoreHomeButton"}},
+    {"CharactersBackKey", {"CharactersButton", "NextButton", "BuyCharacterButton"}, "CharacterWatchButton", kRewardCoins,
+     {"Escape"}},
+    {"CharactersHome", {"CharactersButton", "NextButton", "BuyCharacterButton"}, "CharacterWatchButton", kRewardCoins,
+     {"CharactersHomeButton"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, VideoRewardBanked, testing::ValuesIn(kVideoRewards), VideoNameOf);
 
 }  // namespace

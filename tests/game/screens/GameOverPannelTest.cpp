@@ -337,6 +337,30 @@ TEST_F(GameOverTest, AFinishedRunStoresItsBestAndItsMissionsInOneCommit) {
     }
 }
 
+// Leaving the panel at once, for home or a restart, must not lose what the video paid for.
+TEST_F(GameOverTest, TheDoubledCoinsAreStoredAsTheVideoPaysAndLeavingAtOnceKeepsThem) {
+    const std::vector<std::vector<std::string>> leaves{{"GameOverHomeButton"},
+                                                       {"GameOverRestartButton", "LoadingNoThanksButton"}};
+    for (const std::vector<std::string>& leave : leaves) {
+        SCOPED_TRACE(leave.front());
+        stats().SetHighScore(100000);
+        stats().SetCoinsCount(1000);
+        CrashWith(10, 40);
+        RunOutTheCountdown();
+        ASSERT_TRUE(Press("DoubleCoinsButton"));
+        screenButtonToWatch = "DoubleCoinsVideoWatchButton";
+        commits.clear();
+        WatchTheVideo();
+        EXPECT_EQ(prefs.GetInt("coins"), 1040) << "stored as the reward arrives";
+        EXPECT_EQ(CommitsWith(commits, "coins").size(), 1u);
+        for (const std::string& button : leave) ASSERT_TRUE(Press(button)) << button;
+        RunSeconds(6.0);
+        EXPECT_EQ(prefs.GetInt("coins"), 1040);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
 TEST_F(GameOverTest, TheDoubleCoinsVideoDoublesTheRunsCoinsAndBanksTheExtraOnce) {
     stats().SetHighScore(100000);
     stats().SetCoinsCount(1000);

@@ -243,6 +243,29 @@ TEST_F(MainMenu, OneFreeCoinsRewardPaysExactly210AndTheBalanceShowsEveryStep) {
     EXPECT_EQ(menu().counter, 0);
 }
 
+TEST_F(MainMenu, TheBackKeyOnTheFreeCoinsPopupCollectsItAndOnlyThenAsksToExit) {
+    prefs.SetInt("coins", 55);
+    Load();
+    VideoReady();
+    ASSERT_TRUE(Press("FreeCoinsButton"));
+    VideoPays();
+    ASSERT_TRUE(Visible("FreeCoinsReward"));
+    const auto backKey = [this] {
+        input->KeyDown(engine::Key::Escape);
+        RunFrames(1);
+        input->KeyUp(engine::Key::Escape);
+        RunFrames(1);
+    };
+    backKey();
+    EXPECT_EQ(game().currentState, State::MainMenu) << "the popup takes the key, not the exit prompt";
+    RunSeconds(1.0);
+    EXPECT_FALSE(Visible("FreeCoinsReward"));
+    EXPECT_EQ(Text(menu().lifeTimecoins.at(0)), std::to_string(55 + MainMenuScreen::kFreeCoinsReward));
+    EXPECT_EQ(stats().CoinsCount(), 55 + MainMenuScreen::kFreeCoinsReward);
+    backKey();
+    EXPECT_EQ(game().currentState, State::ExitPopUp);
+}
+
 TEST_F(MainMenu, TheSideMenuSlidesInFromTheCornerAndBackOut) {
     Load();
     const std::vector<std::string> buttons{"SettingsButton", "SoundButton", "ConsentButton", "RateButton",
