@@ -39,7 +39,6 @@ constexpr float kSideButtonHeight = 140.0f;
 constexpr float kSideSlideSeconds = 0.3f;
 constexpr float kPulseSeconds = 0.45f;
 constexpr float kBeatSeconds = 0.6f;
-constexpr int kCoinBurstReward = 210;  // what the burst pays, 10 a picture and once more
 
 constexpr glm::vec4 kPill = Rgb(0x23306B, 0.88f);
 constexpr glm::vec4 kUnicornPink = Rgb(0xFF7AC8);
@@ -345,7 +344,7 @@ void BuildFreeCoins(GameObject& root, ::MainMenuScreen& screen, const Menu& menu
     GameObject& popup = HiddenPopup(root, "FreeCoinsReward", "Free coins!", {860.0f, 760.0f}, card);
     CoinIcon(*card, {{0.5f, 1.0f}, glm::vec2(160.0f), {-110.0f, -300.0f}});
     Write(Placed(*card, "Amount", {{0.5f, 1.0f}, {300.0f, 140.0f}, {100.0f, -300.0f}}),
-          "+" + std::to_string(kCoinBurstReward), 96, kGoldRim);
+          "+" + std::to_string(::MainMenuScreen::kFreeCoinsReward), 96, kGoldRim);
     AddButton(*card, "CollectCoinsButton", "Collect", kRunAgainLook, {{0.5f, 0.0f}, {560.0f, 170.0f}, {0.0f, 140.0f}}, 60,
               [menu] { menu->EarnCoinPanelAcceptButton(); });
     screen.rewardImageAfterVideoCompleted = popup.AddComponent<engine::Image>();

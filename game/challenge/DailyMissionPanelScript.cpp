@@ -1,6 +1,7 @@
 #include "game/challenge/DailyMissionPanelScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/challenge/DailyChallengeManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
@@ -36,14 +37,18 @@ void DailyMissionPanelScript::Start() {
 void DailyMissionPanelScript::rewardBtnClick() {
     // Only a waiting reward pays, so a second press (or a press on a locked day) pays nothing.
     if (Stats().RewardDailyChallenge() != kRewardWaiting) return;
-    DailyReward reward;
-    if (!DailyRewardOf(DailyStreak(), reward)) return;
-    if (reward.unicorns) {
-        Stats().SetUnicornPurchase(SaturatingAdd(Stats().UnicornPurchase(), reward.amount));
-    } else {
-        Stats().AddCoins(reward.amount);
+    {
+        // Paid and marked collected in one commit, so a restart can never pay it again.
+        engine::PlayerPrefs::Transaction reward;
+        DailyReward due;
+        if (!DailyRewardOf(DailyStreak(), due)) return;
+        if (due.unicorns) {
+            Stats().SetUnicornPurchase(SaturatingAdd(Stats().UnicornPurchase(), due.amount));
+        } else {
+            Stats().AddCoins(due.amount);
+        }
+        Stats().SetRewardDailyChallenge(kRewardCollected);
     }
-    Stats().SetRewardDailyChallenge(kRewardCollected);
     SetActiveIfSet(rewardBtn, false);
     if (const engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
     Invoke(&DailyMissionPanelScript::DisalbeParticle, kLeaveSeconds);

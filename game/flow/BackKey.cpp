@@ -11,7 +11,9 @@ namespace {
 // Names end like this on every screen's way out: "BackButton", "MissionsCloseButton",
 // "ExitNoButton" (stay), "LoadingNoThanksButton", "No2xButton".
 constexpr std::array<std::string_view, 4> kEndings = {"BackButton", "CloseButton", "NoButton", "NoThanksButton"};
-constexpr std::array<std::string_view, 3> kNames = {"No2xButton", "ResumeButton", "PauseButton"};
+// The free-coins popup has no close of its own: its coins are stored before it shows, so the
+// back key takes its collect, which shows them arrive and closes it.
+constexpr std::array<std::string_view, 4> kNames = {"No2xButton", "ResumeButton", "PauseButton", "CollectCoinsButton"};
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 
 // The back key (Escape, a gamepad's Back) presses the topmost button a finger could press
-// that backs out of where the player is: a back, close or decline button, the resume button
-// of the pause panel, or during a run the pause button. Covered and hidden buttons never
+// that backs out of where the player is: a back, close or decline button, the free-coins
+// popup's collect, the resume button of the pause panel, or during a run the pause button. Covered and hidden buttons never
 // take it.
 namespace BackKey {
 

@@ -235,7 +235,12 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnAlphabet(engine::Col
     const std::string& name = other.gameObject().name();
     int position = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), position);
-    if (daily && error == std::errc() && end == name.data() + name.size()) daily->UpdateIndexValue(position);
+    if (daily && error == std::errc() && end == name.data() + name.size()) {
+        // The last letter also stores the word complete, the reward waiting and the streak:
+        // one commit, so a kill can never leave the reward without its streak.
+        engine::PlayerPrefs::Transaction pick;
+        daily->UpdateIndexValue(position);
+    }
     Invoke(&PlayerCollisionDetector::waitLetter, kLetterReloadSeconds);
     SoundManager::Instance()->AlphabetsSound();
     ShowSaveParticle();

@@ -28,6 +28,8 @@ bool BoolPrefs::GetBool(const std::string& name, bool fallback) {
 }
 
 void BoolPrefs::SetBoolArray(const std::string& name, const std::vector<bool>& values) {
+    // The length and every entry in one commit: a kill part-way would mix two arrays.
+    PlayerPrefs::Transaction whole;
     PlayerPrefs::SetInt(LengthKey(name), static_cast<int>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) SetBool(ElementName(name, i), values[i]);
 }

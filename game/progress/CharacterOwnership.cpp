@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "game/progress/GameStats.h"
 
 namespace {
 
@@ -22,4 +23,13 @@ bool IsCharacterOwned(int character) {
 
 void SetCharacterOwned(int character) {
     if (Buyable(character)) engine::PlayerPrefs::SetInt(kPurchaseKeys.at(static_cast<std::size_t>(character)), 1);
+}
+
+bool BuyCharacter(GameStats& stats, int character, int price) {
+    engine::PlayerPrefs::Transaction purchase;
+    if (stats.CoinsCount() < price) return false;
+    stats.AddCoins(-price);
+    SetCharacterOwned(character);
+    stats.SetPlayerSelect(character);
+    return true;
 }

@@ -46,4 +46,24 @@ TEST_F(MainMenuRun, TheReportTellsWhatTheMenuShowsAndWhereEachMissionStands) {
     EXPECT_EQ(missions["Mission8"], "locked");
 }
 
+// The run ends a tenth of a second after the back key, while the burst still counts: the
+// coins were stored whole as the video paid, and the key took the popup, not the exit prompt.
+TEST_F(MainMenuRun, AFreeCoinsVideoIsStoredAsItPaysAndTheBackKeyCollectsItsPopup) {
+    const auto input = Write("menu.txt",
+                             "13 press AdCloseButton   # the menu's interstitial\n14 press FreeCoinsButton\n"
+                             "16 press AdCloseButton   # the video, played through\n16.1 key Escape\n");
+    const std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--report",
+                                           (dir / "report.json").string(), "--seconds", "16.2", "--input",
+                                           input.string(), "--ads", "fill=1,delay=0.5,video=1", "--set-int",
+                                           "GDRPEnable=1", "--set-int", "ConsentValue=2", "--set-int", "coins=55"};
+    ASSERT_EQ(Run(args), 0) << errors;
+    std::ifstream in(dir / "report.json");
+    const nlohmann::json report = nlohmann::json::parse(in);
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    ASSERT_EQ(report["ads"].size(), 2u);
+    EXPECT_EQ(report["ads"][1]["rewarded"], true);
+    EXPECT_EQ(report["prefs"]["coins"], 55 + 210);
+    EXPECT_EQ(report["screen"], "MainMenu");
+}
+
 }  // namespace

@@ -119,10 +119,7 @@ void Character_Selection::OnButtonPress(const std::string& btn) {
     const int k = count_;
     if (IsCharacterOwned(k)) {
         stats.SetPlayerSelect(k);
-    } else if (stats.CoinsCount() >= PriceOf(k)) {
-        stats.AddCoins(-PriceOf(k));
-        SetCharacterOwned(k);
-        stats.SetPlayerSelect(k);
+    } else if (BuyCharacter(stats, k, PriceOf(k))) {
         ShowMarkers(k);
         // Bought, so its button now selects instead of showing a price.
         ShowActionButtons(k);
@@ -148,9 +145,7 @@ void Character_Selection::RewardedBtnClickOnNotEnoughCoins() {
 }
 
 void Character_Selection::onRewardedVideoCompleted() {
-    ShowNumber(coinText, Stats().CoinsCount());
-    GameManager::CURRMODE = -1;
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
+    BankReward();
     PlayPopupClose(watchvideoNotEnoughCoins);
     Invoke(&Character_Selection::watchvideoNotEnoughCoinsDisbale, kNoticeCloseSeconds);
     HomeBtn();
@@ -160,15 +155,24 @@ void Character_Selection::onRewardedVideoCompleted() {
 void Character_Selection::RewardedBtnClick() { GameManager::CURRMODE = GameManager::characterSelectionFreeCoins; }
 
 void Character_Selection::RewardAfterVideo() {
-    ShowNumber(coinText, Stats().CoinsCount());
-    GameManager::CURRMODE = -1;
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
+    BankReward();
     PlayPopupClose(watchvideo);
     HomeBtn();
     StartCountUp();
 }
 
-// A second reward while one is counting up joins it: the count still stops at 200 a reward.
+// Stored whole before the count-up, which only shows it: leaving the screen meanwhile loses
+// nothing.
+void Character_Selection::BankReward() {
+    GameManager::CURRMODE = -1;
+    GameStats& stats = Stats();
+    stats.AddCoins(kRewardCoins);
+    countUp.Add(kRewardCoins);
+    ShowNumber(coinText, countUp.Shown(stats.CoinsCount()));
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
+}
+
+// A second reward while one is counting up joins that count.
 void Character_Selection::StartCountUp() {
     if (!IsInvoking(&Character_Selection::CoinsAnimation)) {
         InvokeRepeating(&Character_Selection::CoinsAnimation, kCountUpFirst, kCountUpEvery);
@@ -178,12 +182,11 @@ void Character_Selection::StartCountUp() {
 void Character_Selection::watchvideoNotEnoughCoinsDisbale() { SetActiveIfSet(watchvideoNotEnoughCoins, false); }
 
 void Character_Selection::CoinsAnimation() {
-    if (PayRewardStep(counter)) {
-        const int coins = Stats().CoinsCount();
-        ShowNumber(characterTotalCoinsText, coins);
-        ShowNumber(coinText, coins);
-        return;
-    }
+    const bool counting = countUp.Step();
+    const int shown = countUp.Shown(Stats().CoinsCount());
+    ShowNumber(characterTotalCoinsText, shown);
+    ShowNumber(coinText, shown);
+    if (counting) return;
     SetActiveIfSet(watchvideo, false);
     CancelInvoke(&Character_Selection::CoinsAnimation);
 }

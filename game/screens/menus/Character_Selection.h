@@ -5,9 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/screens/menus/CoinCountUp.h"
+#include "game/screens/menus/ShopSteps.h"
 
 // The character carousel: browse the four characters, buy characters 1 to 3 with coins
-// and choose the one that runs. Short of coins, a popup offers 200 coins for a video.
+// and choose the one that runs. Short of coins, a popup offers 200 coins for a video, stored
+// at once and counted up.
 class Character_Selection : public engine::Behaviour {
 public:
     std::array<engine::Ref<engine::GameObject>, 4> playerSelect;  // the models, 0 to 3
@@ -26,7 +29,7 @@ public:
     engine::Ref<engine::GameObject> right;
     engine::Ref<engine::GameObject> selected2, selected3, selected4;
     engine::Ref<engine::GameObject> priceButton2, priceButton3, priceButton4;
-    int counter = 0;
+    CoinCountUp countUp{kRewardCountStep};
     engine::Ref<engine::Text> characterTotalCoinsText;
     engine::Ref<engine::GameObject> watchvideo;
     engine::Ref<engine::GameObject> watchvideoNotEnoughCoins;
@@ -68,6 +71,7 @@ private:
     void ShowMarkers(int character);
     void ShowActionButtons(int character);
     void ShowWords(int character);
+    void BankReward();
     void StartCountUp();
     void watchvideoNotEnoughCoinsDisbale();
     void CoinsAnimation();

@@ -35,11 +35,15 @@ void DoubleTapPowerController::DoubleTapBuyerCallBack() {
         SetActiveIfSet(notEnoghCoins, true);
         return;
     }
-    stats.AddCoins(-kChargePrice);
-    stats.SetUnicornPurchase(SaturatingAdd(stats.UnicornPurchase(), 1));
-    ShowTotals(stats.CoinsCount(), stats.UnicornPurchase());
     const bool wasLocked = engine::PlayerPrefs::GetString("Mission5") == kMissionLocked;
-    CountTowardMission("Mission5", GameManager::Instance()->missionSixCounter, kPurchasesForMission);
+    {
+        // The price, the charge and the mission it may unlock reach the file together.
+        engine::PlayerPrefs::Transaction purchase;
+        stats.AddCoins(-kChargePrice);
+        stats.SetUnicornPurchase(SaturatingAdd(stats.UnicornPurchase(), 1));
+        CountTowardMission("Mission5", GameManager::Instance()->missionSixCounter, kPurchasesForMission);
+    }
+    ShowTotals(stats.CoinsCount(), stats.UnicornPurchase());
     const engine::Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
     if (!menu) return;
     if (wasLocked && engine::PlayerPrefs::GetString("Mission5") == kMissionUnlocked) menu->SetMissionPulse(true);

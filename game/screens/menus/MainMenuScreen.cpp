@@ -74,6 +74,8 @@ void MainMenuScreen::Start() {
     SetActiveIfSet(GDPRPopup, engine::PlayerPrefs::GetInt("GDRPEnable") == 0);
     GameStats& stats = Stats();
     if (stats.FirstTimeDoubleTapPower() == 0) {
+        // The gift and its mark together, so a kill between can never give it twice.
+        engine::PlayerPrefs::Transaction gift;
         stats.SetUnicornPurchase(4);
         stats.SetFirstTimeDoubleTapPower(1);
     }
@@ -202,28 +204,36 @@ void MainMenuScreen::ShowRewardedVideoFinally() { RequestVideo(GameManager::FREE
 void MainMenuScreen::onRewardedVideoCompleted() {
     if (rewardImageAfterVideoCompleted) rewardImageAfterVideoCompleted->gameObject().SetActive(true);
     GameManager::CURRMODE = -1;
+    // Stored whole now; the popup and its burst only show it, so closing the popup, the back
+    // key or leaving the menu loses nothing.
+    GameStats& stats = Stats();
+    stats.AddCoins(kFreeCoinsReward);
+    countUp.Add(kFreeCoinsReward);
+    ShowCoins(countUp.Shown(stats.CoinsCount()));
 }
 
 void MainMenuScreen::RewardAfterVideo() { onRewardedVideoCompleted(); }
 
 void MainMenuScreen::EarnCoinPanelAcceptButton() {
-    // A second press while the burst runs would pay it twice over.
+    // A second press while the burst runs would start it over.
     if (IsInvoking(&MainMenuScreen::CoinsAnimation)) return;
-    ShowCoins(Stats().CoinsCount());
+    ShowCoins(countUp.Shown(Stats().CoinsCount()));
     if (const engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
     InvokeRepeating(&MainMenuScreen::CoinsAnimation, kBurstFirst, kBurstEvery);
 }
 
 void MainMenuScreen::CoinsAnimation() {
-    GameStats& stats = Stats();
-    stats.AddCoins(kBurstStep);
-    ShowCoins(stats.CoinsCount());
+    countUp.Step();
     if (counter < kBurstPictures * kBurstStep) {
+        ShowCoins(countUp.Shown(Stats().CoinsCount()));
         const auto picture = static_cast<std::size_t>(counter / kBurstStep);
         counter += kBurstStep;
         if (picture < coinsAnimationImages.size()) coinsAnimationImages[picture]->gameObject().SetActive(true);
         return;
     }
+    // The last step shows the whole balance, with any reward that came during the burst.
+    countUp.Finish();
+    ShowCoins(Stats().CoinsCount());
     counter = 0;
     CancelInvoke(&MainMenuScreen::CoinsAnimation);
     if (rewardImageAfterVideoCompleted) rewardImageAfterVideoCompleted->gameObject().SetActive(false);

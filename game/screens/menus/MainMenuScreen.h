@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Transitions.h"
 #include "game/flow/BaseMenu.h"
+#include "game/screens/menus/CoinCountUp.h"
 
 // The screen between runs: balance, best score and unicorn charges, the selected character
 // on the track, Play through the loading overlay with its double-coins offer, free coins
@@ -16,6 +17,8 @@ class MainMenuScreen : public BaseMenu {
 public:
     static constexpr int kBurstPictures = 20;
     static constexpr int kBurstStep = 10;  // coins per step of the burst
+    // A free-coins video pays a step for every picture and one more.
+    static constexpr int kFreeCoinsReward = (kBurstPictures + 1) * kBurstStep;
 
     std::vector<engine::Ref<engine::Text>> lifeTimecoins;  // [0] balance, [1] best score
     std::vector<engine::Ref<engine::MoveTransition>> btns;  // the side menu's buttons
@@ -37,7 +40,8 @@ public:
     engine::Ref<engine::GameObject> OkButton;
     engine::Ref<engine::GameObject> AfterOk;
     engine::Ref<engine::Image> rewardImageAfterVideoCompleted;
-    int counter = 0;  // coins of the burst paid so far, in steps of kBurstStep
+    int counter = 0;  // steps of the burst shown so far, kBurstStep each
+    CoinCountUp countUp{kBurstStep};  // the balance the burst shows
     std::vector<engine::Ref<engine::Image>> coinsAnimationImages;
     engine::Ref<engine::GameObject> Loading;
     engine::Ref<engine::GameObject> popup2xLoading;
@@ -55,10 +59,10 @@ public:
 
     void RewardedBtnClick();
     void ShowRewardedVideoFinally();
-    // The free-coins video paid: shows the reward popup.
+    // The free-coins video paid: stores the coins and shows the reward popup.
     void onRewardedVideoCompleted();
     void RewardAfterVideo();
-    // Starts the coin burst that pays the free coins.
+    // Starts the coin burst that shows the stored free coins reaching the balance.
     void EarnCoinPanelAcceptButton();
 
     void MenuBtnCallBack();

@@ -34,10 +34,14 @@ void Mission::MissionClick(int i) {
     const std::string key = MissionKey(i);
     // Two presses in one frame, or a stale button, must not pay twice.
     if (engine::PlayerPrefs::GetString(key) != kMissionUnlocked) return;
-    engine::PlayerPrefs::SetString(key, kMissionCompleted);
-    Show(kMissionCompleted);
     GameStats& stats = *GameManager::Instance()->gameStats;
-    stats.AddCoins(coinsOnCompletion);
+    {
+        // Collected and paid in one commit: a kill between can neither lose nor repeat it.
+        engine::PlayerPrefs::Transaction reward;
+        engine::PlayerPrefs::SetString(key, kMissionCompleted);
+        stats.AddCoins(coinsOnCompletion);
+    }
+    Show(kMissionCompleted);
     if (const engine::Ref<ScriptDontDestory> kept = ScriptDontDestory::Instance()) kept->missionCompleteCheck = false;
     const engine::Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
     if (menu) {

@@ -126,10 +126,12 @@ void StoreManagers::BuyDoubleScore() { Buy(PowerUp::DoubleScore); }
 void StoreManagers::Buy(PowerUp powerUp) {
     const Row& row = RowOf(powerUp);
     GameStats& stats = Stats();
-    const int balance = stats.CoinsCount();
+    // Coins, level, click count, prices and seconds reach the file together, so a kill
+    // part-way never pays without giving nor gives without paying.
+    engine::PlayerPrefs::Transaction purchase;
     UpdatePowerUps();
     const float fill = (stats.*row.level)();
-    if (balance < (stats.*row.price)()) {
+    if (stats.CoinsCount() < (stats.*row.price)()) {
         // A full bar needs no coins, so it tells of none missing.
         if (fill < 1.0f) {
             SetActiveIfSet(notEnoughCoin, true);
@@ -138,16 +140,12 @@ void StoreManagers::Buy(PowerUp powerUp) {
         return;
     }
     if (!(fill < 1.0f)) return;
-    const float level = fill + kLevelStep;
-    (stats.*row.setLevel)(level);
-    if (const Ref<engine::Image>& bar = this->*row.bar) bar->SetFillAmount(level);
-    const int pay = (stats.*row.price)();
+    stats.AddCoins(-(stats.*row.price)());
+    (stats.*row.setLevel)(fill + kLevelStep);
     (stats.*row.setClicks)((stats.*row.clicks)() + 1);
+    engine::PlayerPrefs::SetFloat(row.extraSecondsKey, engine::PlayerPrefs::GetFloat(row.extraSecondsKey) + this->*row.step);
     UpdatePowerUps();
     DoneParticleEffect();
-    stats.AddCoins(-pay);
-    ShowBalance(stats.CoinsCount());
-    engine::PlayerPrefs::SetFloat(row.extraSecondsKey, engine::PlayerPrefs::GetFloat(row.extraSecondsKey) + this->*row.step);
 }
 
 void StoreManagers::ShowPopUp() { SetActiveIfSet(notEnoughCoin, false); }
@@ -182,13 +180,17 @@ void StoreManagers::ShowVideoAds() {
 
 void StoreManagers::RewardAfterVideo() {
     GameManager::CURRMODE = -1;
+    // Stored whole before the count-up, which only shows it: leaving the store meanwhile
+    // loses nothing.
+    Stats().AddCoins(kRewardCoins);
+    countUp.Add(kRewardCoins);
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
     if (watchvideo) {
         if (const Ref<engine::Animation> close = watchvideo->GetComponentInChildren<engine::Animation>(true)) {
             close->Play("PopupClose");
         }
     }
-    // A second reward while one is counting up restarts nothing: the count goes on to 200.
+    // A second reward while one is counting up joins that count.
     if (!IsInvoking(&StoreManagers::CoinsAnimation)) {
         InvokeRepeating(&StoreManagers::CoinsAnimation, kCountUpFirst, kCountUpEvery);
     }
@@ -197,12 +199,11 @@ void StoreManagers::RewardAfterVideo() {
 void StoreManagers::RewardedVideoComplete() { RewardAfterVideo(); }
 
 void StoreManagers::CoinsAnimation() {
-    if (PayRewardStep(counter)) {
-        const int coins = Stats().CoinsCount();
-        ShowNumber(storeTotalCoinsText, coins);
-        ShowBalance(coins);
-        return;
-    }
+    const bool counting = countUp.Step();
+    const int shown = countUp.Shown(Stats().CoinsCount());
+    ShowNumber(storeTotalCoinsText, shown);
+    ShowBalance(shown);
+    if (counting) return;
     if (watchvideo) watchvideo->gameObject().SetActive(false);
     CancelInvoke(&StoreManagers::CoinsAnimation);
 }

@@ -8,13 +8,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/BaseMenu.h"
+#include "game/screens/menus/CoinCountUp.h"
+#include "game/screens/menus/ShopSteps.h"
 
 class GameStats;
 
 // The power-up store: coins buy up to six levels of longer magnet, jetpack, double coins
 // and double score. Levels and prices are kept through GameStats; the bought seconds go
 // under one float key per power-up, which the power-up manager reads at every pickup.
-// A video pays 200 free coins, counted up 10 at a time.
+// A video pays 200 free coins, stored at once and counted up 10 at a time.
 class StoreManagers : public BaseMenu {
 public:
     enum class PowerUp : int { Magnet, Jetpack, DoubleCoins, DoubleScore };
@@ -58,7 +60,7 @@ public:
     std::array<engine::Ref<engine::Text>, 2> lifeTimecoins;
     engine::Ref<engine::GameObject> notEnoughCoin;
     engine::Ref<engine::GameObject> doneParticle;
-    int counter = 0;
+    CoinCountUp countUp{kRewardCountStep};
     engine::Ref<engine::Text> storeTotalCoinsText;
     engine::Ref<engine::Image> watchvideo;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Animation.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
@@ -115,6 +116,9 @@ void GameOverPannel::Start() {
     SetCanvasMode(engine::RenderMode::ScreenSpaceOverlay);
     GamePlayGUI& gui = *GamePlayGUI::Instance();
     scoreText->text = std::to_string(gui.score);
+    // What a finished run leaves (doubled coins, the missions it reached, a new best) reaches
+    // the file as one commit.
+    engine::PlayerPrefs::Transaction runResults;
     if (GameManager::is2xRewardEnabled) {
         GameManager::is2xRewardEnabled = false;
         gui.DoubleCoinsCollected();
@@ -342,7 +346,7 @@ void GameOverPannel::onRewardedVideoCompleted() {
     SetActiveIfSet(rewardedpopups, false);
     SetActiveIfSet(revivepopups, false);
     if (CheckRewardIndex == 1) {
-        ScheduleCoinDoubling(kVideoPayoutDelay);
+        PayCoinDoubling(kVideoPayoutDelay);
     } else if (CheckRewardIndex == 0 && !saveMeCheck) {
         PrepareRevive(true, false);
     }
@@ -350,22 +354,24 @@ void GameOverPannel::onRewardedVideoCompleted() {
 
 void GameOverPannel::RewardAfterVideo() {
     engine::Time::SetTimeScale(1.0f);
-    ScheduleCoinDoubling(kDirectPayoutDelay);
+    PayCoinDoubling(kDirectPayoutDelay);
 }
 
-void GameOverPannel::ScheduleCoinDoubling(float delay) {
+// The doubled coins are stored the moment the video pays, so leaving at once keeps them;
+// the panel shows them a moment later.
+void GameOverPannel::PayCoinDoubling(float showDelay) {
     GameManager::CURRMODE = -1;
+    if (!coinsDoubled) {
+        coinsDoubled = true;
+        GamePlayGUI::Instance()->DoubleCoinsCollected();
+    }
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
     if (doubleCoins) doubleCoins->interactable = false;
-    Invoke(&GameOverPannel::wait1, delay);
+    Invoke(&GameOverPannel::wait1, showDelay);
 }
 
 void GameOverPannel::wait1() {
-    if (coinsDoubled) return;
-    coinsDoubled = true;
-    GamePlayGUI& gui = *GamePlayGUI::Instance();
-    gui.DoubleCoinsCollected();
-    coinText->text = std::to_string(gui.coinsCollected);
+    coinText->text = std::to_string(GamePlayGUI::Instance()->coinsCollected);
     savemetotalCoinText->text = std::to_string(Stats().CoinsCount());
 }
 

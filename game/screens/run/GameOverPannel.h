@@ -92,7 +92,7 @@ private:
     void PrepareRevive(bool resetRewardMode, bool collisionsOff);
     void PlayerSaveFunc();
     void AfterHomeClicked();
-    void ScheduleCoinDoubling(float delay);
+    void PayCoinDoubling(float showDelay);
     engine::Coroutine AfterLoadingCallbackEvents();
     void KeepHighScore() const;
     int Score() const;

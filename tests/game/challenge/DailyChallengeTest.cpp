@@ -1,6 +1,7 @@
 #include "game/challenge/DailyChallengeManager.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -229,6 +230,27 @@ TEST_F(DailyChallenge, LettersLandInWordOrderAfterTheTutorialAndPickingThemAllMa
     ASSERT_TRUE(Press("PauseButton"));
     EXPECT_FALSE(hud().wordPannel->activeSelf());
     EXPECT_TRUE(hud().pauseTimer->activeSelf());
+}
+
+TEST_F(DailyChallenge, TheLastLetterStoresTheWordDoneTheRewardWaitingAndTheStreakInOneCommit) {
+    PlayerCollisionDetector::hurdlesIgnored = true;
+    DataManager::data->SetIsAlphabetPick({true, true, false});
+    stats().SetGetRewardDailyChallenge(2);
+    BeginRun();
+    RunUntilPlaying();
+    ASSERT_EQ(daily().word().Alphabets.size(), 3u);
+    GameObject& last = engine::Instantiate(daily().word().CollectableAlphabets.at(2));
+    last.SetName("2");
+    commits.clear();
+    Touch(last);
+
+    const PreferenceCommits waiting = CommitsWith(commits, "rewardDailyChallenge");
+    ASSERT_EQ(waiting.size(), 1u);
+    const std::map<std::string, std::optional<engine::PreferenceValue>>& stored = waiting.front().changes;
+    EXPECT_EQ(stored.at("rewardDailyChallenge"), engine::PreferenceValue(kRewardWaiting));
+    EXPECT_EQ(stored.at("getRewardDailyChallenge"), engine::PreferenceValue(3)) << "the streak goes with it";
+    EXPECT_EQ(stored.at("Tallyhold:bool:isChallengeCompletePrefs"), engine::PreferenceValue(1));
+    EXPECT_EQ(stored.at("Tallyhold:bool:Quillbox:Bool:IsAlphabetPick2"), engine::PreferenceValue(1));
 }
 
 TEST_F(DailyChallenge, BeforeTheTutorialIsDoneNoLetterIsOffered) {

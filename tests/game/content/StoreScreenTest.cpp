@@ -146,15 +146,17 @@ TEST_F(StoreScreenTest, ThreeMagnetLevelsMakeTheNextMagnetLastThreeSecondsLonger
     EXPECT_FALSE(powers.isMagnetEnabled);
 }
 
-TEST_F(StoreScreenTest, AWatchedVideoPaysExactlyTwoHundredCountedUpAndClosesTheOffer) {
+TEST_F(StoreScreenTest, AWatchedVideoPaysExactlyTwoHundredAtOnceCountsThemUpAndClosesTheOffer) {
     Open(35);
     ASSERT_TRUE(Press("StoreFreeCoinsButton"));
     ASSERT_TRUE(Visible("StoreVideoOffer"));
     WatchTheVideo();
     EXPECT_EQ(GameManager::CURRMODE, -1);
+    EXPECT_EQ(stats().CoinsCount(), 235) << "stored whole as the reward arrives";
     RunSeconds(0.2);
-    EXPECT_GT(stats().CoinsCount(), 35);
-    EXPECT_LT(stats().CoinsCount(), 235) << "paid 10 at a time";
+    const int shown = std::stoi(Words("StoreCoinsText"));
+    EXPECT_GT(shown, 35);
+    EXPECT_LT(shown, 235) << "the label counts up 10 at a time";
     RunSeconds(1.0);
     EXPECT_EQ(stats().CoinsCount(), 235);
     EXPECT_EQ(Words("StoreCoinsText"), "235");

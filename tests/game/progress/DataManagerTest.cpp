@@ -1,5 +1,6 @@
 #include "game/progress/DataManager.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ TEST_F(DataManagerTest, BoolArrayUsesTheStoredKeyFormat) {
     data.SetIsAlphabetPick({false});
     EXPECT_EQ(data.IsAlphabetPick(), (std::vector<bool>{false}));
     EXPECT_TRUE(prefs.HasKey("Tallyhold:bool:Quillbox:Bool:IsAlphabetPick2"));
+}
+
+TEST_F(DataManagerTest, ABoolArrayReachesTheStoreWholeInOneCommit) {
+    commits.clear();
+    data.SetIsAlphabetPick({true, false, true});
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(KeysOf(commits.front()),
+              (std::set<std::string>{"Quillbox:Bool:L:IsAlphabetPick", "Tallyhold:bool:Quillbox:Bool:IsAlphabetPick0",
+                                     "Tallyhold:bool:Quillbox:Bool:IsAlphabetPick1",
+                                     "Tallyhold:bool:Quillbox:Bool:IsAlphabetPick2"}));
 }
 
 TEST_F(DataManagerTest, ADamagedArrayLengthReadsAsAtMostTheLongestArrayWithOneLogLine) {

@@ -322,6 +322,45 @@ TEST_F(GameOverTest, AFinishedRunUnlocksTheMissionsOfItsScoreAndCoins) {
     EXPECT_EQ(manager().missionEightCounter, 1);
 }
 
+TEST_F(GameOverTest, AFinishedRunStoresItsBestAndItsMissionsInOneCommit) {
+    for (int i = 0; i < 10; ++i) engine::PlayerPrefs::SetString("Mission" + std::to_string(i), "locked");
+    stats().SetHighScore(10);
+    BeginNormalRun();
+    RunUntilPlaying();
+    commits.clear();
+    Crash(3500, 1200);
+    const PreferenceCommits best = CommitsWith(commits, "highScore");
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best.front().changes.at("highScore"), engine::PreferenceValue(3500));
+    for (const char* mission : {"Mission0", "Mission1", "Mission3", "Mission4"}) {
+        EXPECT_EQ(best.front().changes.at(mission), engine::PreferenceValue(std::string("Unlocked"))) << mission;
+    }
+}
+
+// Leaving the panel at once, for home or a restart, must not lose what the video paid for.
+TEST_F(GameOverTest, TheDoubledCoinsAreStoredAsTheVideoPaysAndLeavingAtOnceKeepsThem) {
+    const std::vector<std::vector<std::string>> leaves{{"GameOverHomeButton"},
+                                                       {"GameOverRestartButton", "LoadingNoThanksButton"}};
+    for (const std::vector<std::string>& leave : leaves) {
+        SCOPED_TRACE(leave.front());
+        stats().SetHighScore(100000);
+        stats().SetCoinsCount(1000);
+        CrashWith(10, 40);
+        RunOutTheCountdown();
+        ASSERT_TRUE(Press("DoubleCoinsButton"));
+        screenButtonToWatch = "DoubleCoinsVideoWatchButton";
+        commits.clear();
+        WatchTheVideo();
+        EXPECT_EQ(prefs.GetInt("coins"), 1040) << "stored as the reward arrives";
+        EXPECT_EQ(CommitsWith(commits, "coins").size(), 1u);
+        for (const std::string& button : leave) ASSERT_TRUE(Press(button)) << button;
+        RunSeconds(6.0);
+        EXPECT_EQ(prefs.GetInt("coins"), 1040);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
 TEST_F(GameOverTest, TheDoubleCoinsVideoDoublesTheRunsCoinsAndBanksTheExtraOnce) {
     stats().SetHighScore(100000);
     stats().SetCoinsCount(1000);

@@ -100,6 +100,14 @@ TEST_F(MainMenu, TheFirstStartGivesFourUnicornChargesAndLaterStartsChangeNothing
     EXPECT_EQ(Text(menu().unicornPurchaseNo), "0");
 }
 
+TEST_F(MainMenu, TheFirstStartsGiftOfChargesIsStoredWithItsMarkInOneCommit) {
+    Load();
+    const PreferenceCommits gift = CommitsWith(commits, "unicornpurchase");
+    ASSERT_EQ(gift.size(), 1u);
+    EXPECT_EQ(gift.front().changes.at("unicornpurchase"), engine::PreferenceValue(4));
+    EXPECT_EQ(gift.front().changes.at("firstTimeDoubleTapPower"), engine::PreferenceValue(1));
+}
+
 TEST_F(MainMenu, TheBalanceAndTheBestScoreShowWhatIsStored) {
     prefs.SetInt("coins", 1234);
     prefs.SetInt("highScore", 5678);
@@ -233,6 +241,29 @@ TEST_F(MainMenu, OneFreeCoinsRewardPaysExactly210AndTheBalanceShowsEveryStep) {
     EXPECT_FLOAT_EQ(balance.transform().localScale().x, 1.0f) << "and settles";
     EXPECT_FALSE(Visible("FreeCoinsReward"));
     EXPECT_EQ(menu().counter, 0);
+}
+
+TEST_F(MainMenu, TheBackKeyOnTheFreeCoinsPopupCollectsItAndOnlyThenAsksToExit) {
+    prefs.SetInt("coins", 55);
+    Load();
+    VideoReady();
+    ASSERT_TRUE(Press("FreeCoinsButton"));
+    VideoPays();
+    ASSERT_TRUE(Visible("FreeCoinsReward"));
+    const auto backKey = [this] {
+        input->KeyDown(engine::Key::Escape);
+        RunFrames(1);
+        input->KeyUp(engine::Key::Escape);
+        RunFrames(1);
+    };
+    backKey();
+    EXPECT_EQ(game().currentState, State::MainMenu) << "the popup takes the key, not the exit prompt";
+    RunSeconds(1.0);
+    EXPECT_FALSE(Visible("FreeCoinsReward"));
+    EXPECT_EQ(Text(menu().lifeTimecoins.at(0)), std::to_string(55 + MainMenuScreen::kFreeCoinsReward));
+    EXPECT_EQ(stats().CoinsCount(), 55 + MainMenuScreen::kFreeCoinsReward);
+    backKey();
+    EXPECT_EQ(game().currentState, State::ExitPopUp);
 }
 
 TEST_F(MainMenu, TheSideMenuSlidesInFromTheCornerAndBackOut) {

@@ -12,9 +12,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/flow/GameStatics.h"
+#include "tests/support/RecordingPreferences.h"
 
-// An engine with a memory preferences store, input, physics and a recording audio system,
-// standing for a freshly started program.
+// An engine with a preferences store whose commits are recorded instead of saved, input,
+// physics and a recording audio system, standing for a freshly started program.
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {
@@ -43,7 +44,8 @@ protected:
     }
 
     engine::LogCapture log;
-    engine::PreferencesStore prefs;
+    PreferenceCommits commits;  // every commit of the store, oldest first
+    engine::PreferencesStore prefs{std::make_unique<RecordingPreferencesBackend>(commits)};
     engine::Engine engine;
     engine::InputSystem* input = nullptr;
     engine::AudioSystem* audio = nullptr;
