@@ -56,10 +56,11 @@ void DailyChallengeManager::Init_Challenge() {
     // Before Start there is no day to go on; and a manager without words must not mark the
     // day seen before one with words has set it up.
     if (!today_ || _AllWords.empty()) return;
+    // The new word and the day it belongs to are kept together or not at all.
+    const engine::PlayerPrefs::Transaction newDay;
     const int latest = Store().LatestDaySeen();
     const LatestDay::Step step = LatestDay::Advance(*today_, latest, Store().LatestDayDropped() == 0);
     if (step.later && currentDay != lastDay) SetUpNextWord();
-    // Kept after the word, so a game killed in between sets the word up at its next start.
     if (step.seen != latest) Store().SetLatestDaySeen(step.seen);
     if (step.droppedAhead) {
         engine::Log::Info("daily: the latest day seen, " + std::to_string(latest) + ", lies far ahead; counting from today");

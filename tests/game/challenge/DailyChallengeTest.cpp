@@ -232,6 +232,17 @@ TEST_F(DailyChallenge, LettersLandInWordOrderAfterTheTutorialAndPickingThemAllMa
     EXPECT_TRUE(hud().pauseTimer->activeSelf());
 }
 
+TEST_F(DailyChallenge, ANewDayStoresItsWordAndTheDaySeenInOneCommit) {
+    clock->Set({2027, 1, 3, 12, 0, 0});
+    commits.clear();
+    OpenPanel();
+    const PreferenceCommits newDay = CommitsWith(commits, "LatestDaySeen");
+    ASSERT_EQ(newDay.size(), 1u);
+    for (const char* key : {"rewardDailyChallenge", "GetCurrentDayChellengedPrefs", "LastDay"}) {
+        EXPECT_TRUE(newDay.front().changes.contains(key)) << key;
+    }
+}
+
 TEST_F(DailyChallenge, TheLastLetterStoresTheWordDoneTheRewardWaitingAndTheStreakInOneCommit) {
     PlayerCollisionDetector::hurdlesIgnored = true;
     DataManager::data->SetIsAlphabetPick({true, true, false});
