@@ -10,7 +10,7 @@ packages=(
   libglm-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xauth desktop-file-utils appstream python3 xdotool x11-apps
-  clang libclang-rt-14-dev sqlite3 tzdata
+  clang libclang-rt-14-dev sqlite3 strace tzdata
 )
 
 missing=()
