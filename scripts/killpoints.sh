@@ -101,8 +101,8 @@ EOF
 flow video_menu menu 20 MainMenu coins --set-int coins=100000 <<'EOF'
 13 press AdCloseButton
 14 press FreeCoinsButton
-16 press AdCloseButton
-17 press CollectCoinsButton  # pays
+16 press AdCloseButton       # pays
+17 press CollectCoinsButton
 EOF
 flow video_store menu 21 STORE coins --set-int coins=100000 <<'EOF'
 13 press AdCloseButton
