@@ -26,6 +26,10 @@ std::filesystem::path DataFolder(const Options& options) {
     return options.dataDir.empty() ? engine::DefaultDataFolder("lanedash") : std::filesystem::path(options.dataDir);
 }
 
+AlreadyRunningMessage::AlreadyRunningMessage(const Options& options)
+    : fact("Lane Dash is already running with the progress folder " + DataFolder(options).string() + "."),
+      remedy("Close that copy first, or start this one with another --data-dir.") {}
+
 namespace {
 
 // Events go to the data folder and are also kept for the run's report.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/InputScript.h"
@@ -15,7 +16,18 @@ namespace app {
 // The folder of the saved progress, the analytics events and the shader cache.
 std::filesystem::path DataFolder(const Options& options);
 
+// The exit code of a copy that finds another running with its data folder.
+constexpr int kAlreadyRunningExitCode = 3;
+
+// What that copy tells the person: the game already runs with the folder, and what to do.
+struct AlreadyRunningMessage {
+    explicit AlreadyRunningMessage(const Options& options);
+    std::string fact;  // names the folder
+    std::string remedy;
+};
+
 // The saved progress of the folder the options name, with their preset preferences stored.
+// The caller holds the folder's lock first, so no other copy writes over it.
 std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options);
 
 // The game's systems (input, interface, physics, audio without a device), services and

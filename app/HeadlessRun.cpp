@@ -15,6 +15,7 @@
 #include "app/Report.h"
 #include "app/RunRecorder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 
@@ -30,6 +31,12 @@ int RunHeadless(const Options& options) {
 
     engine::LogCapture log;
     engine::Log::SetEcho(engine::LogLevel::Warning);
+    const engine::DataFolderLock lock(DataFolder(options));
+    if (lock.heldElsewhere()) {
+        const AlreadyRunningMessage message(options);
+        std::cerr << "lanedash: " << message.fact << " " << message.remedy << "\n";
+        return kAlreadyRunningExitCode;
+    }
     std::uint64_t frames = 0;
     nlohmann::json report;
     {

@@ -17,11 +17,13 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CurlWebFetch.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/SdlLinkOpener.h"
+#include "engine/window/SdlMessageBox.h"
 #include "engine/window/SdlWindow.h"
 
 namespace app {
@@ -89,6 +91,15 @@ int RunWindowed(const Options& options) {
         return 2;
     }
     engine::Log::SetEcho(engine::LogLevel::Warning);
+    // Declared before the progress, so it is let go only after the store has closed.
+    const engine::DataFolderLock lock(DataFolder(options));
+    if (lock.heldElsewhere()) {
+        const AlreadyRunningMessage message(options);
+        std::cerr << "lanedash: " << message.fact << " " << message.remedy << "\n";
+        // Started from a desktop, nobody reads stderr. The box does not wrap its lines.
+        engine::ShowErrorMessageBox("Lane Dash", message.fact + "\n" + message.remedy);
+        return kAlreadyRunningExitCode;
+    }
     // Opening the saved progress waits on the disk; it goes on while the display and the GL
     // driver load, the longest wait of a start. Nothing else logs until it is taken.
     std::future<std::unique_ptr<engine::PreferencesStore>> progress =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,13 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        for (const pid_t pid : background_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        fs::remove_all(dir);
+    }
 
     fs::path Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
@@ -39,6 +46,30 @@ protected:
     // Runs lanedash with the arguments; returns its exit code, keeps stderr in `errors` and
     // stdout in `output`.
     int Run(const std::vector<std::string>& args) { return Spawn({LANEDASH_EXECUTABLE}, args, environ); }
+
+    // Starts lanedash with the arguments and returns at once; its output goes to files of
+    // its own. One still running when the test ends is killed.
+    pid_t RunInBackground(const std::vector<std::string>& args) {
+        const pid_t pid = Launch({LANEDASH_EXECUTABLE}, args, environ, "background-");
+        if (pid > 0) background_.push_back(pid);
+        return pid;
+    }
+
+    // True once a process RunInBackground started has ended.
+    bool Ended(pid_t pid) {
+        if (waitpid(pid, nullptr, WNOHANG) != pid) return false;
+        Forget(pid);
+        return true;
+    }
+
+    // Kills a process RunInBackground started, as `kill -9` does; true when the kill is
+    // what ended it.
+    bool KillNow(pid_t pid) {
+        Forget(pid);
+        kill(pid, SIGKILL);
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
 
     // The same on a virtual X display of its own, with audio going nowhere.
     int RunOnVirtualDisplay(const std::vector<std::string>& args) {
@@ -64,6 +95,10 @@ protected:
     std::string output;
 
 private:
+    std::vector<pid_t> background_;  // started and not yet waited for
+
+    void Forget(pid_t pid) { background_.erase(std::remove(background_.begin(), background_.end(), pid), background_.end()); }
+
     // This process's environment without the named variables.
     static std::vector<std::string> Environment(const std::vector<std::string>& without) {
         std::vector<std::string> env;
@@ -81,11 +116,24 @@ private:
         return pointers;
     }
 
-    int Spawn(std::vector<std::string> command, const std::vector<std::string>& args, char* const* env) {
+    int Spawn(const std::vector<std::string>& command, const std::vector<std::string>& args, char* const* env) {
+        const pid_t pid = Launch(command, args, env, "");
+        if (pid < 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        errors = Slurp(dir / "stderr.txt");
+        output = Slurp(dir / "stdout.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Starts the command with stdout and stderr going to `<prefix>stdout.txt` and
+    // `<prefix>stderr.txt` in the test's folder; -1, with `errors` saying so, when it
+    // cannot be started.
+    pid_t Launch(std::vector<std::string> command, const std::vector<std::string>& args, char* const* env,
+                 const std::string& prefix) {
         command.insert(command.end(), args.begin(), args.end());
         const std::vector<char*> argv = Pointers(command);
-        const std::string errPath = (dir / "stderr.txt").string();
-        const std::string outPath = (dir / "stdout.txt").string();
+        const std::string errPath = (dir / (prefix + "stderr.txt")).string();
+        const std::string outPath = (dir / (prefix + "stdout.txt")).string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -97,13 +145,9 @@ private:
             errors = "cannot start " + command.front();
             return -1;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        errors = Slurp(errPath);
-        output = Slurp(outPath);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return pid;
     }
-    static std::string Slurp(const std::string& path) {
+    static std::string Slurp(const fs::path& path) {
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
     }
