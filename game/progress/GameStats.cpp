@@ -1,6 +1,7 @@
 #include "game/progress/GameStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -26,7 +27,8 @@ constexpr const char* kValidBuyFlyingJetCoins = "validBuyFlyingJetCoins";
 constexpr const char* kValidBuyDoubleCoinsDis = "validBuyDoubleCoinsDis";
 constexpr const char* kValidBuyDoubleScoreDis = "validBuyDoubleScoreDis";
 constexpr const char* kMagnetClicks = "magnetpowerupclickCount";
-constexpr const char* kDoubleCoinClicks = "doublecoinpowerupclickcount";  // also the double-score clicks
+constexpr const char* kDoubleCoinClicks = "doublecoinpowerupclickcount";
+constexpr const char* kDoubleScoreClicks = "doublescorepowerupclickcount";
 constexpr const char* kJetClicks = "jetpowerupclickcount";
 constexpr const char* kIsSoundOn = "issoundon";
 constexpr const char* kFirstTimeDoubleTapPower = "firstTimeDoubleTapPower";
@@ -90,8 +92,17 @@ int GameStats::MagnetPowerUpClickCount() const { return ReadCount(kMagnetClicks)
 void GameStats::SetMagnetPowerUpClickCount(int value) { PlayerPrefs::SetInt(kMagnetClicks, value); }
 int GameStats::DoubleCoinPowerUpClickCount() const { return ReadCount(kDoubleCoinClicks); }
 void GameStats::SetDoubleCoinPowerUpClickCount(int value) { PlayerPrefs::SetInt(kDoubleCoinClicks, value); }
-int GameStats::DoubleScorePowerUpClickCount() const { return ReadCount(kDoubleCoinClicks); }
-void GameStats::SetDoubleScorePowerUpClickCount(int value) { PlayerPrefs::SetInt(kDoubleCoinClicks, value); }
+// Double score once counted its purchases in the double-coins counter; a store from then
+// starts its own count from the levels its bar shows.
+int GameStats::DoubleScorePowerUpClickCount() const {
+    if (!PlayerPrefs::HasKey(kDoubleScoreClicks)) {
+        const float levels = DoubleScore_Value() / kUpgradeBarStep;
+        const float bought = std::isfinite(levels) ? std::clamp(levels, 0.0f, static_cast<float>(kUpgradeLevels)) : 0.0f;
+        PlayerPrefs::SetInt(kDoubleScoreClicks, static_cast<int>(std::lround(bought)));
+    }
+    return ReadCount(kDoubleScoreClicks);
+}
+void GameStats::SetDoubleScorePowerUpClickCount(int value) { PlayerPrefs::SetInt(kDoubleScoreClicks, value); }
 int GameStats::JetPowerUpClickCount() const { return ReadCount(kJetClicks); }
 void GameStats::SetJetPowerUpClickCount(int value) { PlayerPrefs::SetInt(kJetClicks, value); }
 

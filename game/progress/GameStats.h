@@ -8,6 +8,10 @@
 // the preferences store at once, and reading a missing key first stores its default.
 class GameStats : public engine::Behaviour {
 public:
+    // An upgrade has six levels; its stored bar fills this much per level.
+    static constexpr int kUpgradeLevels = 6;
+    static constexpr float kUpgradeBarStep = 0.167f;
+
     // A negative stored balance or count (coins, best score, charges, clicks) reads as 0.
     int CoinsCount() const;
     void SetCoinsCount(int value);
@@ -40,7 +44,6 @@ public:
 
     int MagnetPowerUpClickCount() const;
     void SetMagnetPowerUpClickCount(int value);
-    // Double coins and double score share one stored counter.
     int DoubleCoinPowerUpClickCount() const;
     void SetDoubleCoinPowerUpClickCount(int value);
     int DoubleScorePowerUpClickCount() const;

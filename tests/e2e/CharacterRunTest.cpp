@@ -79,8 +79,8 @@ TEST_F(CharacterRun, TheReportTellsTheStoreAndTheCharactersAsStored) {
               nlohmann::json({{"level", 3}, {"price", prices.levelPrices[3]}, {"extra_seconds", 3.0}}));
     EXPECT_EQ(report["store"]["jetpack"],
               nlohmann::json({{"level", 0}, {"price", prices.levelPrices[0]}, {"extra_seconds", 0.0}}));
-    // Double coins and double score share the count that prices them.
-    EXPECT_EQ(report["store"]["double_score"]["price"], prices.levelPrices[2]);
+    // Each upgrade is priced by its own count: double coins' levels say nothing of double score's.
+    EXPECT_EQ(report["store"]["double_score"]["price"], prices.levelPrices[0]);
     EXPECT_EQ(report["store"]["double_coins"]["price"], prices.levelPrices[2]);
     EXPECT_EQ(report["characters"],
               nlohmann::json({{"selected", 2}, {"owned", {0, 2}}, {"prices", prices.characterPrices}}));

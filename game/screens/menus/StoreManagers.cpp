@@ -32,7 +32,6 @@ struct StoreManagers::Row {
     void (GameStats::*setLevel)(float);
     int (GameStats::*price)() const;
     void (GameStats::*setPrice)(int);
-    // Double coins and double score read and write one shared counter here.
     int (GameStats::*clicks)() const;
     void (GameStats::*setClicks)(int);
     Ref<engine::Image> StoreManagers::*bar;

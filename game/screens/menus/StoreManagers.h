@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/BaseMenu.h"
+#include "game/progress/GameStats.h"
 #include "game/screens/menus/CoinCountUp.h"
 #include "game/screens/menus/ShopSteps.h"
 
@@ -20,8 +21,8 @@ class GameStats;
 class StoreManagers : public BaseMenu {
 public:
     enum class PowerUp : int { Magnet, Jetpack, DoubleCoins, DoubleScore };
-    static constexpr int kLevels = 6;
-    static constexpr float kLevelStep = 0.167f;  // a bar's fill per level: six make it full
+    static constexpr int kLevels = GameStats::kUpgradeLevels;
+    static constexpr float kLevelStep = GameStats::kUpgradeBarStep;  // a bar's fill per level
 
     // Prices of levels 1 to 6, shared by all four power-ups.
     int firstpowerClick = 0;

@@ -70,8 +70,8 @@ TEST_F(StoreScreenTest, ANewPlayerSeesEmptyBarsTheFirstPriceAndTheBaseDurations)
 TEST_F(StoreScreenTest, AnExactBalanceBuysALevelAndOneCoinShortShowsTheNoticeBriefly) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
-        // Double score comes after a double-coins level, which counts for its price too.
-        const int bought = row.powerUp == PowerUp::DoubleScore ? 1 : 0;
+        // Double score comes after a double-coins level, which must not count for its price.
+        const int bought = 0;
         Open(Price(bought) - 1);
         ASSERT_TRUE(Press(Buy(row)));
         EXPECT_TRUE(Visible("StoreNotEnoughCoins"));
@@ -111,18 +111,19 @@ TEST_F(StoreScreenTest, SixLevelsFillTheBarAndLaterTapsDoNothingWithoutTheNotice
     EXPECT_EQ(stats().CoinsCount(), 0);
 }
 
-TEST_F(StoreScreenTest, DoubleCoinsAndDoubleScoreSharePricesButKeepTheirOwnBars) {
-    Open(Price(0) + Price(1) + Price(2));
+TEST_F(StoreScreenTest, DoubleCoinsAndDoubleScoreEachPriceByTheirOwnLevel) {
+    Open(Price(0) + Price(1) + Price(0));
     const Row& doubleCoins = kRows.at(2);
     const Row& doubleScore = kRows.at(3);
     ASSERT_TRUE(Press(Buy(doubleCoins)));
     ASSERT_TRUE(Press(Buy(doubleCoins)));
     ExpectCard(doubleCoins, 2, Price(2));
     EXPECT_EQ(Fill(doubleScore), 0.0f);
-    EXPECT_EQ(Words(Buy(doubleScore)), std::to_string(Price(2))) << "one stored counter prices both";
+    EXPECT_EQ(Words(Buy(doubleScore)), std::to_string(Price(0))) << "double score priced by double coins' level";
     ASSERT_TRUE(Press(Buy(doubleScore)));
     EXPECT_EQ(stats().CoinsCount(), 0);
-    EXPECT_EQ(stats().DoubleCoinPowerUpClickCount(), 3);
+    EXPECT_EQ(stats().DoubleCoinPowerUpClickCount(), 2);
+    EXPECT_EQ(stats().DoubleScorePowerUpClickCount(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetFloat("DoubleScore"), 2.0f);
     EXPECT_EQ(engine::PlayerPrefs::GetFloat("DoubleCoins"), 4.0f);
 }

@@ -32,7 +32,7 @@ const IntProperty kIntProperties[] = {
     INT_PROPERTY("validBuyDoubleScoreDis", VALIDBuyDoubleScoreDis),
     INT_PROPERTY("magnetpowerupclickCount", MagnetPowerUpClickCount),
     INT_PROPERTY("doublecoinpowerupclickcount", DoubleCoinPowerUpClickCount),
-    INT_PROPERTY("doublecoinpowerupclickcount", DoubleScorePowerUpClickCount),
+    INT_PROPERTY("doublescorepowerupclickcount", DoubleScorePowerUpClickCount),
     INT_PROPERTY("jetpowerupclickcount", JetPowerUpClickCount),
     INT_PROPERTY("firstTimeDoubleTapPower", FirstTimeDoubleTapPower),
     INT_PROPERTY("firsttimeDoubleTapIconShow", FirstTimeDoubleTapIconShow),
@@ -93,11 +93,21 @@ TEST_F(GameStatsTest, WritesGoStraightToTheStore) {
     EXPECT_EQ(stats.IsSoundOn(), "False");
 }
 
-TEST_F(GameStatsTest, DoubleCoinsAndDoubleScoreShareOneClickCounter) {
+TEST_F(GameStatsTest, DoubleScoreCountsItsOwnPurchasesFromTheLevelsItsBarShows) {
     stats.SetDoubleScorePowerUpClickCount(3);
-    EXPECT_EQ(stats.DoubleCoinPowerUpClickCount(), 3);
-    stats.SetDoubleCoinPowerUpClickCount(5);
-    EXPECT_EQ(stats.DoubleScorePowerUpClickCount(), 5);
+    EXPECT_EQ(stats.DoubleCoinPowerUpClickCount(), 0) << "double coins took double score's count";
+    const struct {
+        float bar;  // the stored double-score bar of a store from before its own count
+        int count;
+    } cases[] = {{0.0f, 0}, {0.167f, 1}, {0.501f, 3}, {1.0f, 6}, {7.0f, 6}, {-0.5f, 0}, {1e30f, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        prefs.DeleteKey("doublescorepowerupclickcount");
+        prefs.SetInt("doublecoinpowerupclickcount", 5);
+        stats.SetDoubleScore_Value(c.bar);
+        EXPECT_EQ(stats.DoubleScorePowerUpClickCount(), c.count);
+        EXPECT_EQ(stats.DoubleCoinPowerUpClickCount(), 5);
+    }
 }
 
 TEST_F(GameStatsTest, ANegativeStoredCountReadsAsZero) {
