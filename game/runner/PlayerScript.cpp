@@ -160,7 +160,8 @@ void PlayerScript::ChangeLane(int step) {
     PlayJumpSound();
     previousLane = currentLane;
     currentLane = target;
-    if (isGrounded) {
+    // A roll runs its full time through a lane change: its own end brings the run back.
+    if (isGrounded && !isRolling) {
         PlayerAnimationController::instance->Invoke(&PlayerAnimationController::PlayRunAnimation,
                                                     kLaneChangeRunClipDelay);
     }

@@ -121,6 +121,19 @@ TEST_F(PlayerScriptTest, AJumpInTheAirIsIgnoredButASlideDropsFast) {
     EXPECT_TRUE(clips(runner().playerFBX).IsPlaying("Run"));
 }
 
+TEST_F(PlayerScriptTest, ARollRunsItsFullTimeThroughALaneChange) {
+    runner().DownSwiped();
+    RunSeconds(0.1);
+    runner().RightSwiped();
+    RunSeconds(0.5);  // past the lane change's own run clip, inside the roll
+    EXPECT_TRUE(runner().isRolling) << "the lane change ended the roll";
+    EXPECT_TRUE(clips(runner().playerFBX).IsPlaying("Roll"));
+    EXPECT_EQ(runner().currentLane, 2);
+    RunSeconds(0.2);
+    EXPECT_FALSE(runner().isRolling);
+    EXPECT_TRUE(clips(runner().playerFBX).IsPlaying("Run"));
+}
+
 TEST_F(PlayerScriptTest, JetpackAllowsOnlyLaneChanges) {
     powers().isJetpackEnabled = true;
     runner().UpSwiped();
