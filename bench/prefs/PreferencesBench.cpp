@@ -81,8 +81,9 @@ void ReportLatency(benchmark::State& state, std::vector<double>& micros, const s
 
 // One committed upsert per call, cycling over range(0) keys already in the file. With
 // range(1) > 0 the writes stop for kPause after every range(1) of them, as the game's saves
-// come in bursts: the checkpointer then copies the WAL into the file and starts it over,
-// which a stream of writes never lets it do.
+// come in bursts: the checkpointer then copies the WAL into the file and starts it over.
+// Without them its passes run beside the writes, and a stream this dense leaves no gap
+// long enough for the WAL to start over.
 void BM_SetIntCommitted(benchmark::State& state) {
     constexpr std::chrono::milliseconds kPause{100};
     const ScratchFolder scratch;

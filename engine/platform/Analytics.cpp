@@ -1,9 +1,9 @@
 #include "engine/platform/Analytics.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -73,52 +73,56 @@ std::vector<std::string> AnalyticsRecorder::names() const {
     return names;
 }
 
-AnalyticsFile::AnalyticsFile(const std::filesystem::path& folder, AnalyticsBatching batching, Clock clock)
-    : folder_(folder),
-      file_(folder / kFileName),
+AnalyticsFile::AnalyticsFile(const std::filesystem::path& folder, AnalyticsBatching batching, Clock clock,
+                             AnalyticsLimits limits)
+    : file_(folder / kFileName, limits.fileBytes),
       batching_(batching),
-      clock_(clock ? std::move(clock) : SteadySeconds) {}
+      clock_(clock ? std::move(clock) : SteadySeconds),
+      waitingLimit_(limits.waitingEvents) {}
 
 AnalyticsFile::~AnalyticsFile() { Flush(); }
 
 void AnalyticsFile::Log(const AnalyticsEvent& event) {
-    if (failed_) return;
-    if (pendingEvents_ == 0) oldestAt_ = clock_();
-    pending_ += JsonLine(event);
-    if (++pendingEvents_ >= batching_.events) Flush();
+    waiting_.push_back(JsonLine(event));
+    if (waiting_.size() > waitingLimit_) DropOldest();
+    if (freshEvents_++ == 0) firstFreshAt_ = clock_();
+    if (freshEvents_ >= batching_.events) Flush();
 }
 
 void AnalyticsFile::BeginFrame() {
-    if (pendingEvents_ > 0 && clock_() - oldestAt_ >= batching_.seconds) Flush();
+    if (freshEvents_ > 0 && clock_() - firstFreshAt_ >= batching_.seconds) Flush();
 }
 
 void AnalyticsFile::Flush() {
-    if (pendingEvents_ == 0 || failed_) return;
-    const std::string lines = std::exchange(pending_, {});
-    pendingEvents_ = 0;
-    if (!Open()) return;
-    out_.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-    out_.flush();
-    if (!out_) Fail("cannot write");
+    freshEvents_ = 0;
+    if (waiting_.empty()) return;
+    std::string lines;
+    for (const std::string& line : waiting_) lines += line;
+    if (const std::error_code error = file_.Append(lines)) {
+        if (!failing_) ReportFailure(error);
+        failing_ = true;
+        return;
+    }
+    waiting_.clear();
+    failing_ = false;
+    dropping_ = false;
 }
 
-bool AnalyticsFile::Open() {
-    if (out_.is_open()) return true;
-    std::error_code ignored;  // a failure shows when the file does not open
-    std::filesystem::create_directories(folder_, ignored);
-    out_.open(file_, std::ios::binary | std::ios::app);
-    if (!out_) Fail("cannot open");
-    return !failed_;
+void AnalyticsFile::DropOldest() {
+    waiting_.pop_front();
+    if (dropping_) return;
+    dropping_ = true;
+    engine::Log::Warning("analytics: more than " + std::to_string(waitingLimit_) + " events wait for " +
+                         file().string() + "; the oldest are dropped");
 }
 
-void AnalyticsFile::Fail(const std::string& what) {
-    failed_ = true;
-    pending_.clear();
-    pendingEvents_ = 0;
+void AnalyticsFile::ReportFailure(const std::error_code& error) const {
     // A folder the player may not write is already reported, as an error, by the store.
-    const bool notWritable = errno == EACCES || errno == EROFS;
+    const bool notWritable = error == std::errc::permission_denied || error == std::errc::read_only_file_system;
     engine::Log::Write(notWritable ? LogLevel::Warning : LogLevel::Error,
-                       "analytics: " + what + " " + file_.string() + "; events of this run are dropped");
+                       "analytics: cannot write " + file().string() + ": " + error.message() +
+                           "; its events wait and go with the next batch (further failures are not logged "
+                           "until a write works)");
 }
 
 }  // namespace engine

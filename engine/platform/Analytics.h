@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/RotatingFile.h"
 
 namespace engine {
 
@@ -52,23 +54,34 @@ private:
     std::vector<AnalyticsEvent> events_;
 };
 
-// When waiting lines of an AnalyticsFile go out: a full batch, or the oldest this old.
+// When waiting lines of an AnalyticsFile go out: once this many events came in since the
+// last time, or the first of them is this old.
 struct AnalyticsBatching {
     std::size_t events = 32;
     double seconds = 5.0;
 };
 
+// How much an AnalyticsFile keeps.
+struct AnalyticsLimits {
+    // Past this the file becomes "analytics.jsonl.1", over the older one.
+    std::uintmax_t fileBytes = 1024 * 1024;
+    // Events kept in memory while the file cannot be written; past this the oldest go.
+    std::size_t waitingEvents = 4096;
+};
+
 // Appends events as JSON lines ("event", an optional "parameter" with "name" and "value",
 // "time" in UTC) to folder/"analytics.jsonl". Lines wait in memory and go out together when
-// a batch is full, when the oldest has waited long enough (checked once a frame) and when the
-// service ends, so logging never waits on the disk and nothing is synced per event. A file
-// that cannot be opened or written is logged once; from then on events are dropped.
+// a batch is full, when its first line has waited long enough (checked once a frame) and when the
+// service ends, so logging never waits on the disk and nothing is synced per event. A batch
+// that cannot be written (a full disk) keeps waiting with the events after it and goes out
+// with the next batch; the first failure of a run of them is logged.
 class AnalyticsFile : public AnalyticsService, public EngineSystem {
 public:
     // Monotonic seconds; tests pass their own.
     using Clock = std::function<double()>;
 
-    explicit AnalyticsFile(const std::filesystem::path& folder, AnalyticsBatching batching = {}, Clock clock = {});
+    explicit AnalyticsFile(const std::filesystem::path& folder, AnalyticsBatching batching = {}, Clock clock = {},
+                           AnalyticsLimits limits = {});
     ~AnalyticsFile() override;
     AnalyticsFile(const AnalyticsFile&) = delete;
     AnalyticsFile& operator=(const AnalyticsFile&) = delete;
@@ -79,21 +92,23 @@ public:
     void BeginFrame() override;
     void Flush();
 
-    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& file() const { return file_.path(); }
 
 private:
-    bool Open();
-    void Fail(const std::string& what);
+    void DropOldest();
+    void ReportFailure(const std::error_code& error) const;
 
-    std::filesystem::path folder_;
-    std::filesystem::path file_;
+    RotatingFile file_;
     AnalyticsBatching batching_;
     Clock clock_;
-    std::ofstream out_;
-    std::string pending_;
-    std::size_t pendingEvents_ = 0;
-    double oldestAt_ = 0.0;
-    bool failed_ = false;
+    std::size_t waitingLimit_;
+    std::deque<std::string> waiting_;  // Lines not in the file yet, oldest first.
+    // Events logged since the last flush, and when the first of them was.
+    std::size_t freshEvents_ = 0;
+    double firstFreshAt_ = 0.0;
+    // Each said once in a run of failed writes.
+    bool failing_ = false;
+    bool dropping_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <thread>
 
@@ -13,15 +14,20 @@ namespace engine {
 // Moves WAL pages into the database file from a worker thread with its own connection,
 // so the game's connection can keep SQLite's automatic checkpoint off: that one runs
 // inside a commit and stalls it for tens of milliseconds now and then. A pass waits for a
-// pause in the writes: run beside a stream of commits, its fsync of the WAL and its locks
-// on the shared index hold commits up for milliseconds, and it could not let the WAL
-// start over anyway while commits keep coming; such a stream grows the WAL until it
-// pauses. The same worker keeps a last good copy of the store in backupFile, made at the
-// first pause when there is none, at most every kBackupInterval while writes come in and when
-// it stops after writes, for when the file itself is lost.
+// pause in the writes, since beside a stream of commits its fsyncs and its locks on the
+// shared index hold commits up, but never long: a save every frame never pauses, and the
+// WAL would grow all session. Such writes get their pass in a short gap between two saves,
+// and once it copied every frame the worker starts the WAL over and cuts the file back to
+// kLogSizeLimit. The same worker keeps a last good copy of the store in backupFile, made at
+// the first pause when there is none, at most every kBackupInterval while writes come in
+// and when it stops after writes, for when the file itself is lost.
 class SqliteCheckpointer {
 public:
     static constexpr std::chrono::seconds kBackupInterval{30};
+    // What the WAL file is cut back to when this worker starts it over. Only the connection
+    // that starts the WAL over applies its limit, so the game's connection needs the same
+    // one for the times its save does.
+    static constexpr std::int64_t kLogSizeLimit = 256 * 1024;
 
     // Takes a second connection to the same file; only the worker uses it from now on.
     SqliteCheckpointer(sqlite::Database connection, std::filesystem::path backupFile);
@@ -35,9 +41,17 @@ public:
 
 private:
     void Run();
-    // Returns once no write came in for kQuietTime, or when stopping.
+    // Returns true once no write came in for `quiet`; false after `longest` without such a
+    // pause, or when stopping.
+    bool WaitForQuiet(std::chrono::steady_clock::duration quiet, std::chrono::steady_clock::duration longest);
+    // A long pause if one comes soon, else a short gap, else none.
     void WaitForPause();
-    void StartNextLog();
+    // One PASSIVE pass, then the WAL started over when it copied every frame. False when a
+    // save got in its way, so another pass is worth it soon.
+    bool CopyLog();
+    // True when the WAL starts over, from this commit or from a save just before it.
+    bool StartNextLog(int framesBefore);
+    void BackUpWhenDue();
     void BackUp();
 
     sqlite::Database connection_;
@@ -47,6 +61,10 @@ private:
     // When the last write was noted, as a steady_clock count; the start counts as one.
     std::atomic<std::chrono::steady_clock::rep> lastWrite_;
     std::atomic<bool> stopping_ = false;
+    // Only the worker touches these.
+    int framesAfterCommit_ = 0;  // Frames in the WAL after the worker's own last commit.
+    std::chrono::steady_clock::time_point lastBackup_;
+    bool backupBehind_ = false;
     std::thread worker_;  // Last, so it starts once everything above exists.
 };
 
