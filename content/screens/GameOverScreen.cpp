@@ -25,7 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-constexpr glm::vec2 kCardSize{920.0f, 1240.0f};
+constexpr glm::vec2 kCardSize{920.0f, 1480.0f};
 constexpr glm::vec2 kFinalCardSize{920.0f, 1400.0f};
 constexpr glm::vec2 kSmallCardSize{880.0f, 760.0f};
 constexpr glm::vec2 kRowSize{700.0f, 120.0f};
@@ -106,12 +106,14 @@ void BuildSaveMe(GameObject& root, GameOverPannel& screen) {
 
     screen.saveCoinText = AddRow(card, "Price", "Revive for", 580.0f, true);
     screen.savemetotalCoinText = AddRow(card, "Balance", "Your coins", 720.0f, true);
-    AddButton(card, "SaveMeButton", "\u2665 Revive", kRunAgainLook, {{0.5f, 0.0f}, {640.0f, 170.0f}, {0.0f, 300.0f}}, 64,
+    AddButton(card, "SaveMeButton", "\u2665 Revive", kRunAgainLook, {{0.5f, 0.0f}, {640.0f, 170.0f}, {0.0f, 460.0f}}, 64,
               [menu] { menu->SaveCallBack(); });
-    AddButton(card, "ReviveVideoButton", "\u25B6 Free revive", kMenuLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 110.0f}},
+    AddButton(card, "ReviveVideoButton", "\u25B6 Free revive", kMenuLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 270.0f}},
               56, [menu] { menu->RewardedBtnClick(0); });
+    AddButton(card, "SaveMeNoThanksButton", "No thanks", kBackLook, {{0.5f, 0.0f}, {440.0f, 140.0f}, {0.0f, 100.0f}}, 48,
+              [menu] { menu->SaveMeNoThanks(); });
 
-    GameObject& notice = Placed(card, "NotEnoughCoins", {{0.5f, 0.0f}, {760.0f, 140.0f}, {0.0f, 500.0f}});
+    GameObject& notice = Placed(card, "NotEnoughCoins", {{0.5f, 0.0f}, {760.0f, 140.0f}, {0.0f, 640.0f}});
     Round(notice, kAlert);
     Write(Stretched(notice, "Message", {0.0f, 0.0f}, {1.0f, 1.0f}), "Not enough coins!", 56, kWhite);
     notice.SetActive(false);

@@ -65,6 +65,18 @@ TEST_F(BackKeyRun, APauseAfterTheCrashIsRefusedSoThePaidReviveHappens) {
     }
 }
 
+// The save-me card opens about 11 s in and would count down to 16 s.
+TEST_F(BackKeyRun, NoThanksOrEscapeOnTheSaveMeCardGoesStraightOn) {
+    for (const char* skip : {"11.5 press SaveMeNoThanksButton\n", "11.5 key Escape\n"}) {
+        SCOPED_TRACE(skip);
+        const auto report = RunScript(skip, 12.0, {"--play", "--set-int", "Tutorial=1"});
+        ASSERT_FALSE(report["gameover"].is_null());
+        EXPECT_EQ(report["gameover"]["countdown"], 0);
+        EXPECT_NE(report["gameover"]["panel"], "saveme");
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
+}
+
 TEST_F(BackKeyRun, AFullScreenAdTakesEscapeAsItsCloseOnlyOnceItsCloseButtonShows) {
     struct Case {
         const char* script;

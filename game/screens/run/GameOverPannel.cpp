@@ -168,8 +168,12 @@ engine::Coroutine GameOverPannel::WaitTimer() {
         if (timerText) timerText->text = std::to_string(left);
         co_await engine::WaitForSeconds(1.0);
     }
+    CountdownOver();
+}
+
+void GameOverPannel::CountdownOver() {
     shownSeconds = 0;
-    if (saveMeCheck) co_return;
+    if (saveMeCheck) return;
     if (timerText) timerText->gameObject().SetActive(false);
     if (Score() < Stats().HighScore()) {
         ShowFinalPanel();
@@ -251,6 +255,12 @@ void GameOverPannel::SaveCallBack() {
         runner->SetActive(true);
     }
     PrepareRevive(false, false);
+}
+
+void GameOverPannel::SaveMeNoThanks() {
+    if (saveMeCheck || shownSeconds == 0) return;
+    StopCoroutine("WaitTimer");
+    CountdownOver();
 }
 
 void GameOverPannel::HidePopUp() { SetActiveIfSet(notEnoughCoin, false); }

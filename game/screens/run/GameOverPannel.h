@@ -48,6 +48,8 @@ public:
 
     // Revive for coins.
     void SaveCallBack();
+    // No revive: straight on to what the end of the countdown shows.
+    void SaveMeNoThanks();
     // 0 asks for a revive video next, 1 for double coins; time stops while the offer is open.
     void RewardedBtnClick(int rewardNo);
     void OnRewardedVideoShowAd();
@@ -82,6 +84,7 @@ protected:
 private:
     void GameOverCallBack();
     engine::Coroutine WaitTimer();
+    void CountdownOver();
     void ShowFinalPanel();
     void ShowHighScorePanel();
     void gameOverPannelFunc();
