@@ -94,6 +94,11 @@ void HudController::Update() {
     if (ended) CancelInvoke(&HudController::TimeScale);
 }
 
+void HudController::OnApplicationPause(bool paused) {
+    if (!paused || Game::gameState != Game::GameState::Playing || !onPause) return;
+    if (pauseButton && pauseButton->interactable) pauseButton->Press();
+}
+
 void HudController::CountDown() {
     const int shown = countDownValue--;
     const std::string text = std::to_string(shown);

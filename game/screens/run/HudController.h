@@ -95,6 +95,9 @@ protected:
     void Start() override;
     // Once the run has ended there is nothing to pause until a revive brings it back.
     void Update() override;
+    // A window that loses focus mid-run pauses it, as the pause button would, and the run
+    // waits for Resume when the window comes back.
+    void OnApplicationPause(bool paused) override;
 
 private:
     static void RefreshBanner();

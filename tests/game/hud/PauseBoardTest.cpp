@@ -63,6 +63,28 @@ TEST_F(PauseBoard, PausingBringsTheBoardInFromTheRightWithAnOvershootInFrontOfTh
     EXPECT_EQ(At(), PauseScreenScript::kShown) << "it stays while the run is frozen";
 }
 
+TEST_F(PauseBoard, AWindowThatLosesFocusMidRunPausesItUntilResume) {
+    prefs.SetInt("Tutorial", 1);
+    PlayerCollisionDetector::hurdlesIgnored = true;
+    BeginRun();
+    engine.SendApplicationPause(true);  // during the countdown there is nothing to pause
+    engine.SendApplicationPause(false);
+    EXPECT_FALSE(PauseScreenScript::instance);
+    RunUntilPlaying();
+    RunSeconds(1.0);
+
+    engine.SendApplicationPause(true);
+    ASSERT_TRUE(PauseScreenScript::instance) << "losing focus did not pause the run";
+    EXPECT_TRUE(hud().pausePanel->activeSelf());
+    RunSeconds(1.2);
+    engine.SendApplicationPause(false);
+    RunSeconds(1.0);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "coming back resumed without the player";
+    EXPECT_EQ(runner().speed, 0.0f);
+    ASSERT_TRUE(Press("ResumeButton"));
+    EXPECT_GT(runner().speed, 0.0f);
+}
+
 TEST_F(PauseBoard, EachButtonSlidesTheBoardAwayDoesItsJobAndRemovesTheBoardASecondLater) {
     const struct {
         const char* button;
