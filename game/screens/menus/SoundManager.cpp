@@ -60,7 +60,8 @@ void SoundManager::AlphabetsSound() { oneshot->PlayOneShot(alphabetSound); }
 void SoundManager::PowerUpSound() { oneshot->PlayOneShot(unicornPowerUpSound); }
 
 void SoundManager::ApplySoundSetting(bool soundOn) {
-    for (const engine::Ref<engine::AudioSource>& source : {oneshot, otherLoop, BGM}) source->mute = !soundOn;
+    // Off is off everywhere, the run's music (on mainMenu) too.
+    for (const engine::Ref<engine::AudioSource>& source : {oneshot, otherLoop, BGM, mainMenu}) source->mute = !soundOn;
 }
 
 float SoundManager::StoredVolume(const char* key) {

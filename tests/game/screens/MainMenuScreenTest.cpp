@@ -57,10 +57,9 @@ TEST_F(MainMenu, TheStoredSoundSettingHoldsFromTheFirstFrameAndTheSwitchTurnsItA
         EXPECT_EQ(sound.BGM->mute, !c.opensOn) << "before the menu has started";
         RunFrames(1);
         const auto heard = [&](bool on) {
-            for (const Ref<engine::AudioSource>& source : {sound.oneshot, sound.otherLoop, sound.BGM}) {
+            for (const Ref<engine::AudioSource>& source : {sound.oneshot, sound.otherLoop, sound.BGM, sound.mainMenu}) {
                 EXPECT_EQ(source->mute, !on);
             }
-            EXPECT_FALSE(sound.mainMenu->mute) << "the gameplay music is not the setting's";
             const engine::Sprite& icon = on ? menu()._SoundOnSprite : menu()._SoundOffSprite;
             EXPECT_EQ(menu()._SoundImage->sprite.texture, icon.texture);
             EXPECT_EQ(menu()._SoundImage1->sprite.texture, icon.texture);

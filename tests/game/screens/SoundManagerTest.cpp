@@ -140,7 +140,7 @@ TEST_F(SoundManager, RewardAndPickupSoundsPlayOverAnEffectAlreadySounding) {
     }
 }
 
-TEST_F(SoundManager, WithSoundOffOnlyTheGameplayMusicIsHeard) {
+TEST_F(SoundManager, WithSoundOffNothingIsHeardNotEvenTheRunsMusic) {
     manager().currentState = State::MainMenu;
     sound().Play_BGM(sound().mainMenuBG);
     sound().mainMenu->clip = sound().bgm;
@@ -154,8 +154,9 @@ TEST_F(SoundManager, WithSoundOffOnlyTheGameplayMusicIsHeard) {
     EXPECT_TRUE(sound().oneshot->mute);
     EXPECT_TRUE(sound().otherLoop->mute);
     EXPECT_TRUE(sound().BGM->mute);
-    EXPECT_FALSE(sound().mainMenu->mute);
-    EXPECT_LT(Difference(Heard(kListen), Sum({{sound().bgm, sound().mainMenu}}, kListen)), 1e-6f);
+    EXPECT_TRUE(sound().mainMenu->mute);
+    const std::vector<float> silence(kListen, 0.0f);
+    EXPECT_LT(Difference(Heard(kListen), silence), 1e-6f);
 
     sound().ApplySoundSetting(true);
     CopyLevels();
