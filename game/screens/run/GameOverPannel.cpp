@@ -132,7 +132,8 @@ void GameOverPannel::Start() {
 void GameOverPannel::GameOverCallBack() {
     const int score = Score();
     CustomAnalytics::logDesignEvent(DistanceEvent(score));
-    SetActiveIfSet(Coin2XBtn, true);
+    // Doubling nothing is no offer.
+    SetActiveIfSet(Coin2XBtn, GamePlayGUI::Instance()->coinsCollected > 0);
     StartCoroutine("WaitTimer", WaitTimer());
     ScriptDontDestory& kept = *ScriptDontDestory::Instance();
     kept.rateUsCounter = SaturatingAdd(kept.rateUsCounter, 1);

@@ -80,6 +80,8 @@ void HudController::Start() {
     }
     if (sound) sound->Play_BGM(sound->bgm);
     InvokeRepeating(&HudController::CountDown, 0.5f, 1.2f);
+    // The badge shows during the countdown, so it tells the real count from the start.
+    if (unicronPurchaseNo) unicronPurchaseNo->text = std::to_string(Stats().UnicornPurchase());
     if (!engine::PlayerPrefs::HasKey("Tutorial")) engine::PlayerPrefs::SetInt("Tutorial", 0);
     engine::RenderSettings::current().fog = true;
     SetActiveIfSet(Loading, false);

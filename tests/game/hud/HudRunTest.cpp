@@ -294,6 +294,15 @@ protected:
 
 // Through the physics: the next car of the same train, met half a second after the save,
 // touches nothing of the runner, its detector box included; one met after the second does.
+TEST_F(HudRun, TheUnicornBadgeShowsTheStoredChargesFromTheCountdownOn) {
+    prefs.SetInt("Tutorial", 1);
+    manager().gameStats->SetUnicornPurchase(7);
+    BeginRun();
+    RunFrames(2);
+    ASSERT_NE(Game::gameState, Game::GameState::Playing) << "the countdown is over already";
+    EXPECT_EQ(hud().unicronPurchaseNo->text, "7");
+}
+
 TEST_F(HudRun, TheUnicornSaveGivesASecondOfGraceToTheWholeRunner) {
     BeginNormalRun();
     RunUntilPlaying();

@@ -361,6 +361,18 @@ TEST_F(GameOverTest, TheDoubledCoinsAreStoredAsTheVideoPaysAndLeavingAtOnceKeeps
     }
 }
 
+TEST_F(GameOverTest, DoubleCoinsIsOfferedOnlyForARunWithCoins) {
+    for (const int runCoins : {0, 1}) {
+        SCOPED_TRACE(runCoins);
+        stats().SetHighScore(100000);
+        CrashWith(10, runCoins);
+        RunOutTheCountdown();
+        EXPECT_EQ(Shows(over().Coin2XBtn), runCoins > 0);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
 TEST_F(GameOverTest, TheDoubleCoinsVideoDoublesTheRunsCoinsAndBanksTheExtraOnce) {
     stats().SetHighScore(100000);
     stats().SetCoinsCount(1000);
