@@ -22,9 +22,7 @@
 
 namespace app {
 
-std::filesystem::path DataFolder(const Options& options) {
-    return options.dataDir.empty() ? engine::DefaultDataFolder("lanedash") : std::filesystem::path(options.dataDir);
-}
+std::filesystem::path DataFolder(const Options& options) { return options.dataDir; }
 
 AlreadyRunningMessage::AlreadyRunningMessage(const Options& options)
     : fact("Lane Dash is already running with the progress folder " + DataFolder(options).string() + "."),

@@ -27,7 +27,7 @@ struct Options {
     double dt = 1.0 / 60.0;
     bool dtGiven = false;  // a windowed run steps by dt instead of the measured frame time
     double seconds = 10.0;
-    std::string dataDir;  // empty: the user's data folder
+    std::string dataDir;  // empty until main puts the user's data folder in
     std::string inputFile;
     std::string reportFile;
     std::vector<PresetPreference> presets;

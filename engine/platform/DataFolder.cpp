@@ -1,15 +1,45 @@
 #include "engine/platform/DataFolder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
+namespace {
 
-std::filesystem::path DefaultDataFolder(const std::string& game) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / game;
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / game;
+// An absolute path from the environment, or nothing: a relative one would land wherever
+// the game happened to be started.
+std::optional<std::filesystem::path> AbsoluteFrom(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+std::optional<std::filesystem::path> HomeFromUserDatabase() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) {
+        return std::nullopt;
     }
-    return std::filesystem::path("." + game);
+    std::filesystem::path home(found->pw_dir);
+    if (!home.is_absolute()) return std::nullopt;
+    return home;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> DefaultDataFolder(const std::string& game) {
+    if (auto xdg = AbsoluteFrom("XDG_DATA_HOME")) return *xdg / game;
+    std::optional<std::filesystem::path> home = AbsoluteFrom("HOME");
+    if (!home) home = HomeFromUserDatabase();
+    if (home) return *home / ".local" / "share" / game;
+    return std::nullopt;
 }
 
 }  // namespace engine
