@@ -61,6 +61,8 @@ void GameManager::Update() {
         menu->MenuBtnCallBack();
         return;
     }
+    // An answered offer starts the run whatever key comes after it.
+    if (menu && menu->runStarting()) return;
     SoundManager::Instance()->PlayPopupSound();
     MenuManager::Instance()->PushMenu(GameState::ExitPopUp);
 }

@@ -35,6 +35,19 @@ TEST_F(BackKeyRun, EscapeLeavesTheStoreAndClosesTheMissionsPopupBackToTheMainMen
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
+TEST_F(BackKeyRun, TheExitPromptLeavesTheStackAsItWasAndAnAnsweredOfferStartsTheRun) {
+    std::string openAndClose;
+    for (int i = 0; i < 10; ++i) openAndClose += std::to_string(11 + i) + " key Escape\n" + std::to_string(11 + i) + ".5 key Escape\n";
+    const auto menu = RunScript(openAndClose, 22.0, {"--ads", "fill=0", "--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2"});
+    EXPECT_EQ(menu["stack"], nlohmann::json({"MainMenu"}));
+
+    // Escape declines the double-coins offer; the next one must not stop the run starting.
+    const auto run = RunScript("10.5 press PlayButton\n11 key Escape\n11.5 key Escape\n", 20.0,
+                               {"--ads", "fill=0", "--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2"});
+    EXPECT_EQ(run["screen"], "HUDController");
+    EXPECT_EQ(run["phase"], "Playing");
+}
+
 // A run started with --play is under way about 4.1 s in.
 TEST_F(BackKeyRun, EscapePausesTheRunAndAgainResumesIt) {
     struct Case {

@@ -25,7 +25,5 @@ void ExitMenuScript::ExitNoCallBack() {
     SoundManager::Instance()->PlayPopupSound();
 }
 
-void ExitMenuScript::DisablePopup() {
-    MenuManager::Instance()->PopMenu();
-    MenuManager::Instance()->PushMenu(ScreenState::MainMenu);
-}
+// The prompt is a popup over the main menu: popping it leaves the stack as it was before.
+void ExitMenuScript::DisablePopup() { MenuManager::Instance()->PopMenu(); }

@@ -93,6 +93,8 @@ public:
 
     bool soundOn() const { return _soundOn; }
     bool sideMenuOpen() const { return isOn; }
+    // The play offer is answered and the run starts in a moment.
+    bool runStarting() const { return IsInvoking(&MainMenuScreen::HideLoading); }
 
 protected:
     void OnEnable() override;
