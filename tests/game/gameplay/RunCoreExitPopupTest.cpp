@@ -59,7 +59,7 @@ TEST_F(ExitPopup, NoPlaysTheClosingClipAndBringsTheMainMenuBackASecondLater) {
     RunSeconds(0.2);
     EXPECT_FALSE(Popup());
     EXPECT_EQ(manager().currentState, State::MainMenu);
-    EXPECT_EQ(Stack(), (std::vector<State>{State::MainMenu, State::MainMenu}));
+    EXPECT_EQ(Stack(), (std::vector<State>{State::MainMenu})) << "closing the prompt added to the stack";
     EXPECT_FALSE(quit.requested);
 }
 
