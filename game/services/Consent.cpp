@@ -1,6 +1,5 @@
 #include "game/services/Consent.h"
 
-#include <array>
 #include <memory>
 #include <sstream>
 
@@ -8,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/WebFetch.h"
 #include "game/services/Links.h"
+#include "game/services/Markup.h"
 #include "game/support/OptionalObjects.h"
 
 const char* const Consent::kBuiltInText =
@@ -53,20 +53,11 @@ engine::Coroutine Consent::FetchText() {
     auto answered = engine::WaitUntil([reply] { return reply->done(); });
     co_await answered;
     if (!reply->ok()) {
-        engine::Log::Warning("There was");
-        engine::Log::Info("the policy text could not be fetched: " + reply->error());
-    } else if (!LooksLikeHtml(reply->text())) {
+        engine::Log::Warning("There was: " + reply->error());
+    } else if (!LooksLikeMarkup(reply->text())) {
         PolicyText = reply->text();
     }
     ShowText();
-}
-
-bool Consent::LooksLikeHtml(const std::string& text) {
-    constexpr std::array<const char*, 4> kMarks = {"head", "div", "element", "script"};
-    for (const char* mark : kMarks) {
-        if (text.find(mark) != std::string::npos) return true;
-    }
-    return false;
 }
 
 // Breaks at spaces so no line is longer than `columns` characters, unless one word is.

@@ -40,7 +40,6 @@ private:
     void Answer(int value, const char* line);
     void ShowText();
     engine::Coroutine FetchText();
-    static bool LooksLikeHtml(const std::string& text);
     static std::string WrapWords(const std::string& text, int columns);
     static void InitEveryThingAfterConsent(int ConsentValue);
 

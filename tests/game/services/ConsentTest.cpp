@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/screens/ConsentScreen.h"
+#include "engine/core/Log.h"
 #include "engine/platform/CurlWebFetch.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/ui/Canvas.h"
@@ -116,20 +117,47 @@ struct FetchCase {
     std::string name;
     std::function<std::unique_ptr<LocalHttpServer>()> serve;
     bool fetchedTextShown;
-    bool failureLogged;  // "There was"
+    std::string failure;  // what the warning gives after "There was: "; empty when none is due
+};
+
+// Warnings as they are logged, for as long as it lives.
+class Warnings {
+public:
+    Warnings()
+        : id_(engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
+              if (level == engine::LogLevel::Warning) lines.push_back(line);
+          })) {}
+    ~Warnings() { engine::Log::RemoveListener(id_); }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    int id_;
 };
 
 TEST_F(ConsentTest, TheFetchedTextIsShownOnlyWhenItIsPlainAndArrivesInTimeWhileFramesGoOn) {
     using Mode = LocalHttpServer::Mode;
-    const std::string plain = "We count how you play. Thank you.";
+    const std::string plain =
+        "We never sell individual data. Read ahead: this description names each element we keep, "
+        "the head of our team and the scripts we run.";
+    const auto serving = [](std::string text) {
+        return [text] { return std::make_unique<LocalHttpServer>(Mode::Answer, text); };
+    };
     const std::vector<FetchCase> cases{
-        {"plain text", [&] { return std::make_unique<LocalHttpServer>(Mode::Answer, plain); }, true, false},
-        {"a page with an element",
-         [] { return std::make_unique<LocalHttpServer>(Mode::Answer, "Each element of this page matters."); }, false, false},
-        {"a refused connection", [] { return nullptr; }, false, true},
-        {"a server that never answers", [] { return std::make_unique<LocalHttpServer>(Mode::Silent, ""); }, false, true},
-        {"an answer over the size limit",
-         [] { return std::make_unique<LocalHttpServer>(Mode::Answer, std::string(100 * 1024, 'a')); }, false, true},
+        {"plain text with words a page uses too", serving(plain), true, ""},
+        {"a web page", serving("<!DOCTYPE html><html><head><title>Privacy</title></head><body>" + plain + "</body></html>"),
+         false, ""},
+        {"a refused connection", [] { return nullptr; }, false, "onnect"},
+        {"a server that never answers", [] { return std::make_unique<LocalHttpServer>(Mode::Silent, ""); }, false,
+         "timed out"},
+        {"an answer over the size limit", serving(std::string(100 * 1024, 'a')), false, "larger than 65536 bytes"},
+        {"an answer that is not text",
+         [] {
+             return std::make_unique<LocalHttpServer>(
+                 Mode::Raw, "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 4\r\nConnection: close\r\n\r\nPNG!");
+         },
+         false, "image/png, not text"},
     };
     for (const FetchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +166,7 @@ TEST_F(ConsentTest, TheFetchedTextIsShownOnlyWhenItIsPlainAndArrivesInTimeWhileF
         engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>(
             [] { return true; }, engine::WebLimits{1000, 1500, 64 * 1024}));
         Consent& consent = Restart();
-        const std::size_t linesBefore = log.lines().size();
+        const Warnings warnings;
 
         int frames = 0;
         for (; frames < 1000 && !ButtonsShown(consent); ++frames) {
@@ -148,9 +176,13 @@ TEST_F(ConsentTest, TheFetchedTextIsShownOnlyWhenItIsPlainAndArrivesInTimeWhileF
         ASSERT_TRUE(ButtonsShown(consent));
         EXPECT_GT(frames, 1);  // the frames went on while the answer was awaited
         EXPECT_EQ(consent.mText->text, c.fetchedTextShown ? plain : std::string(Consent::kBuiltInText));
-        int failures = 0;
-        for (std::size_t i = linesBefore; i < log.lines().size(); ++i) failures += log.lines()[i] == "There was" ? 1 : 0;
-        EXPECT_EQ(failures, c.failureLogged ? 1 : 0);
+        if (c.failure.empty()) {
+            EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
+        } else {
+            ASSERT_EQ(warnings.lines.size(), 1u);
+            EXPECT_EQ(warnings.lines[0].rfind("There was: ", 0), 0u) << warnings.lines[0];
+            EXPECT_NE(warnings.lines[0].find(c.failure), std::string::npos) << warnings.lines[0];
+        }
     }
 }
 
