@@ -1,7 +1,6 @@
 #include "game/services/Consent.h"
 
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -60,28 +59,8 @@ engine::Coroutine Consent::FetchText() {
     ShowText();
 }
 
-// Breaks at spaces so no line is longer than `columns` characters, unless one word is.
-std::string Consent::WrapWords(const std::string& text, int columns) {
-    if (columns <= 0) return text;
-    std::string wrapped;
-    std::size_t lineLength = 0;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
-        if (lineLength > 0 && lineLength + 1 + word.size() > static_cast<std::size_t>(columns)) {
-            wrapped += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            wrapped += ' ';
-            ++lineLength;
-        }
-        wrapped += word;
-        lineLength += word.size();
-    }
-    return wrapped;
-}
-
 void Consent::ShowText() {
-    mText->text = WrapWords(PolicyText, textColumns);
+    mText->SetText(PolicyText);
     enableAllButtons();
 }
 

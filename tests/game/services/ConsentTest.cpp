@@ -1,5 +1,6 @@
 #include "game/services/Consent.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -11,11 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/CurlWebFetch.h"
 #include "engine/platform/LinkOpener.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameStatics.h"
 #include "game/services/Links.h"
 #include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ObjectTree.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace {
@@ -25,11 +29,12 @@ class CountingWebFetch : public engine::WebFetch {
 public:
     bool reachable = true;
     int requests = 0;
+    std::string text = "Fetched policy.";
     bool Reachable() const override { return reachable; }
     std::shared_ptr<engine::WebReply> GetText(const std::string&) override {
         ++requests;
         auto reply = std::make_shared<engine::WebReply>();
-        reply->Finish(true, "Fetched policy.", {});
+        reply->Finish(true, text, {});
         return reply;
     }
 };
@@ -46,9 +51,7 @@ protected:
     Consent& Open() {
         engine::GameObject& canvas = engine.CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
-        Consent& consent = *content::AddConsentScreen(canvas).GetComponent<Consent>();
-        consent.textColumns = 0;  // compare the text as fetched
-        return consent;
+        return *content::AddConsentScreen(canvas).GetComponent<Consent>();
     }
     // A new start of the program on the same stored answers.
     Consent& Restart() {
@@ -76,7 +79,7 @@ TEST_F(ConsentTest, AcceptIsStoredAndHidesTheScreenOnEveryLaterStart) {
     RunFrames(2);
     EXPECT_TRUE(ButtonsShown(consent));
     EXPECT_EQ(consent.Heading->text, "Consent Required!");
-    EXPECT_EQ(consent.mText->text, "Fetched policy.");
+    EXPECT_EQ(consent.mText->text(), "Fetched policy.");
     ASSERT_TRUE(Press("ConsentAcceptButton"));
     EXPECT_EQ(prefs.GetInt("ConsentValue"), 2);
     EXPECT_FALSE(consent.gameObject().activeSelf());
@@ -85,7 +88,7 @@ TEST_F(ConsentTest, AcceptIsStoredAndHidesTheScreenOnEveryLaterStart) {
     RunFrames(2);
     EXPECT_FALSE(later.gameObject().activeSelf());
     EXPECT_FALSE(ButtonsShown(later));
-    EXPECT_EQ(later.mText->text, "");
+    EXPECT_EQ(later.mText->text(), "");
 }
 
 TEST_F(ConsentTest, DeclineIsStoredAndAskedAgainWithTheTextFetchedAgain) {
@@ -107,10 +110,60 @@ TEST_F(ConsentTest, WithoutANetworkTheBuiltInTextShowsAtOnceAndPrivacyOpensThePo
     Consent& consent = Open();
     RunFrames(1);
     EXPECT_TRUE(ButtonsShown(consent));
-    EXPECT_EQ(consent.mText->text, Consent::kBuiltInText);
+    EXPECT_EQ(consent.mText->text(), Consent::kBuiltInText);
     EXPECT_EQ(offline.requests, 0);
     ASSERT_TRUE(Press("ConsentPrivacyButton"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://lanedash.test/privacy"});
+}
+
+// About 64 KB of policy, the most a fetch takes, with one word far too long for a line.
+TEST_F(ConsentTest, ALongTextScrollsInsideItsCardAboveButtonsAFingerCanPress) {
+    auto& web = static_cast<CountingWebFetch&>(engine.AddSystem<engine::WebFetch>(std::make_unique<CountingWebFetch>()));
+    web.text = "Privacy policy\n\n" + std::string(3000, 'x') + "\n";
+    for (int i = 0; web.text.size() < 63 * 1024; ++i) {
+        web.text += std::to_string(i) + ". We keep the scores of your runs and the coins you hold, never more. ";
+    }
+    Consent& consent = Open();
+    RunFrames(2);
+    ASSERT_TRUE(ButtonsShown(consent));
+    const engine::Ref<engine::GameObject> card = FindNamed(consent.gameObject(), "ConsentCard");
+    const engine::Ref<engine::GameObject> accept = FindNamed(consent.gameObject(), "ConsentAcceptButton");
+    const engine::Ref<engine::GameObject> heading = FindNamed(consent.gameObject(), "Heading");
+    for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(540, 960)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        ui.Layout(screen);
+        const engine::UiRect cardRect = card->GetComponent<engine::RectTransform>()->rect();
+        const float buttonsTop = accept->GetComponent<engine::RectTransform>()->rect().max.y;
+        const float headingBottom = heading->GetComponent<engine::RectTransform>()->rect().min.y;
+        std::vector<engine::ScreenQuad> quads;
+        ui.CollectQuads(screen.x, screen.y, quads);
+        int policyQuads = 0;
+        for (const engine::ScreenQuad& quad : quads) {
+            // Quads count from the top, rects from the bottom. Words between the buttons and
+            // the heading are the policy's.
+            const float top = static_cast<float>(screen.y) - quad.min.y;
+            const float bottom = static_cast<float>(screen.y) - quad.max.y;
+            const bool words = quad.texture && quad.texture->name == "text";
+            if (!words || top <= buttonsTop || top > headingBottom + 1.0f) continue;
+            ++policyQuads;
+            EXPECT_GE(bottom, buttonsTop) << "the text runs under the buttons";
+            EXPECT_GE(quad.min.x, cardRect.min.x);
+            EXPECT_LE(quad.max.x, cardRect.max.x);
+        }
+        EXPECT_GE(policyQuads, 1);
+        const std::vector<std::string> pressable = ui.FingerPressableButtons();
+        for (const char* button : {"ConsentAcceptButton", "ConsentDeclineButton", "ConsentPrivacyButton"}) {
+            EXPECT_NE(std::find(pressable.begin(), pressable.end(), button), pressable.end()) << button;
+        }
+    }
+
+    EXPECT_EQ(consent.mText->lines().front(), "Privacy policy");
+    EXPECT_TRUE(FindNamed(consent.gameObject(), "MoreBelow")->activeSelf());
+    input->KeyDown(engine::Key::PageDown);
+    RunFrames(1);
+    EXPECT_EQ(consent.mText->firstLine(), consent.mText->linesInView());
+    ASSERT_TRUE(Press("ConsentAcceptButton")) << "the buttons work with the text scrolled";
+    EXPECT_EQ(prefs.GetInt("ConsentValue"), 2);
 }
 
 struct FetchCase {
@@ -175,7 +228,7 @@ TEST_F(ConsentTest, TheFetchedTextIsShownOnlyWhenItIsPlainAndArrivesInTimeWhileF
         }
         ASSERT_TRUE(ButtonsShown(consent));
         EXPECT_GT(frames, 1);  // the frames went on while the answer was awaited
-        EXPECT_EQ(consent.mText->text, c.fetchedTextShown ? plain : std::string(Consent::kBuiltInText));
+        EXPECT_EQ(consent.mText->text(), c.fetchedTextShown ? plain : std::string(Consent::kBuiltInText));
         if (c.failure.empty()) {
             EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
         } else {
