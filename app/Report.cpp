@@ -60,9 +60,14 @@ nlohmann::json AnalyticsReport(const engine::Engine& engine) {
 nlohmann::json SoundsReport(const engine::Engine& engine) {
     nlohmann::json sounds = nlohmann::json::array();
     if (const auto* audio = engine.TryService<engine::AudioSystem>()) {
-        for (const auto& played : audio->played()) sounds.push_back(played.clip);
+        for (const auto& played : audio->played().recent()) sounds.push_back(played.clip);
     }
     return sounds;
+}
+
+nlohmann::json SoundsStartedReport(const engine::Engine& engine) {
+    const auto* audio = engine.TryService<engine::AudioSystem>();
+    return audio ? nlohmann::json(audio->played().starts()) : nlohmann::json::object();
 }
 
 // The most memory the process has held resident so far.
@@ -117,6 +122,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"runner", RunnerReport()},
             {"prefs", PreferencesReport(engine)},
             {"sounds", SoundsReport(engine)},
+            {"sounds_started", SoundsStartedReport(engine)},
             {"analytics", AnalyticsReport(engine)},
             {"themes", recorder.themes()},
             {"patches", recorder.patches()},

@@ -21,7 +21,7 @@ void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
 }
 
 void AudioSystem::Start(const AudioSource& source, AudioClipPtr clip, bool loop, float volumeScale, bool oneShot) {
-    played_.push_back({source.name(), clip->name, oneShot});
+    played_.Add({source.name(), clip->name, oneShot});
     const Mixer::SourceId id = source.serial();
     if (std::none_of(speakers_.begin(), speakers_.end(), [id](const Speaker& s) { return s.id == id; })) {
         speakers_.push_back({Ref<const AudioSource>(source), id});

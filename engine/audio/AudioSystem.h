@@ -2,30 +2,23 @@
 
 #include <array>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/PlayRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-// The voices of every audio source, mixed by the mixer, and a record of what was started,
-// in order. With a device attached the voices move on as the device plays them. Without
+// The voices of every audio source, mixed by the mixer, and a record of what was started. With a device attached the voices move on as the device plays them. Without
 // one (headless runs, tests, a machine with no sound) nothing is heard and the voices run
 // out in real time, which keeps isPlaying honest; that is the null back-end.
 class AudioSystem : public EngineSystem {
 public:
-    struct Played {
-        std::string source;  // the object that carries the source
-        std::string clip;
-        bool oneShot;
-    };
-
     // The mixer must outlive the device, so the device is handed over to this system.
     void UseDevice(std::unique_ptr<AudioDevice> device);
     bool hasDevice() const { return device_ != nullptr; }
@@ -46,7 +39,7 @@ public:
     void SetGroupVolume(AudioGroup group, float volume);
     float groupVolume(AudioGroup group) const { return groups_.at(static_cast<std::size_t>(group)); }
 
-    const std::vector<Played>& played() const { return played_; }
+    const PlayRecord& played() const { return played_; }
 
     void BeginFrame() override;
 
@@ -65,7 +58,7 @@ private:
     Mixer mixer_;
     std::unique_ptr<AudioDevice> device_;  // declared after the mixer: it stops first
     std::vector<Speaker> speakers_;
-    std::vector<Played> played_;
+    PlayRecord played_;
     bool applicationPaused_ = false;
     bool held_ = false;
     std::array<float, 2> groups_{1.0f, 1.0f};  // by AudioGroup

@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
     {"up", Key::Up},         {"down", Key::Down},   {"a", Key::A},       {"d", Key::D},
     {"w", Key::W},           {"s", Key::S},         {"space", Key::Space}, {"enter", Key::Enter},
     {"return", Key::Enter},  {"f", Key::F},         {"f11", Key::F11},   {"p", Key::P},
+    {"pageup", Key::PageUp}, {"pagedown", Key::PageDown},
 };
 
 }  // namespace
@@ -35,6 +36,7 @@ void InputSystem::FingerUp(int fingerId, glm::vec2 position) { queue_.push_back(
 void InputSystem::MouseDown(glm::vec2 position) { queue_.push_back({EventKind::MouseDown, 0, position}); }
 void InputSystem::MouseMove(glm::vec2 position) { queue_.push_back({EventKind::MouseMove, 0, position}); }
 void InputSystem::MouseUp(glm::vec2 position) { queue_.push_back({EventKind::MouseUp, 0, position}); }
+void InputSystem::MouseWheel(float notches) { queue_.push_back({EventKind::Wheel, 0, {0.0f, notches}}); }
 void InputSystem::KeyDown(Key key) { queue_.push_back({EventKind::KeyDown, static_cast<int>(key), {}}); }
 void InputSystem::KeyUp(Key key) { queue_.push_back({EventKind::KeyUp, static_cast<int>(key), {}}); }
 
@@ -50,6 +52,7 @@ const Touch& InputSystem::GetTouch(int index) const {
 
 void InputSystem::BeginFrame() {
     pointerDown_ = pointerUp_ = false;
+    wheel_ = 0.0f;
     for (KeyState& k : keys_) k.down = k.up = false;
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
@@ -117,6 +120,9 @@ void InputSystem::Apply(const Event& e, float now) {
             pointerPosition_ = e.position;
             if (pointerHeld_) pointerUp_ = true;
             pointerHeld_ = false;
+            return;
+        case EventKind::Wheel:
+            wheel_ += e.position.y;
             return;
         case EventKind::KeyDown: {
             KeyState& k = keys_.at(static_cast<std::size_t>(e.id));

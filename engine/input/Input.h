@@ -27,6 +27,7 @@ enum class Key {
     Left, Right, Up, Down,
     A, D, W, S,
     Space, Enter, F, F11, P,
+    PageUp, PageDown,
     Count
 };
 
@@ -44,6 +45,8 @@ public:
     void MouseDown(glm::vec2 position);
     void MouseMove(glm::vec2 position);
     void MouseUp(glm::vec2 position);
+    // Notches of a mouse wheel; turned away from the player is positive.
+    void MouseWheel(float notches);
     void KeyDown(Key key);
     void KeyUp(Key key);
     void SetScreenSize(int width, int height);
@@ -56,6 +59,8 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && pointerUp_; }
     bool GetMouseButton(int button) const { return button == 0 && pointerHeld_; }
     glm::vec2 mousePosition() const { return pointerPosition_; }
+    // The wheel's notches this frame.
+    float mouseWheel() const { return wheel_; }
     bool GetKeyDown(Key key) const { return keys_[Index(key)].down; }
     bool GetKeyUp(Key key) const { return keys_[Index(key)].up; }
     bool GetKey(Key key) const { return keys_[Index(key)].held; }
@@ -75,11 +80,11 @@ public:
     static constexpr float kMultiTapPixels = 40.0f;
 
 private:
-    enum class EventKind { FingerDown, FingerMove, FingerUp, MouseDown, MouseMove, MouseUp, KeyDown, KeyUp };
+    enum class EventKind { FingerDown, FingerMove, FingerUp, MouseDown, MouseMove, MouseUp, Wheel, KeyDown, KeyUp };
     struct Event {
         EventKind kind;
         int id = 0;  // finger id or key index
-        glm::vec2 position{0.0f};
+        glm::vec2 position{0.0f};  // for the wheel, its notches in y
     };
     struct KeyState {
         bool down = false, up = false, held = false;
@@ -102,6 +107,7 @@ private:
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     glm::vec2 pointerPosition_{0.0f};
+    float wheel_ = 0.0f;
     int pointerFinger_ = -1;  // the finger that drives the primary pointer, -1 for none
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
@@ -123,6 +129,7 @@ public:
     static bool GetMouseButtonUp(int button) { return open() && system().GetMouseButtonUp(button); }
     static bool GetMouseButton(int button) { return open() && system().GetMouseButton(button); }
     static glm::vec2 mousePosition() { return system().mousePosition(); }
+    static float mouseWheel() { return open() ? system().mouseWheel() : 0.0f; }
     static bool GetKeyDown(Key key) { return open() && system().GetKeyDown(key); }
     static bool GetKeyUp(Key key) { return open() && system().GetKeyUp(key); }
     static bool GetKey(Key key) { return open() && system().GetKey(key); }

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/LinkOpener.h"
 
 namespace engine {
@@ -25,6 +27,16 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user)
     }
     transfer.body.append(data, bytes);
     return bytes;
+}
+
+// Why a received body is no text to show, or empty when it is one. A server that names no
+// type is taken at its bytes.
+std::string NotText(const char* contentType, const std::string& body) {
+    if (contentType && std::string_view(contentType).substr(0, 5) != "text/") {
+        return "the answer is " + std::string(contentType) + ", not text";
+    }
+    if (body.find('\0') != std::string::npos || !IsUtf8(body)) return "the answer is not UTF-8 text";
+    return {};
 }
 
 // Called often while a transfer waits, so a cancel ends it quickly.
@@ -57,9 +69,14 @@ void Fetch(const std::string& url, WebReply& reply, const CurlWebFetch::Limits& 
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     const CURLcode result = curl_easy_perform(curl);
+    const char* contentType = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    const std::string notText = result == CURLE_OK ? NotText(contentType, transfer.body) : std::string();
     curl_easy_cleanup(curl);
-    if (result == CURLE_OK) {
+    if (result == CURLE_OK && notText.empty()) {
         reply.Finish(true, std::move(transfer.body), {});
+    } else if (result == CURLE_OK) {
+        reply.Finish(false, {}, notText);
     } else if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         reply.Finish(false, {}, "the answer is larger than " + std::to_string(limits.maxBytes) + " bytes");
     } else {

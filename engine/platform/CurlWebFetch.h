@@ -20,7 +20,8 @@ struct WebLimits {
 
 // Texts over http and https with libcurl, one worker thread per request. Redirects may
 // only lead to http or https; a slow or silent server gives up after the timeouts and an
-// answer larger than the limit is a failure, never a truncated text.
+// answer larger than the limit is a failure, never a truncated text, as is one that is not
+// text (another type, or bytes that are not UTF-8).
 class CurlWebFetch : public WebFetch {
 public:
     using Limits = WebLimits;

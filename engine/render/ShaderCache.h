@@ -10,9 +10,10 @@ namespace engine {
 
 // Linked GL programs kept on disk, so a later start loads them instead of compiling their
 // source: the driver's compiler then never starts, which saves start time and the
-// megabytes it keeps once used. A file that is damaged, cut short or made for another key
-// is refused here (the driver refuses one from another driver build), and the caller
-// compiles the program and stores it again.
+// megabytes it keeps once used. A file keeps the whole key it was made for (the caller's
+// key holds the program's sources and the driver's vendor, renderer and version); one that
+// is damaged, cut short or made for another key is refused here, and the caller compiles
+// the program and stores it again.
 class ShaderCache {
 public:
     struct Binary {

@@ -99,6 +99,18 @@ FontRasterizer::~FontRasterizer() {
     if (fonts_->ready) TTF_Quit();
 }
 
+int FontRasterizer::Width(std::string_view line, int pixelSize, bool bold) {
+    TTF_Font* font = line.empty() || pixelSize <= 0 || !fonts_->ready ? nullptr : fonts_->Get(pixelSize, bold);
+    int width = 0;
+    if (!font || TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
+int FontRasterizer::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = pixelSize <= 0 || !fonts_->ready ? nullptr : fonts_->Get(pixelSize, bold);
+    return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
 TexturePtr FontRasterizer::Render(const std::string& text, int pixelSize, bool bold, TextAnchor alignment) {
     const SurfacePtr rgba = fonts_->Rasterise(text, pixelSize, bold, alignment);
     if (!rgba) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/UiGeometry.h"
@@ -21,6 +22,11 @@ public:
     // needs no new picture. Lines break at '\n' and line up as the anchor's column says.
     // Null for empty text, or when the font cannot be opened (logged once).
     TexturePtr Render(const std::string& text, int pixelSize, bool bold, TextAnchor alignment);
+
+    // How wide one line is drawn, and how far apart lines are, in pixels at that size; a
+    // font that cannot be opened measures no width and lines one size apart.
+    int Width(std::string_view line, int pixelSize, bool bold);
+    int LineHeight(int pixelSize, bool bold);
 
 private:
     struct Fonts;

@@ -32,8 +32,25 @@ void PointerDispatch::Release(Selectable& held, bool over) {
     Guarded(held, "OnPointerUp", [&] { held.OnPointerUp(over); });
 }
 
+void PointerDispatch::Scroll(const std::vector<UiNode>& nodes, glm::vec2 point, float notches) {
+    for (int index = static_cast<int>(nodes.size()) - 1; index >= 0; --index) {
+        const UiNode& node = nodes.at(static_cast<std::size_t>(index));
+        const bool target = node.selectable || (node.graphic && node.graphic->raycastTarget);
+        if (!target || !node.screen.Contains(point)) continue;
+        for (int at = index; at >= 0; at = nodes.at(static_cast<std::size_t>(at)).parent) {
+            Selectable* selectable = nodes.at(static_cast<std::size_t>(at)).selectable;
+            if (!selectable || !selectable->IsInteractable()) continue;
+            bool taken = false;
+            Guarded(*selectable, "OnScroll", [&] { taken = selectable->OnScroll(notches); });
+            if (taken) return;
+        }
+        return;
+    }
+}
+
 void PointerDispatch::Update(const std::vector<UiNode>& nodes, const InputSystem& input) {
     const glm::vec2 at = input.mousePosition();
+    if (input.mouseWheel() != 0.0f) Scroll(nodes, at, input.mouseWheel());
     if (input.GetMouseButtonDown(0)) {
         if (pressed_) Release(*pressed_, false);  // its release never came
         Selectable* target = TargetAt(nodes, at);

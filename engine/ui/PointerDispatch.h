@@ -14,7 +14,9 @@ class Selectable;
 
 // Hands the primary pointer to the interface: a press goes to the selectable under the
 // topmost raycast target (see Selectable), drags follow it, and the release tells it
-// whether the pointer is still over it. The input itself is left as it is for gameplay.
+// whether the pointer is still over it. A wheel turned goes the same way, to the first
+// selectable at or above that target that takes it. The input itself is left as it is for
+// gameplay.
 class PointerDispatch {
 public:
     void Update(const std::vector<UiNode>& nodes, const InputSystem& input);
@@ -27,6 +29,7 @@ public:
 
 private:
     void Release(Selectable& held, bool over);
+    static void Scroll(const std::vector<UiNode>& nodes, glm::vec2 point, float notches);
     static const UiNode* NodeOf(const std::vector<UiNode>& nodes, const Selectable& selectable);
 
     Ref<Selectable> pressed_;

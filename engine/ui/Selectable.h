@@ -30,6 +30,12 @@ protected:
     virtual void OnPointerDrag(glm::vec2 position, const UiRect& rect) { (void)position, (void)rect; }
     // `over`: released over this same object.
     virtual void OnPointerUp(bool over) { (void)over; }
+    // A mouse wheel turned over it (notches, away from the player positive); true when taken.
+    // One not taken goes on to the selectables it lies in.
+    virtual bool OnScroll(float notches) {
+        (void)notches;
+        return false;
+    }
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ void UiSystem::BeginFrame() {
     const InputSystem* input = engine_.TryService<InputSystem>();
     if (!input) return;
     // Most frames have no pointer news: skip the layout then.
-    if (!input->GetMouseButtonDown(0) && !pointer_.holding()) return;
+    if (!input->GetMouseButtonDown(0) && !pointer_.holding() && input->mouseWheel() == 0.0f) return;
     pointer_.Update(Arrange(InputScreen(), LayoutFor::Pointer), *input);
 }
 

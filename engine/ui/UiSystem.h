@@ -55,6 +55,9 @@ public:
     // for players who want less motion. Looping ones keep their pace.
     float transitionScale = 1.0f;
 
+    // The interface's font, for widgets that lay out text before it is drawn.
+    FontRasterizer& fonts() { return fonts_; }
+
     // Canvases sign up when they wake.
     void Register(Canvas& canvas);
 

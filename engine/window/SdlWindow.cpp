@@ -42,6 +42,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_F: return Key::F;
         case SDL_SCANCODE_F11: return Key::F11;
         case SDL_SCANCODE_P: return Key::P;
+        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
         default: return std::nullopt;
     }
 }
@@ -235,6 +237,12 @@ bool SdlWindow::PumpEvents(Engine& engine) {
                 }
                 break;
             }
+            case SDL_MOUSEWHEEL:
+                if (input && e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                    input->MouseWheel(notches);
+                }
+                break;
             case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
                 if (!input) break;
                 const int id = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);

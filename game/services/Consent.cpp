@@ -1,13 +1,12 @@
 #include "game/services/Consent.h"
 
-#include <array>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/WebFetch.h"
 #include "game/services/Links.h"
+#include "game/services/Markup.h"
 #include "game/support/OptionalObjects.h"
 
 const char* const Consent::kBuiltInText =
@@ -53,44 +52,15 @@ engine::Coroutine Consent::FetchText() {
     auto answered = engine::WaitUntil([reply] { return reply->done(); });
     co_await answered;
     if (!reply->ok()) {
-        engine::Log::Warning("There was");
-        engine::Log::Info("the policy text could not be fetched: " + reply->error());
-    } else if (!LooksLikeHtml(reply->text())) {
+        engine::Log::Warning("There was: " + reply->error());
+    } else if (!LooksLikeMarkup(reply->text())) {
         PolicyText = reply->text();
     }
     ShowText();
 }
 
-bool Consent::LooksLikeHtml(const std::string& text) {
-    constexpr std::array<const char*, 4> kMarks = {"head", "div", "element", "script"};
-    for (const char* mark : kMarks) {
-        if (text.find(mark) != std::string::npos) return true;
-    }
-    return false;
-}
-
-// Breaks at spaces so no line is longer than `columns` characters, unless one word is.
-std::string Consent::WrapWords(const std::string& text, int columns) {
-    if (columns <= 0) return text;
-    std::string wrapped;
-    std::size_t lineLength = 0;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
-        if (lineLength > 0 && lineLength + 1 + word.size() > static_cast<std::size_t>(columns)) {
-            wrapped += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            wrapped += ' ';
-            ++lineLength;
-        }
-        wrapped += word;
-        lineLength += word.size();
-    }
-    return wrapped;
-}
-
 void Consent::ShowText() {
-    mText->text = WrapWords(PolicyText, textColumns);
+    mText->SetText(PolicyText);
     enableAllButtons();
 }
 

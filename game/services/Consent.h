@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollText.h"
 #include "engine/ui/Text.h"
 
 // Asks once for consent to usage tracking and personalised ads and stores the answer.
@@ -21,9 +22,8 @@ public:
     engine::Ref<engine::GameObject> AcceptButton;
     engine::Ref<engine::GameObject> DeclineButton;
     engine::Ref<engine::GameObject> PrivacyPolicyButton;
-    engine::Ref<engine::Text> mText;
+    engine::Ref<engine::ScrollText> mText;
     engine::Ref<engine::Text> Heading;
-    int textColumns = 0;  // the policy text is broken into lines this long; 0 keeps it as it is
 
     void ConsentAccepted();
     void ConsentDeclined();
@@ -40,8 +40,6 @@ private:
     void Answer(int value, const char* line);
     void ShowText();
     engine::Coroutine FetchText();
-    static bool LooksLikeHtml(const std::string& text);
-    static std::string WrapWords(const std::string& text, int columns);
     static void InitEveryThingAfterConsent(int ConsentValue);
 
     std::string PolicyText = kBuiltInText;

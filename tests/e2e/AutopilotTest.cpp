@@ -24,10 +24,6 @@ protected:
     }
 };
 
-int Count(const nlohmann::json& list, const std::string& what) {
-    return static_cast<int>(std::count(list.begin(), list.end(), what));
-}
-
 // The same track with the player watching only and with the player playing: playing, the
 // runner changes lanes, jumps and rolls. Where hurdles end runs, the idle runner stops at the
 // first one in the middle lane and the played run goes on far beyond it; where they do not,
@@ -52,14 +48,14 @@ TEST_F(Autopilot, DodgesTheHurdlesAnIdleRunnerRunsInto) {
         ASSERT_GT(laidByBoth, 0u);
         EXPECT_TRUE(std::equal(idleThemes.begin(), idleThemes.begin() + static_cast<long>(laidByBoth), playedThemes.begin()));
         EXPECT_EQ(watched["lane_changes"].get<int>() + watched["jumps"].get<int>() + watched["rolls"].get<int>(), 0);
-        EXPECT_EQ(Count(idle["sounds"], "_jumpSound"), 0);
+        EXPECT_EQ(idle["sounds_started"].value("_jumpSound", 0), 0);
         EXPECT_GT(watched["threats_touched"].get<int>(), 0);
 
         laneChanges += pilot["lane_changes"].get<int>();
         jumps += pilot["jumps"].get<int>();
         rolls += pilot["rolls"].get<int>();
         // Every move the runner took played its sound once: the counts are of moves taken.
-        EXPECT_EQ(Count(played["sounds"], "_jumpSound"),
+        EXPECT_EQ(played["sounds_started"].value("_jumpSound", 0),
                   pilot["lane_changes"].get<int>() + pilot["jumps"].get<int>() + pilot["rolls"].get<int>());
 
         const float idleDistance = idle["runner"]["position"][2].get<float>();

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include <cstdint>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -48,10 +49,33 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndStopSilencesThemAll) {
     EXPECT_TRUE(source.isPlaying());
     source.Stop();
     EXPECT_FALSE(source.isPlaying());
-    ASSERT_EQ(audio.played().size(), 2u);
-    EXPECT_EQ(audio.played()[0].clip, "a");
-    EXPECT_EQ(audio.played()[1].clip, "b");
-    EXPECT_EQ(audio.played()[1].source, "Speaker");
+    const auto& played = audio.played().recent();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].clip, "a");
+    EXPECT_EQ(played[1].clip, "b");
+    EXPECT_EQ(played[1].source, "Speaker");
+}
+
+// A long game starts sounds without end; the record of them keeps the latest and a count.
+TEST_F(AudioSourceTest, TheRecordOfStartedSoundsStaysBoundedAndCountsEveryStart) {
+    const engine::AudioClipPtr coin = Clip("coin", 0.01f);
+    const engine::AudioClipPtr jump = Clip("jump", 0.01f);
+    constexpr int kStarts = 3 * static_cast<int>(engine::PlayRecord::kKept);
+    for (int i = 0; i < kStarts; ++i) source.PlayOneShot(i % 3 == 0 ? jump : coin);
+    source.clip = Clip("music", 1.0f);
+    source.Play();
+
+    const engine::PlayRecord& record = audio.played();
+    ASSERT_EQ(record.recent().size(), engine::PlayRecord::kKept);
+    EXPECT_EQ(record.recent().back().clip, "music");
+    EXPECT_FALSE(record.recent().back().oneShot);
+    EXPECT_EQ(record.recent().front().clip, "coin") << "the oldest kept start is the last but kKept";
+    EXPECT_EQ(record.StartsOf("jump"), static_cast<std::uint64_t>(kStarts / 3));
+    EXPECT_EQ(record.StartsOf("coin"), static_cast<std::uint64_t>(kStarts - kStarts / 3));
+    EXPECT_EQ(record.StartsOf("music"), 1u);
+    EXPECT_EQ(record.StartsOf("never"), 0u);
+    EXPECT_EQ(record.total(), static_cast<std::uint64_t>(kStarts + 1));
+    EXPECT_EQ(record.starts().size(), 3u);
 }
 
 TEST_F(AudioSourceTest, VoicesStandStillWhilePaused) {

@@ -25,13 +25,24 @@ struct FetchCase {
     std::string served;
     bool ok;
     std::string text;
+    std::string reason = {};  // found in the error of a failure
 };
+
+std::string Served(const std::string& type, const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
 
 TEST(CurlWebFetch, ATextArrivesOnlyOverHttpWithinItsLimits) {
     const std::vector<FetchCase> cases{
         {"a plain answer", Mode::Answer, "line one\nline two", true, "line one\nline two"},
         {"exactly the size limit", Mode::Answer, std::string(1024, 'x'), true, std::string(1024, 'x')},
-        {"one byte over the limit", Mode::Answer, std::string(1025, 'x'), false, ""},
+        {"one byte over the limit", Mode::Answer, std::string(1025, 'x'), false, "", "larger than 1024 bytes"},
+        {"text in UTF-8 with its charset", Mode::Raw, Served("text/plain; charset=utf-8", "Caf\xC3\xA9 \xE2\x82\xAC"),
+         true, "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"a picture", Mode::Raw, Served("image/png", "\x89PNG\r\n"), false, "", "image/png, not text"},
+        {"bytes that are not UTF-8", Mode::Answer, "caf\xE9 \xFF\xFE", false, "", "not UTF-8 text"},
+        {"a text with a zero byte", Mode::Answer, std::string("ab\0cd", 5), false, "", "not UTF-8 text"},
         {"an error status", Mode::Raw, "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\nConnection: close\r\n\r\nno!", false, ""},
         {"a redirect to a file", Mode::Raw,
          "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", false, ""},
@@ -48,6 +59,7 @@ TEST(CurlWebFetch, ATextArrivesOnlyOverHttpWithinItsLimits) {
         EXPECT_EQ(reply->text(), c.text);
         if (!c.ok) {
             EXPECT_FALSE(reply->error().empty());
+            EXPECT_NE(reply->error().find(c.reason), std::string::npos) << reply->error();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -462,6 +463,26 @@ TEST_F(GlesRenderBackendTest, ProgramsFromTheShaderCacheDrawTheSamePicture) {
             EXPECT_EQ(scene(fog), compiled);
             EXPECT_EQ(gles->cachedPrograms(), files) << "built again and stored whole";
         }
+
+        // Each entry swapped for the next program's, its own fingerprint written over the
+        // other's: whole and checked, but built from other sources.
+        std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(folder), {});
+        std::vector<std::string> contents;
+        for (const auto& entry : entries) {
+            std::ifstream in(entry, std::ios::binary);
+            contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            std::string swapped = contents[(i + 1) % entries.size()];
+            swapped.replace(8, 8, contents[i].substr(8, 8));
+            std::ofstream(entries[i], std::ios::binary | std::ios::trunc) << swapped;
+        }
+        Start(folder);
+        EXPECT_EQ(scene(fog), compiled);
+        EXPECT_EQ(gles->cachedPrograms(), 0u) << "no program taken from another's entry";
+        Start(folder);
+        EXPECT_EQ(scene(fog), compiled);
+        EXPECT_EQ(gles->cachedPrograms(), files) << "built again and stored in their own entries";
     }
     engine::RenderSettings::current() = look;
     std::filesystem::remove_all(folder);

@@ -71,6 +71,18 @@ TEST_F(ShaderCache, RefusesDamagedFiles) {
                  if (entry.path() != f) std::filesystem::rename(entry.path(), f);
              }
          }},
+        {"another key's file that claims this key's fingerprint", [](const std::filesystem::path& f) {
+             std::string fingerprint(8, '\0');
+             std::ifstream(f, std::ios::binary).seekg(8).read(fingerprint.data(), 8);
+             const engine::ShaderCache other(f.parent_path());
+             other.Store("another", {0x8740, {9, 9, 9}});
+             for (const auto& entry : std::filesystem::directory_iterator(f.parent_path())) {
+                 if (entry.path() != f) std::filesystem::rename(entry.path(), f);
+             }
+             std::fstream bytes(f, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(8);
+             bytes.write(fingerprint.data(), 8);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

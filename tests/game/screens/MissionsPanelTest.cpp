@@ -131,4 +131,46 @@ TEST_F(MissionsPanelTest, ADragUpScrollsTheRowsThatDoNotFitIntoView) {
     EXPECT_EQ(Stored(9), "Completed");
 }
 
+// A mouse wheel over the list, over a row's button too, and the arrow and page keys move it
+// a row or a page at a time, as a drag would.
+TEST_F(MissionsPanelTest, TheWheelAndTheKeysScrollTheRowsTooButNotPastTheEnds) {
+    Store(1, "Unlocked");
+    Load();
+    Open();
+    ASSERT_TRUE(CanCollect(1));
+    ui.Layout({1080.0f, 1920.0f});
+    const engine::UiRect view = FindNamed(panel()->gameObject(), "MissionList")->GetComponent<engine::RectTransform>()->rect();
+    const engine::UiRect button = InRow(1, "CollectMission1")->GetComponent<engine::RectTransform>()->rect();
+    const auto key = [&](engine::Key k) {
+        input->KeyDown(k);
+        RunFrames(1);
+        input->KeyUp(k);
+        RunFrames(1);
+    };
+    const auto wheel = [&](glm::vec2 at, float notches) {
+        input->MouseMove(at);
+        input->MouseWheel(notches);
+        RunFrames(1);
+    };
+    wheel(view.PointAt({0.15f, 0.5f}), -1.0f);
+    const float oneRow = list().offset();
+    ASSERT_GT(oneRow, 0.0f) << "a notch towards the player shows the next row";
+    wheel(button.PointAt({0.5f, 0.5f}), -1.0f);
+    EXPECT_FLOAT_EQ(list().offset(), 2.0f * oneRow) << "over a button, the wheel still reaches the list";
+    key(engine::Key::Up);
+    EXPECT_FLOAT_EQ(list().offset(), oneRow);
+    key(engine::Key::Down);
+    EXPECT_FLOAT_EQ(list().offset(), 2.0f * oneRow);
+    key(engine::Key::PageUp);
+    EXPECT_FLOAT_EQ(list().offset(), 0.0f) << "a page is more than the rows above";
+    key(engine::Key::PageDown);
+    EXPECT_FLOAT_EQ(list().offset(), list().maxOffset());
+    EXPECT_TRUE(Row(9)->activeSelf());
+    key(engine::Key::Down);
+    EXPECT_FLOAT_EQ(list().offset(), list().maxOffset());
+    wheel(view.PointAt({0.15f, 0.5f}), 40.0f);
+    EXPECT_FLOAT_EQ(list().offset(), 0.0f);
+    EXPECT_TRUE(Row(0)->activeSelf());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
@@ -58,7 +59,7 @@ protected:
     // A frame that takes no time: the sources' volume and mute reach the mixer, no voice moves on.
     void CopyLevels() { engine.RunFrame(0.0); }
 
-    const engine::AudioSystem::Played& LastPlayed() const { return audio->played().back(); }
+    const engine::PlayRecord::Played& LastPlayed() const { return audio->played().recent().back(); }
 
     static constexpr std::size_t kListen = 2000;
 };
@@ -81,7 +82,7 @@ TEST_F(SoundManager, MusicGoesToTheSourceOfTheCurrentScreen) {
             music->clip = before;
             music->Play();
         }
-        const std::size_t started = audio->played().size();
+        const std::uint64_t started = audio->played().total();
         manager().currentState = c.state;
 
         sound().Play_BGM(after);
@@ -90,7 +91,7 @@ TEST_F(SoundManager, MusicGoesToTheSourceOfTheCurrentScreen) {
         EXPECT_EQ(sound().BGM->isPlaying(), !c.onMainMenu);
         EXPECT_EQ(sound().mainMenu->clip, c.onMainMenu ? after : before);
         EXPECT_EQ(sound().mainMenu->isPlaying(), !c.onBGM);
-        EXPECT_EQ(audio->played().size(), started + (c.onBGM || c.onMainMenu ? 1 : 0));
+        EXPECT_EQ(audio->played().total(), started + (c.onBGM || c.onMainMenu ? 1 : 0));
     }
 }
 

@@ -37,11 +37,7 @@ protected:
     void RunSeconds(double seconds, double dt = 1.0 / 60.0) { RunFrames(static_cast<int>(seconds / dt + 0.5), dt); }
 
     // How often a clip was started on any source.
-    int TimesPlayed(const std::string& clip) const {
-        int n = 0;
-        for (const auto& p : audio->played()) n += p.clip == clip ? 1 : 0;
-        return n;
-    }
+    int TimesPlayed(const std::string& clip) const { return static_cast<int>(audio->played().StartsOf(clip)); }
 
     engine::LogCapture log;
     PreferenceCommits commits;  // every commit of the store, oldest first
