@@ -56,6 +56,7 @@ void SoundManager::Play_OneShot(const engine::AudioClipPtr& clip) {
 void SoundManager::PlayCoinsReward() { oneshot->PlayOneShot(coinsReward); }
 void SoundManager::PlayCoins2XSound() { oneshot->PlayOneShot(coins2X); }
 void SoundManager::PlayPopupSound() { oneshot->PlayOneShot(popupsSound); }
+void SoundManager::PlayTick() { oneshot->PlayOneShot(_buttonClickSound); }
 void SoundManager::AlphabetsSound() { oneshot->PlayOneShot(alphabetSound); }
 void SoundManager::PowerUpSound() { oneshot->PlayOneShot(unicornPowerUpSound); }
 

@@ -27,6 +27,8 @@ public:
     void PlayCoinsReward();
     void PlayCoins2XSound();
     void PlayPopupSound();
+    // A power-up's last seconds tick away.
+    void PlayTick();
     void AlphabetsSound();
     void PowerUpSound();
     // The player's sound setting silences menu music and effects; the gameplay music on

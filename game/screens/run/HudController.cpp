@@ -1,5 +1,6 @@
 #include "game/screens/run/HudController.h"
 
+#include <cmath>
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -172,7 +173,24 @@ void HudController::ShrinkBar(const engine::Ref<engine::Image>& bar, const engin
         return;
     }
     if (!holder->activeSelf()) holder->SetActive(true);
-    bar->SetFillAmount(bar->fillAmount() - amount);
+    const float before = bar->fillAmount();
+    bar->SetFillAmount(before - amount);
+    WarnOfTheEnd(*bar, before, amount);
+}
+
+// In its last seconds a bar blinks and ticks once a second, so the end of a power-up
+// never comes as a surprise.
+void HudController::WarnOfTheEnd(engine::Image& bar, float fillBefore, float amount) {
+    const float dt = engine::Time::deltaTime();
+    if (!(amount > 0.0f) || !(dt > 0.0f)) return;
+    const float secondsPerFill = dt / amount;
+    const float leftBefore = fillBefore * secondsPerFill;
+    const float left = bar.fillAmount() * secondsPerFill;
+    const bool ending = left < kWarningSeconds;
+    bar.color.a = ending && std::fmod(left, kBlinkSeconds) < kBlinkSeconds * 0.5f ? kBlinkAlpha : 1.0f;
+    if (ending && left > 0.0f && std::ceil(left) < std::ceil(leftBefore)) {
+        if (const engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayTick();
+    }
 }
 
 void HudController::ShowMagnetPowerUpBar(float amount) { ShrinkBar(fillBar.at(0), powerUp.at(0), amount); }

@@ -111,6 +111,10 @@ private:
     void Interactible();
     void AfterHomeClicked();
     engine::Coroutine AfterLoadingCallbackEvents();
+    static constexpr float kWarningSeconds = 2.0f;
+    static constexpr float kBlinkSeconds = 0.5f;
+    static constexpr float kBlinkAlpha = 0.3f;
+    static void WarnOfTheEnd(engine::Image& bar, float fillBefore, float amount);
     static void ShrinkBar(const engine::Ref<engine::Image>& bar, const engine::Ref<engine::GameObject>& holder,
                           float amount);
 

@@ -60,6 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
                             &PlayerPowerManager::isDoubleScoreEnabled, "DoubleScore", 5, 2.0f, 7.0}),
     [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(PowersTest, ABarBlinksAndTicksOnlyInItsLastTwoSeconds) {
+    manager().powerDuration = 7;
+    const double start = now();
+    powers().EnableMagnet();
+    const engine::Ref<engine::Image> bar = hud().fillBar.at(0);
+    const int ticksBefore = TimesPlayed("_buttonClickSound");
+    bool dimmedEarly = false;
+    while (now() < start + 4.9) {
+        RunFrames(1);
+        dimmedEarly = dimmedEarly || bar->color.a < 1.0f;
+    }
+    EXPECT_FALSE(dimmedEarly);
+    EXPECT_EQ(TimesPlayed("_buttonClickSound"), ticksBefore);
+    int dimmedFrames = 0;
+    int litFrames = 0;
+    while (now() < start + 6.9) {
+        RunFrames(1);
+        (bar->color.a < 1.0f ? dimmedFrames : litFrames) += 1;
+    }
+    EXPECT_GT(dimmedFrames, 20);
+    EXPECT_GT(litFrames, 20);
+    EXPECT_EQ(TimesPlayed("_buttonClickSound"), ticksBefore + 2) << "one tick at two seconds left, one at one";
+}
+
 TEST_F(PowersTest, ASecondMagnetRestartsTheFullDurationAndRefillsItsBar) {
     manager().powerDuration = 10;
     prefs.SetFloat("MagnetTime", 4.0f);
