@@ -57,7 +57,7 @@ TEST_F(BackKeyRun, EscapePausesTheRunAndAgainResumesIt) {
     const Case cases[] = {{"5 key Escape\n", false}, {"5 key Escape\n5.5 key Escape\n", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const auto report = RunScript(c.script, 7.0, {"--play"});
+        const auto report = RunScript(c.script, 8.0, {"--play"});  // resuming counts about 2 s first
         EXPECT_EQ(report["screen"], "HUDController");
         EXPECT_EQ(report["runner"]["speed"].get<float>() > 0.0f, c.running) << report["runner"];
         EXPECT_TRUE(report["errors"].empty()) << report["errors"];

@@ -261,10 +261,24 @@ void HudController::PauseCallBack() {
 void HudController::TimeScale() { engine::Time::SetTimeScale(0.0f); }
 
 void HudController::ResumeCallBack() {
-    engine::Time::SetTimeScale(1.0f);
     RefreshBanner();
     onPause = true;
     CancelInvoke(&HudController::TimeScale);
+    // The world stays still while 3, 2, 1 count down in real time, so the player has the
+    // lanes in view again before the runner moves.
+    engine::Time::SetTimeScale(0.0f);
+    StartCoroutine("ResumeCountdown", ResumeCountdown());
+}
+
+engine::Coroutine HudController::ResumeCountdown() {
+    const engine::Ref<engine::Transform> panel = countDownText ? countDownText->transform().parent() : nullptr;
+    if (panel) panel->gameObject().SetActive(true);
+    for (int left = kResumeCountdown; left > 0; --left) {
+        if (countDownText) countDownText->text = std::to_string(left);
+        co_await engine::WaitForSecondsRealtime(kResumeTickSeconds);
+    }
+    if (panel) panel->gameObject().SetActive(false);
+    engine::Time::SetTimeScale(1.0f);
     PlayRunnerClip("Run");
     if (const engine::Ref<PlayerScript> runner = PlayerScript::instance) runner->speed = tempSpeed;
     Invoke(&HudController::Interactible, 1.0f);

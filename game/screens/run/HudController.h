@@ -86,6 +86,11 @@ public:
     void Rewarded2xRewarded();
     void interstatial_call_ad();
 
+    // Resuming counts 3, 2, 1 in real time before the runner moves.
+    static constexpr int kResumeCountdown = 3;
+    static constexpr float kResumeTickSeconds = 0.7f;
+    static constexpr float kResumeSeconds = kResumeCountdown * kResumeTickSeconds;
+
     // Seconds the double-tap hint stays at the start of a run.
     static constexpr float kDoubleTapHintSeconds = 5.0f;
     void DisableDoubleTapIcon();
@@ -111,6 +116,7 @@ private:
     void Interactible();
     void AfterHomeClicked();
     engine::Coroutine AfterLoadingCallbackEvents();
+    engine::Coroutine ResumeCountdown();
     static constexpr float kWarningSeconds = 2.0f;
     static constexpr float kBlinkSeconds = 0.5f;
     static constexpr float kBlinkAlpha = 0.3f;

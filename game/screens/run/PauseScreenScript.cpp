@@ -13,8 +13,10 @@ void PauseScreenScript::Start() {
     transform().SetLocalPosition(kPlaced);
 }
 
+// In real time: the board goes away while the resume countdown holds the world still.
 void PauseScreenScript::SlideTo(const glm::vec3& target, bool overshoot) {
-    engine::MoveTween::MoveToLocal(gameObject(), target, kSlideSeconds, overshoot ? engine::Ease::BackOut : engine::Ease::BackIn);
+    engine::MoveTween::MoveToLocal(gameObject(), target, kSlideSeconds, overshoot ? engine::Ease::BackOut : engine::Ease::BackIn)
+        .useUnscaledTime = true;
 }
 
 void PauseScreenScript::BringItForward() {

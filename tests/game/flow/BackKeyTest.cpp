@@ -93,7 +93,7 @@ TEST_F(BackKeyTest, DuringARunItPausesAndOnThePausePanelItResumes) {
     EXPECT_TRUE(hud.pausePanel->activeInHierarchy());
     EXPECT_EQ(PlayerScript::instance->speed, 0.0f);
     Back();
-    RunSeconds(0.5);
+    RunSeconds(HudController::kResumeSeconds + 0.1);  // resuming counts down first
     EXPECT_FALSE(hud.pausePanel->activeInHierarchy());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(PlayerScript::instance->speed, speed);

@@ -43,7 +43,7 @@ TEST_F(HudAnalytics, RestartIsSentAndTheNextRunStartsWithItsOwnStartEvent) {
     RunUntilPlaying();
     ASSERT_TRUE(Press("PauseButton"));
     hud().ResumeCallBack();
-    RunSeconds(1.1);  // the pause button reacts again a second after resuming
+    RunSeconds(HudController::kResumeSeconds + 1.1);  // the pause button reacts again a second after the count
     ASSERT_TRUE(Press("PauseButton"));
     ASSERT_TRUE(Press("RestartButton"));
     ASSERT_TRUE(Press("NoThanksButton"));

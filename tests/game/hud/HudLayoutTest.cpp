@@ -89,7 +89,7 @@ TEST_F(HudLayout, ThePauseCardAndItsWordCoverNoCounterAndNoButton) {
                     {"Title", word, "ResumeButton", "RestartButton", "HomeButton"});
         ExpectReadable(ui, *hud().pausePanel);
         ASSERT_TRUE(Press("ResumeButton"));
-        RunSeconds(1.0);
+        RunSeconds(HudController::kResumeSeconds + 1.05);
     }
 }
 

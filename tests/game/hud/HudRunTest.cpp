@@ -164,10 +164,19 @@ TEST_F(HudRun, PauseStopsTheRunnerAtOnceAndTimeASecondLaterUntilResume) {
     EXPECT_FALSE(Press("PauseButton")) << "the panel is over it, and it is off";
 
     ASSERT_TRUE(Press("ResumeButton"));
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(hud().pausePanel->activeSelf());
-    EXPECT_EQ(runner().speed, speed);
     EXPECT_TRUE(HudController::onPause);
+    std::vector<std::string> counted;
+    for (double waited = 0.0; waited < HudController::kResumeSeconds - 0.05; waited += 1.0 / 60.0) {
+        ASSERT_EQ(engine::Time::timeScale(), 0.0f) << "the world moved during the count";
+        ASSERT_EQ(runner().speed, 0.0f);
+        if (counted.empty() || counted.back() != hud().countDownText->text) counted.push_back(hud().countDownText->text);
+        RunFrames(1);
+    }
+    EXPECT_EQ(counted, (std::vector<std::string>{"3", "2", "1"}));
+    RunSeconds(0.1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(runner().speed, speed);
     EXPECT_FALSE(hud().pauseButton->IsInteractable()) << "not again within a second";
     RunSeconds(1.05);
     EXPECT_TRUE(hud().pauseButton->IsInteractable());
@@ -179,6 +188,7 @@ TEST_F(HudRun, ResumingWithinASecondOfPauseCancelsTheFreeze) {
     ASSERT_TRUE(Press("PauseButton"));
     RunSeconds(0.5);
     ASSERT_TRUE(Press("ResumeButton"));
+    RunSeconds(HudController::kResumeSeconds + 0.05);
     for (int frame = 0; frame < 120; ++frame) {
         RunFrames(1);
         ASSERT_EQ(engine::Time::timeScale(), 1.0f) << "frame " << frame;

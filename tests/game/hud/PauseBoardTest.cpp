@@ -82,6 +82,7 @@ TEST_F(PauseBoard, AWindowThatLosesFocusMidRunPausesItUntilResume) {
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "coming back resumed without the player";
     EXPECT_EQ(runner().speed, 0.0f);
     ASSERT_TRUE(Press("ResumeButton"));
+    RunSeconds(HudController::kResumeSeconds + 0.1);
     EXPECT_GT(runner().speed, 0.0f);
 }
 
@@ -106,13 +107,9 @@ TEST_F(PauseBoard, EachButtonSlidesTheBoardAwayDoesItsJobAndRemovesTheBoardASeco
         if (c.then) {
             ASSERT_TRUE(Press(c.then));
         }
-        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        // Resuming holds the world still through its count, while the board goes.
+        EXPECT_EQ(engine::Time::timeScale(), c.resumes ? 0.0f : 1.0f);
         EXPECT_EQ(hud().Loading->activeSelf(), !c.resumes);
-        if (c.resumes) {
-            EXPECT_EQ(Game::gameState, Game::GameState::Playing);
-            EXPECT_GT(runner().speed, pausedSpeed) << "the runner sets off again";
-            EXPECT_FALSE(hud().pausePanel->activeSelf());
-        }
         const Slide slide = RunSlide(PauseScreenScript::kSlideSeconds);
         EXPECT_EQ(At(), c.target);
         // Back easing in: it first moves the other way, then goes.
@@ -123,7 +120,14 @@ TEST_F(PauseBoard, EachButtonSlidesTheBoardAwayDoesItsJobAndRemovesTheBoardASeco
             EXPECT_GT(slide.mostX, shownX + 0.3f);
         }
         ASSERT_TRUE(board) << "removed only after the slide";
-        RunSeconds(0.2);
+        if (c.resumes) {
+            RunSeconds(HudController::kResumeSeconds - PauseScreenScript::kSlideSeconds + 0.05);
+            EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+            EXPECT_EQ(Game::gameState, Game::GameState::Playing);
+            EXPECT_GT(runner().speed, pausedSpeed) << "the runner sets off again";
+            EXPECT_FALSE(hud().pausePanel->activeSelf());
+        }
+        RunSeconds(c.resumes ? 1.0 : 0.2);
         EXPECT_FALSE(board);
         // Home reloads the scene; the others go on with this one.
         RunSeconds(6.0);
