@@ -49,7 +49,7 @@ bool LinkOpener::IsWebLink(std::string_view url) {
 
 bool LinkOpener::Open(const std::string& url) {
     if (!IsWebLink(url)) {
-        Log::Warning("link refused, only http and https open: " + url.substr(0, 200));
+        Log::Warning("link refused, only http and https open: " + CutShort(url, 200));
         return false;
     }
     if (!Launch(url)) return false;
