@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataCheck.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/WindowedRun.h"
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
         std::cout << "lanedash " << LANEDASH_VERSION << "\n";
         return 0;
     }
+    // Before the saved progress is opened: a bad table must not start a game that could save.
+    if (!app::ReadDataTablesAtStart(*options)) return 3;
     return options->headless ? app::RunHeadless(*options) : app::RunWindowed(*options);
 }
