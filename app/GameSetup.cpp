@@ -6,7 +6,7 @@
 
 #include "app/ScriptPlayer.h"
 #include "content/ads/AdsSetup.h"
-#include "content/data/Ads.h"
+#include "content/data/DataTables.h"
 #include "content/scenes/Scenes.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "engine/audio/AudioSystem.h"
@@ -40,7 +40,7 @@ void AddAnalytics(engine::Engine& engine, const Options& options) {
 // The house ads with the data's settings and the command line's over them (checked when
 // the options were read).
 void AddAds(engine::Engine& engine, const Options& options) {
-    engine::HouseAdSettings settings = content::ReadAdsData().settings;
+    engine::HouseAdSettings settings = content::Tables().ads.settings;
     std::string error;
     if (!settings.Apply(options.ads, error)) throw std::invalid_argument("--ads: " + error);
     content::AddHouseAds(engine, settings);

@@ -1,12 +1,15 @@
 #include "app/InputScript.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <sstream>
+
+#include "engine/core/Log.h"
 
 namespace app {
 namespace {
@@ -42,7 +45,7 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::
             event.time = std::stod(first, &used);
             if (used != first.size() || !std::isfinite(event.time) || event.time < 0.0) throw std::invalid_argument(first);
         } catch (const std::exception&) {
-            return fail("'" + first + "' is not a time in seconds");
+            return fail("'" + engine::CutShort(first) + "' is not a time in seconds");
         }
         std::string name;
         if (!(line >> name)) return fail("an event is missing after the time");
@@ -66,33 +69,79 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::
         } else if (name == "key") {
             std::string key;
             event.kind = ScriptEvent::Kind::Key;
-            if (!(line >> key) || !engine::KeyFromName(key, event.key)) return fail("unknown key '" + key + "'");
+            if (!(line >> key) || !engine::KeyFromName(key, event.key)) return fail("unknown key '" + engine::CutShort(key) + "'");
         } else if (name == "press") {
             event.kind = ScriptEvent::Kind::Press;
             if (!(line >> event.button)) return fail("press needs the object name of a button");
         } else {
-            return fail("unknown event '" + name + "'");
+            return fail("unknown event '" + engine::CutShort(name) + "'");
         }
         std::string extra;
-        if (line >> extra) return fail("unexpected '" + extra + "'");
+        if (line >> extra) return fail("unexpected '" + engine::CutShort(extra) + "'");
         events.push_back(event);
     }
     std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     return events;
 }
 
-std::optional<std::vector<ScriptEvent>> ReadInputFile(const std::string& path, std::string& error) {
-    if (path.empty()) return std::vector<ScriptEvent>{};
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = "the input file " + path + " is a folder";
-        return std::nullopt;
+namespace {
+
+// Far more than any script needs; past it a file is a mistake (or /dev/zero).
+constexpr std::size_t kLargestInputFile = 4u << 20;
+
+// An open file that closes when it goes.
+class FileHandle {
+public:
+    explicit FileHandle(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~FileHandle() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    std::ifstream in(path);
-    if (!in) {
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The text of a regular file of at most kLargestInputFile bytes. Opened without waiting, so
+// a pipe with no writer is refused instead of waited on for ever.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::string& error) {
+    const FileHandle file(path);
+    struct stat info {};
+    if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0) {
         error = "cannot read the input file " + path;
         return std::nullopt;
     }
+    if (!S_ISREG(info.st_mode)) {
+        error = "the input file " + path + " is not a regular file";
+        return std::nullopt;
+    }
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.fd(), chunk, sizeof chunk);
+        if (got == 0) return text;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = "cannot read the input file " + path;
+            return std::nullopt;
+        }
+        text.append(chunk, static_cast<std::size_t>(got));
+        if (text.size() > kLargestInputFile) {
+            error = "the input file " + path + " is larger than " + std::to_string(kLargestInputFile >> 20) + " MB";
+            return std::nullopt;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptEvent>> ReadInputFile(const std::string& path, std::string& error) {
+    if (path.empty()) return std::vector<ScriptEvent>{};
+    const std::optional<std::string> text = ReadSmallFile(path, error);
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
     auto parsed = ParseInputScript(in, error);
     if (!parsed) error = path + ": " + error;
     return parsed;

@@ -31,8 +31,8 @@ struct ScriptEvent {
 // returns nothing and names the line in error.
 std::optional<std::vector<ScriptEvent>> ParseInputScript(std::istream& in, std::string& error);
 
-// The events of an input file; an empty path gives none. On a mistake returns nothing and
-// sets error to one line that names the file.
+// The events of an input file, a regular file of at most 4 MB; an empty path gives none. On
+// a mistake returns nothing and sets error to one line that names the file.
 std::optional<std::vector<ScriptEvent>> ReadInputFile(const std::string& path, std::string& error);
 
 }  // namespace app

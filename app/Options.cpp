@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/platform/HouseAdMediation.h"
 
 namespace app {
@@ -104,20 +105,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             if (!ParseSeed(text, options.seed)) {
-                error = "--seed needs a whole number, not '" + text + "'";
+                error = "--seed needs a whole number, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--dt") {
             if (!value(text)) return std::nullopt;
             if (!ParseDouble(text, options.dt) || options.dt < kShortestFrame || options.dt > kLongestFrame) {
-                error = "--dt needs a frame time from 0.0001 to 1 seconds, not '" + text + "'";
+                error = "--dt needs a frame time from 0.0001 to 1 seconds, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
             options.dtGiven = true;
         } else if (arg == "--seconds") {
             if (!value(text)) return std::nullopt;
             if (!ParseDouble(text, options.seconds) || options.seconds <= 0.0) {
-                error = "--seconds needs a positive number of seconds, not '" + text + "'";
+                error = "--seconds needs a positive number of seconds, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--data-dir") {
@@ -130,7 +131,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(text)) return std::nullopt;
             const auto eq = text.find('=');
             if (eq == std::string::npos || eq == 0) {
-                error = arg + " needs KEY=VALUE, not '" + text + "'";
+                error = arg + " needs KEY=VALUE, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
             PresetPreference preset{PresetPreference::Type::String, text.substr(0, eq), text.substr(eq + 1)};
@@ -140,13 +141,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 int whole = 0;
                 const auto [end, ec] = std::from_chars(preset.value.data(), preset.value.data() + preset.value.size(), whole);
                 if (ec != std::errc() || end != preset.value.data() + preset.value.size()) {
-                    error = "--set-int needs a whole number for " + preset.key + ", not '" + preset.value + "'";
+                    error = "--set-int needs a whole number for " + engine::CutShort(preset.key) + ", not '" + engine::CutShort(preset.value) + "'";
                     return std::nullopt;
                 }
             } else if (arg == "--set-float") {
                 preset.type = PresetPreference::Type::Float;
                 if (!ParseDouble(preset.value, number) || std::abs(number) > std::numeric_limits<float>::max()) {
-                    error = "--set-float needs a number a float holds for " + preset.key + ", not '" + preset.value + "'";
+                    error = "--set-float needs a number a float holds for " + engine::CutShort(preset.key) + ", not '" +
+                        engine::CutShort(preset.value) + "'";
                     return std::nullopt;
                 }
             }
@@ -155,7 +157,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(text)) return std::nullopt;
             options.clock = engine::ParseLocalTime(text);
             if (!options.clock) {
-                error = "--clock needs a local date and time as YYYY-MM-DDTHH:MM:SS, not '" + text + "'";
+                error = "--clock needs a local date and time as YYYY-MM-DDTHH:MM:SS, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
@@ -165,14 +167,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             if (!ParseDouble(text, shot.seconds) || shot.seconds < 0.0) {
-                error = "--screenshot needs a number of seconds, not '" + text + "'";
+                error = "--screenshot needs a number of seconds, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
             options.screenshots.push_back(std::move(shot));
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '" + text + "'";
+                error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--ads") {
@@ -186,11 +188,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(text)) return std::nullopt;
             if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0 ||
                 options.benchRenderFrames > kMostBenchFrames) {
-                error = "--bench-render needs a number of frames from 1 to 1000000, not '" + text + "'";
+                error = "--bench-render needs a number of frames from 1 to 1000000, not '" + engine::CutShort(text) + "'";
                 return std::nullopt;
             }
         } else {
-            error = "unknown option '" + arg + "'";
+            error = "unknown option '" + engine::CutShort(arg) + "'";
             return std::nullopt;
         }
     }

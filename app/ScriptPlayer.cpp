@@ -74,7 +74,7 @@ void ScriptPlayer::Play(const ScriptEvent& event) {
             if (const auto point = gameObject().engine().Service<engine::UiSystem>().FingerPoint(event.button)) {
                 strokes_.push_back({event.time, *point, *point, 0.0});
             } else {
-                engine::Log::Warning("input line " + std::to_string(event.line) + ": no button '" + event.button +
+                engine::Log::Warning("input line " + std::to_string(event.line) + ": no button '" + engine::CutShort(event.button) +
                                      "' that a finger could press (missing, hidden, covered or not interactable)");
             }
             return;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/data/Store.h"
+#include "content/data/DataTables.h"
 #include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/StoreManagers.h"
@@ -21,7 +21,7 @@ nlohmann::json StoreReport(const engine::Engine& engine) {
     for (const auto& [name, powerUp] : powerUps) {
         store[name] = {{"level", StoreManagers::LevelOf(*stats, powerUp)},
                        {"price", StoreManagers::PriceAfter(StoreManagers::PurchasesOf(*stats, powerUp),
-                                                           content::Prices().levelPrices)},
+                                                           content::Tables().store.levelPrices)},
                        {"extra_seconds", StoreManagers::ExtraSecondsOf(powerUp)}};
     }
     return store;
@@ -34,7 +34,7 @@ nlohmann::json CharactersReport(const engine::Engine& engine) {
     for (int character = 0; character < kCharacterCount; ++character) {
         if (IsCharacterOwned(character)) owned.push_back(character);
     }
-    return {{"selected", stats->PlayerSelect()}, {"owned", owned}, {"prices", content::Prices().characterPrices}};
+    return {{"selected", stats->PlayerSelect()}, {"owned", owned}, {"prices", content::Tables().store.characterPrices}};
 }
 
 }  // namespace app

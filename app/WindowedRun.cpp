@@ -97,7 +97,7 @@ int RunWindowed(const Options& options) {
         const AlreadyRunningMessage message(options);
         std::cerr << "lanedash: " << message.fact << " " << message.remedy << "\n";
         // Started from a desktop, nobody reads stderr. The box does not wrap its lines.
-        engine::ShowErrorMessageBox("Lane Dash", message.fact + "\n" + message.remedy);
+        engine::ShowErrorMessage("Lane Dash", message.fact + "\n" + message.remedy);
         return kAlreadyRunningExitCode;
     }
     // Opening the saved progress waits on the disk; it goes on while the display and the GL

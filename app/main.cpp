@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataCheck.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/WindowedRun.h"
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
         }
         options->dataDir = folder->string();
     }
+    // Before the saved progress is opened: a bad table must not start a game that could save.
+    if (!app::ReadDataTablesAtStart(*options)) return app::kDamagedDataExitCode;
     return options->headless ? app::RunHeadless(*options) : app::RunWindowed(*options);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/ads/HouseAdPresenter.h"
-#include "content/data/Ads.h"
+#include "content/data/DataTables.h"
 #include "game/services/IronSourceMethods.h"
 
 namespace content {
@@ -29,7 +29,7 @@ engine::Ref<BaseAdNetwork> AddAdapter(engine::Engine& engine, engine::GameObject
 }  // namespace
 
 void BuildAdsManager(engine::Engine& engine) {
-    const AdsData data = ReadAdsData();
+    const AdsData& data = Tables().ads;
     const engine::Engine::BuildScope scope(engine);
     engine::GameObject& object = engine.CreateObject("AdsManager");
     auto& manager = object.AddComponent<AdsManager>();

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "content/data/DataField.h"
 #include "engine/platform/HouseAdMediation.h"
 #include "game/services/AdsManager.h"
 
 namespace content {
 
-// The ad set-up from content/data/ads.json.
+// The ad set-up of content/data/ads.json.
 struct AdsData {
     std::string appKey;
     bool debugLogs = false;
@@ -15,6 +16,6 @@ struct AdsData {
     engine::HouseAdSettings settings;
 };
 
-AdsData ReadAdsData();
+AdsData ReadAds(const DataField& table);
 
 }  // namespace content

@@ -1,25 +1,36 @@
 #include "content/data/DataFiles.h"
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+
+#include "engine/core/Log.h"
 
 namespace content {
 
-void ReadData(std::string_view name, const std::function<void(const nlohmann::json&)>& read) {
-    const std::string where = "content/data/" + std::string(name);
-    const detail::EmbeddedFile* file = nullptr;
+std::string_view EmbeddedDataFile(std::string_view name) {
     for (std::size_t i = 0; i < detail::kDataFileCount; ++i) {
-        if (detail::kDataFiles[i].name == name) file = &detail::kDataFiles[i];
+        if (detail::kDataFiles[i].name == name) return detail::kDataFiles[i].text;
     }
-    if (!file) throw std::runtime_error(where + ": no such data file");
-    ParseData(where, file->text, read);
+    throw DataError("content/data/" + std::string(name) + ": no such data file");
 }
 
-void ParseData(const std::string& where, std::string_view text, const std::function<void(const nlohmann::json&)>& read) {
+void ReadTable(std::string_view name, std::string_view text, const std::function<void(const DataField&)>& read) {
+    const std::string where = "content/data/" + std::string(name) + ": ";
+    nlohmann::json data;
     try {
-        read(nlohmann::json::parse(text));
+        data = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        // Past its tag ("[json.exception.parse_error.101] "), the message says where and what; it
+        // quotes what was read last, which can be the whole file.
+        const std::string_view message = e.what();
+        const std::size_t tag = message.find("] ");
+        throw DataError(where + "is not JSON: " +
+                        engine::CutShort(tag == std::string_view::npos ? message : message.substr(tag + 2), 200));
+    }
+    try {
+        read(DataField(data));
     } catch (const std::exception& e) {
-        throw std::runtime_error(where + ": " + e.what());
+        throw DataError(where + e.what());
     }
 }
 

@@ -4,17 +4,17 @@
 #include <functional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "content/data/DataField.h"
 
 namespace content {
 
-// Reads the data file content/data/NAME, built into the program, and hands it to `read`.
-// A missing file, bad JSON or a mistake `read` finds (a missing key, a wrong type, a value
-// out of range: throw std::runtime_error or let nlohmann's exceptions through) comes out as
-// one std::runtime_error naming the file.
-void ReadData(std::string_view name, const std::function<void(const nlohmann::json&)>& read);
-// The same for a text that is already at hand; `where` names it in the error.
-void ParseData(const std::string& where, std::string_view text, const std::function<void(const nlohmann::json&)>& read);
+// The text of content/data/NAME, built into the program; a DataError for a name it lacks.
+std::string_view EmbeddedDataFile(std::string_view name);
+
+// Parses `text` as the data table content/data/NAME and hands it to `read`. Bad JSON, or a
+// mistake `read` finds, comes out as one DataError that starts with the file:
+// "content/data/store.json: levelPrices[0] must be ...".
+void ReadTable(std::string_view name, std::string_view text, const std::function<void(const DataField&)>& read);
 
 namespace detail {
 struct EmbeddedFile {

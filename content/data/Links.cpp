@@ -1,25 +1,22 @@
 #include "content/data/Links.h"
 
-#include <stdexcept>
-
-#include "content/data/DataFiles.h"
+#include "engine/core/Log.h"
 #include "engine/platform/LinkOpener.h"
 
 namespace content {
 
-GameLinks ReadLinks() {
+GameLinks ReadLinks(const DataField& table) {
+    const auto web = [&](const char* key) {
+        const DataField field = table[key];
+        std::string url = field.Text(1, 2000);
+        if (!engine::LinkOpener::IsWebLink(url)) field.Fail("must be an http(s) link to a host, not " + engine::CutShort(url));
+        return url;
+    };
     GameLinks links;
-    ReadData("links.json", [&](const nlohmann::json& data) {
-        const auto web = [&](const char* key) {
-            std::string url = data.at(key).get<std::string>();
-            if (!engine::LinkOpener::IsWebLink(url)) throw std::runtime_error(std::string(key) + " must be an http(s) link");
-            return url;
-        };
-        links.privacyPolicy = web("privacyPolicy");
-        links.privacyText = web("privacyText");
-        links.storePage = web("storePage");
-        links.moreGamesPrefix = web("moreGamesPrefix");
-    });
+    links.privacyPolicy = web("privacyPolicy");
+    links.privacyText = web("privacyText");
+    links.storePage = web("storePage");
+    links.moreGamesPrefix = web("moreGamesPrefix");
     return links;
 }
 

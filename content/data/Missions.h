@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/data/DataField.h"
+
 namespace content {
 
 // What the missions panel says about one mission and what it pays.
@@ -12,7 +14,7 @@ struct MissionText {
     bool comingLater = false;  // no goal yet: the row only announces it
 };
 
-// The ten missions from content/data/missions.json, by index.
-std::vector<MissionText> ReadMissions();
+// The ten missions of content/data/missions.json, by index.
+std::vector<MissionText> ReadMissions(const DataField& table);
 
 }  // namespace content

@@ -1,18 +1,11 @@
 #include "content/data/Runner.h"
 
-#include <stdexcept>
-
-#include "content/data/DataFiles.h"
-
 namespace content {
 
-float LaneSpacing() {
-    float spacing = 0.0f;
-    ReadData("runner.json", [&](const nlohmann::json& data) {
-        spacing = data.at("laneSpacing").get<float>();
-        if (!(spacing > 0.0f)) throw std::runtime_error("laneSpacing must be above 0");
-    });
-    return spacing;
+float ReadLaneSpacing(const DataField& table) {
+    // Closer, the 4.5-wide train cars of neighbouring lanes touch; further, a lane change at
+    // 30 units a second takes a third of a second or more.
+    return table["laneSpacing"].Float(5.0f, 10.0f);
 }
 
 }  // namespace content

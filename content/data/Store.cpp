@@ -1,42 +1,30 @@
 #include "content/data/Store.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "content/data/DataFiles.h"
-
 namespace content {
 namespace {
 
-template <std::size_t N>
-std::array<int, N> PositiveInts(const nlohmann::json& list, const char* name) {
-    const auto values = list.get<std::array<int, N>>();
-    for (int value : values) {
-        if (value <= 0) throw std::runtime_error(std::string(name) + " must all be above 0");
-    }
-    return values;
-}
+constexpr int kHighestPrice = 10000000;
 
-StorePrices Read() {
-    StorePrices prices;
-    ReadData("store.json", [&](const nlohmann::json& data) {
-        prices.levelPrices = PositiveInts<6>(data.at("levelPrices"), "levelPrices");
-        prices.characterPrices = PositiveInts<3>(data.at("characterPrices"), "characterPrices");
-        const nlohmann::json& seconds = data.at("extraSecondsPerLevel");
-        const char* names[] = {"magnet", "jetpack", "doubleCoins", "doubleScore"};
-        for (std::size_t i = 0; i < prices.extraSecondsPerLevel.size(); ++i) {
-            const float step = seconds.at(names[i]).get<float>();
-            if (!(step > 0.0f)) throw std::runtime_error(std::string("extraSecondsPerLevel.") + names[i] + " must be above 0");
-            prices.extraSecondsPerLevel[i] = step;
-        }
-    });
+template <std::size_t N>
+std::array<int, N> Prices(const DataField& list) {
+    std::array<int, N> prices{};
+    const std::vector<DataField> items = list.Items(N, N);
+    for (std::size_t i = 0; i < N; ++i) prices[i] = items[i].Int(1, kHighestPrice);
     return prices;
 }
 
 }  // namespace
 
-const StorePrices& Prices() {
-    static const StorePrices prices = Read();
+StorePrices ReadStorePrices(const DataField& table) {
+    StorePrices prices;
+    prices.levelPrices = Prices<6>(table["levelPrices"]);
+    prices.characterPrices = Prices<3>(table["characterPrices"]);
+    const DataField seconds = table["extraSecondsPerLevel"];
+    const char* names[] = {"magnet", "jetpack", "doubleCoins", "doubleScore"};
+    for (std::size_t i = 0; i < prices.extraSecondsPerLevel.size(); ++i) {
+        // Six levels of at most a minute each.
+        prices.extraSecondsPerLevel[i] = seconds[names[i]].Float(0.1f, 60.0f);
+    }
     return prices;
 }
 

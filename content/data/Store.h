@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/data/DataField.h"
+
 namespace content {
 
 // Prices of the store and the characters, from content/data/store.json. An ordinary run
@@ -14,6 +16,6 @@ struct StorePrices {
     std::array<int, 3> characterPrices{};  // characters 1 to 3
 };
 
-const StorePrices& Prices();
+StorePrices ReadStorePrices(const DataField& table);
 
 }  // namespace content

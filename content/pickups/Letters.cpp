@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/data/WordList.h"
+#include "content/data/DataTables.h"
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
 #include "content/screens/Widgets.h"
@@ -189,7 +189,7 @@ engine::Sprite LetterPicture(char letter, bool picked) {
 const std::vector<Words>& DailyWordList() {
     static const std::vector<Words> list = [] {
         std::vector<Words> words;
-        for (const std::string& text : ReadWordList()) {
+        for (const std::string& text : Tables().words) {
             Words word;
             for (const char letter : text) {
                 word.Alphabets.push_back(letter);

@@ -2,8 +2,7 @@
 #include <utility>
 
 #include "content/ads/AdsSetup.h"
-#include "content/data/Links.h"
-#include "content/data/Runner.h"
+#include "content/data/DataTables.h"
 #include "content/models/Characters.h"
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
@@ -95,7 +94,7 @@ GameManager& BuildGameManager(engine::Engine& e) {
     auto& stats = holder.AddComponent<GameStats>();
     auto& manager = holder.AddComponent<GameManager>();
     manager.gameStats = stats;
-    const float spacing = LaneSpacing();
+    const float spacing = Tables().laneSpacing;
     manager.lanePositions = {-spacing, 0.0f, spacing};
     manager.unicronPowerDuration = 10;
     manager.numberOfUpperCoins = 30;
@@ -291,7 +290,7 @@ void PlayAtOnce(engine::Engine& engine) {
 }
 
 void RegisterScenes(engine::Engine& engine) {
-    GameLinks::current = ReadLinks();
+    GameLinks::current = Tables().links;
     engine::Engine::SetExecutionOrder<GameManager>(-20);
     engine::Engine::SetExecutionOrder<MenuManager>(-10);
     engine::Engine::SetExecutionOrder<GamePlayManager>(-5);

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/data/Store.h"
+#include "content/data/DataTables.h"
 #include "content/models/Characters.h"
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
@@ -112,7 +112,7 @@ void AddPerkCard(GameObject& root, Character_Selection& carousel) {
 
 // One small button per character: its name, and an owned mark or its price.
 void AddCharacterRow(GameObject& root, Character_Selection& carousel, const Ref<Character_Selection>& menu) {
-    const StorePrices& prices = Prices();
+    const StorePrices& prices = Tables().store;
     std::array<Ref<GameObject>*, kCharacterCount> owned{nullptr, &carousel.selected2, &carousel.selected3, &carousel.selected4};
     std::array<Ref<GameObject>*, kCharacterCount> price{nullptr, &carousel.priceButton2, &carousel.priceButton3,
                                                          &carousel.priceButton4};
@@ -150,7 +150,7 @@ engine::Template CharacterSelectionScreen() {
                 const Ref<CharacterSelection> menu = screen;
                 auto& carousel = root.AddComponent<Character_Selection>();
                 const Ref<Character_Selection> cs = carousel;
-                const StorePrices& prices = Prices();
+                const StorePrices& prices = Tables().store;
                 carousel.character1Cost = prices.characterPrices[0];
                 carousel.character2Cost = prices.characterPrices[1];
                 carousel.character3Cost = prices.characterPrices[2];

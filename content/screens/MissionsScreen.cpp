@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/data/Missions.h"
+#include "content/data/DataTables.h"
 #include "content/screens/Panels.h"
 #include "content/screens/ScrollList.h"
 #include "content/screens/Widgets.h"
@@ -26,11 +26,6 @@ constexpr float kViewBottom = 200.0f;  // above the close button
 constexpr glm::vec4 kRowTint = Rgb(0x23306B, 0.08f);
 constexpr glm::vec4 kShade = Rgb(0xFFF8EC, 0.6f);
 constexpr glm::vec4 kTickGreen = Rgb(0x4CC35A);
-
-const std::vector<MissionText>& Missions() {
-    static const std::vector<MissionText> missions = ReadMissions();
-    return missions;
-}
 
 Mission& AddRow(GameObject& list, int index, const MissionText& text) {
     const float top = static_cast<float>(index) * kRowStep;
@@ -87,7 +82,7 @@ engine::Template MissionsScreen() {
                 scroll.rowHeight = kRowHeight;
                 scroll.rowStep = kRowStep;
                 for (int i = 0; i < MissionsPanel::totalMission; ++i) {
-                    Mission& row = AddRow(rows, i, Missions().at(static_cast<std::size_t>(i)));
+                    Mission& row = AddRow(rows, i, Tables().missions.at(static_cast<std::size_t>(i)));
                     panel.mission.emplace_back(row);
                     scroll.rows.emplace_back(row.gameObject());
                 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/data/Store.h"
+#include "content/data/DataTables.h"
 #include "content/screens/ShopWidgets.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Button.h"
@@ -124,7 +124,7 @@ void Wire(StoreManagers& store, PowerUp powerUp, const CardParts& parts) {
 }
 
 void SetPrices(StoreManagers& store) {
-    const StorePrices& prices = Prices();
+    const StorePrices& prices = Tables().store;
     store.firstpowerClick = prices.levelPrices[0];
     store.secondPowerClick = prices.levelPrices[1];
     store.thirdPowerClick = prices.levelPrices[2];

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "content/data/DataField.h"
 #include "engine/core/Engine.h"
 #include "game/track/ItemType.h"
 
@@ -30,12 +29,9 @@ struct BlockLayouts {
 // before the next patch's block.
 inline constexpr std::size_t kMaxBlockSlots = 4;
 
-// Reads the layouts from the contents of content/data/blocks.json. A mistake (a missing key,
-// an unknown item, lanes of different lengths, too many slots) throws std::runtime_error
-// naming the block.
-BlockLayouts ParseBlockLayouts(const nlohmann::json& data);
-// The layouts of content/data/blocks.json.
-BlockLayouts LoadBlockLayouts();
+// Reads the layouts of content/data/blocks.json. A mistake (a missing key, an unknown item,
+// lanes of different lengths, too many slots) throws a DataError naming the block.
+BlockLayouts ReadBlockLayouts(const DataField& table);
 
 // A block template: a BlockScript with the layout's lanes and a GenerateCoinsInBlock.
 engine::Template BlockTemplate(const BlockLayout& layout);

@@ -6,13 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "content/data/DataFiles.h"
-#include "content/data/Runner.h"
+#include "content/data/DataTables.h"
 #include "content/models/Shapes.h"
 #include "content/track/BridgeFlags.h"
 #include "content/track/Themes.h"
@@ -32,7 +29,6 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using nlohmann::json;
 
 // What the camera shows of the track: it trails the runner by 11 and its far clip plane is
 // at 220 (155 with the jetpack), so it sees at most 209 ahead of the runner.
@@ -62,137 +58,86 @@ int BlockPatchCount(Theme theme) { return HasStones(theme) ? 6 : 4; }
 
 // --- reading track.json -----------------------------------------------------------------
 
-std::string Show(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
+// Far past anything the track is tuned to, so that sizes stay finite and counts small.
+constexpr float kLongestStretch = 10000.0f;
 
-std::string Path(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
+int ReadLane(const DataField& lane) { return lane.Int(0, 2); }
 
-std::runtime_error Mistake(const std::string& where, const std::string& what) {
-    return std::runtime_error(where + " " + what);
-}
-
-const json& Field(const json& object, const std::string& key, const std::string& where) {
-    if (!object.is_object()) throw Mistake(where.empty() ? "the track data" : where, "must be an object");
-    const auto it = object.find(key);
-    if (it == object.end()) throw Mistake(Path(where, key), "is missing");
-    return *it;
-}
-
-float Number(const json& object, const std::string& key, const std::string& where) {
-    const json& value = Field(object, key, where);
-    if (!value.is_number()) throw Mistake(Path(where, key), "must be a number");
-    return value.get<float>();
-}
-
-const json& List(const json& object, const std::string& key, const std::string& where) {
-    const json& value = Field(object, key, where);
-    if (!value.is_array()) throw Mistake(Path(where, key), "must be a list");
-    return value;
-}
-
-// A missing optional list reads as empty.
-const json& OptionalList(const json& object, const std::string& key, const std::string& where) {
-    static const json kEmpty = json::array();
-    return object.contains(key) ? List(object, key, where) : kEmpty;
-}
-
-std::string At(const std::string& where, std::size_t index) { return where + "[" + std::to_string(index) + "]"; }
-
-int Lane(const json& value, const std::string& where) {
-    if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 2) {
-        throw Mistake(where, "must be a lane: 0, 1 or 2");
-    }
-    return value.get<int>();
-}
-
-HurdleKind ReadHurdleKind(const json& value, const std::string& where) {
-    static const std::map<std::string, HurdleKind> kKinds{
-        {"trains", HurdleKind::Trains}, {"barricades", HurdleKind::Barricades}, {"mixed", HurdleKind::Mixed}};
-    const auto it = value.is_string() ? kKinds.find(value.get<std::string>()) : kKinds.end();
-    if (it == kKinds.end()) throw Mistake(where, "must be \"trains\", \"barricades\" or \"mixed\"");
-    return it->second;
-}
-
-SpotRow ReadRow(const json& data, const std::string& where, float patchLength) {
+SpotRow ReadRow(const DataField& data, float patchLength) {
     SpotRow row;
-    row.z = Number(data, "z", where);
-    if (row.z < 0.0f || row.z > patchLength - kRowGap) {
-        throw Mistake(Path(where, "z"), "must lie between 0 and " + Show(patchLength - kRowGap) +
-                                            ", to leave room for a lane change before the next patch");
+    const DataField z = data["z"];
+    row.z = z.Float(0.0f, patchLength);
+    if (row.z > patchLength - kRowGap) {
+        z.Fail("must lie between 0 and " + ShowNumber(patchLength - kRowGap) + ", to leave room for a lane change before the next patch");
     }
-    const json& lanes = List(data, "lanes", where);
-    for (std::size_t i = 0; i < lanes.size(); ++i) {
-        const int lane = Lane(lanes[i], At(Path(where, "lanes"), i));
+    const DataField lanes = data["lanes"];
+    for (const DataField& item : lanes.Items(1, 3)) {
+        const int lane = ReadLane(item);
         if (std::find(row.lanes.begin(), row.lanes.end(), lane) != row.lanes.end()) {
-            throw Mistake(Path(where, "lanes"), "names lane " + std::to_string(lane) + " twice");
+            lanes.Fail("names lane " + std::to_string(lane) + " twice");
         }
         row.lanes.push_back(lane);
     }
-    if (row.lanes.empty()) throw Mistake(Path(where, "lanes"), "is empty");
-    if (row.lanes.size() > 2) throw Mistake(where, "blocks all three lanes at z " + Show(row.z) + ": one must stay free");
+    if (row.lanes.size() > 2) data.Fail("blocks all three lanes at z " + ShowNumber(row.z) + ": one must stay free");
     return row;
 }
 
-std::vector<LaneStretch> ReadStretches(const json& data, const std::string& key, const std::string& where, float patchLength) {
+std::vector<LaneStretch> ReadStretches(const DataField& layout, const char* key, float patchLength) {
     std::vector<LaneStretch> stretches;
-    const json& list = OptionalList(data, key, where);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string at = At(Path(where, key), i);
-        LaneStretch s{Number(list[i], "z", at), Lane(Field(list[i], "lane", at), Path(at, "lane")), Number(list[i], "length", at)};
-        if (s.z < 0.0f || s.length <= 0.0f || s.z + s.length > patchLength) {
-            throw Mistake(at, "must lie within the patch, from 0 to " + Show(patchLength));
-        }
+    const std::optional<DataField> list = layout.Find(key);
+    if (!list) return stretches;
+    for (const DataField& item : list->Items(0)) {
+        LaneStretch s{item["z"].Float(0.0f, patchLength), ReadLane(item["lane"]), item["length"].Float(0.0f, patchLength)};
+        if (s.length <= 0.0f || s.z + s.length > patchLength) item.Fail("must lie within the patch, from 0 to " + ShowNumber(patchLength));
         stretches.push_back(s);
     }
     return stretches;
 }
 
-SpotLayout ReadLayout(const std::string& name, const json& data, float patchLength) {
-    const std::string where = "fixedSpotLayouts." + name;
+SpotLayout ReadLayout(const std::string& name, const DataField& data, float patchLength) {
     SpotLayout layout;
     layout.name = name;
-    layout.hurdles = ReadHurdleKind(Field(data, "hurdles", where), Path(where, "hurdles"));
-    const json& rows = List(data, "rows", where);
-    for (std::size_t i = 0; i < rows.size(); ++i) layout.rows.push_back(ReadRow(rows[i], At(Path(where, "rows"), i), patchLength));
+    layout.hurdles = data["hurdles"].OneOf<HurdleKind>(
+        {{"trains", HurdleKind::Trains}, {"barricades", HurdleKind::Barricades}, {"mixed", HurdleKind::Mixed}});
+    const DataField rows = data["rows"];
+    for (const DataField& row : rows.Items(1)) layout.rows.push_back(ReadRow(row, patchLength));
     std::sort(layout.rows.begin(), layout.rows.end(), [](const SpotRow& a, const SpotRow& b) { return a.z < b.z; });
     for (std::size_t i = 1; i < layout.rows.size(); ++i) {
         if (layout.rows[i].z - layout.rows[i - 1].z < kRowGap) {
-            throw Mistake(Path(where, "rows"), "at z " + Show(layout.rows[i - 1].z) + " and " + Show(layout.rows[i].z) +
-                                                   " are closer than " + Show(kRowGap) + ": the runner needs room to change lanes");
+            rows.Fail("at z " + ShowNumber(layout.rows[i - 1].z) + " and " + ShowNumber(layout.rows[i].z) + " are closer than " +
+                      ShowNumber(kRowGap) + ": the runner needs room to change lanes");
         }
     }
-    const json& coins = List(data, "coins", where);
-    for (std::size_t i = 0; i < coins.size(); ++i) {
-        const std::string at = At(Path(where, "coins"), i);
-        CoinSpot coin{Number(coins[i], "z", at), Lane(Field(coins[i], "lane", at), Path(at, "lane"))};
-        if (coin.z < 0.0f || coin.z >= patchLength) throw Mistake(Path(at, "z"), "must lie within the patch, from 0 to " + Show(patchLength));
-        layout.coins.push_back(coin);
+    for (const DataField& coin : data["coins"].Items(0)) {
+        const DataField z = coin["z"];
+        CoinSpot spot{z.Float(0.0f, patchLength), ReadLane(coin["lane"])};
+        if (spot.z >= patchLength) z.Fail("must lie within the patch, from 0 to " + ShowNumber(patchLength));
+        layout.coins.push_back(spot);
     }
-    layout.mud = ReadStretches(data, "mud", where, patchLength);
-    layout.water = ReadStretches(data, "water", where, patchLength);
+    layout.mud = ReadStretches(data, "mud", patchLength);
+    layout.water = ReadStretches(data, "water", patchLength);
     return layout;
 }
 
-ConnectionTuning ReadConnection(const json& data) {
-    const std::string where = "connection";
-    const json& count = Field(data, "count", where);
-    if (!count.is_number_integer() || count.get<int>() < 1) throw Mistake("connection.count", "must be a whole number of at least 1");
-    ConnectionTuning c{count.get<int>(),           Number(data, "length", where),        Number(data, "triggerZ", where),
-                       Number(data, "triggerDepth", where), Number(data, "triggerHeight", where), Number(data, "removeAfter", where)};
+ConnectionTuning ReadConnection(const DataField& data) {
+    // Nine bridges to draw from; more only repeat them.
+    ConnectionTuning c{data["count"].Int(1, 100),
+                       data["length"].Float(0.0f, kLongestStretch),
+                       data["triggerZ"].Float(0.0f, kLongestStretch),
+                       data["triggerDepth"].Float(0.0f, kLongestStretch),
+                       data["triggerHeight"].Float(0.0f, kLongestStretch),
+                       data["removeAfter"].Float(0.0f, kLongestStretch)};
     if (c.triggerZ < kCameraTrail) {
-        throw Mistake("connection.triggerZ", "must be at least " + Show(kCameraTrail) +
-                                                 ": the camera trails the runner by that much and must be past the theme run the trigger removes");
+        data["triggerZ"].Fail("must be at least " + ShowNumber(kCameraTrail) +
+                              ": the camera trails the runner by that much and must be past the theme run the trigger removes");
     }
     if (c.length - c.triggerZ < kTrackInView) {
-        throw Mistake("connection.triggerZ", "must stand at least " + Show(kTrackInView) +
-                                                 " before the end of the connection patch (connection.length), or its end comes into view before the next theme run is placed");
+        data["triggerZ"].Fail("must stand at least " + ShowNumber(kTrackInView) +
+                              " before the end of the connection patch (connection.length), or its end comes into view before the next theme run is placed");
     }
-    if (c.triggerDepth < kLongestStep) throw Mistake("connection.triggerDepth", "must be at least " + Show(kLongestStep) + " so that the runner cannot step over it");
-    if (c.triggerHeight < kHighestRunner) throw Mistake("connection.triggerHeight", "must be at least " + Show(kHighestRunner) + " to catch a runner flying with the jetpack");
-    if (c.removeAfter < kCameraTrail) throw Mistake("connection.removeAfter", "must be at least " + Show(kCameraTrail) + " so that the patch is behind the camera when it goes");
+    if (c.triggerDepth < kLongestStep) data["triggerDepth"].Fail("must be at least " + ShowNumber(kLongestStep) + " so that the runner cannot step over it");
+    if (c.triggerHeight < kHighestRunner) data["triggerHeight"].Fail("must be at least " + ShowNumber(kHighestRunner) + " to catch a runner flying with the jetpack");
+    if (c.removeAfter < kCameraTrail) data["removeAfter"].Fail("must be at least " + ShowNumber(kCameraTrail) + " so that the patch is behind the camera when it goes");
     return c;
 }
 
@@ -465,55 +410,48 @@ engine::Template TutorialTrack(const TrackTuning& tuning) {
 
 }  // namespace
 
-TrackTuning ReadTrackTuning(const json& data, float laneSpacing) {
+TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing) {
     TrackTuning tuning;
     tuning.laneSpacing = laneSpacing;
-    tuning.patchLength = Number(data, "patchLength", "");
+    const DataField patchLength = table["patchLength"];
+    tuning.patchLength = patchLength.Float(0.0f, kLongestStretch);
     if (!(tuning.patchLength > kFastestRunner)) {
-        throw Mistake("patchLength", "must be over " + Show(kFastestRunner) +
-                                         ": one patch a second has to outrun the runner flying with the jetpack");
+        patchLength.Fail("must be over " + ShowNumber(kFastestRunner) +
+                         ": one patch a second has to outrun the runner flying with the jetpack");
     }
-    tuning.groundTileLength = Number(data, "groundTileLength", "");
-    if (!(tuning.groundTileLength > 0.0f)) throw Mistake("groundTileLength", "must be above 0");
-    tuning.tutorialLength = Number(data, "tutorialLength", "");
+    // A tile a unit long already means hundreds of them in a patch.
+    tuning.groundTileLength = table["groundTileLength"].Float(1.0f, tuning.patchLength);
+    const DataField tutorialLength = table["tutorialLength"];
+    tuning.tutorialLength = tutorialLength.Float(0.0f, kLongestStretch);
     if (tuning.tutorialLength - LastTutorialTrigger() < kTrackInView) {
-        throw Mistake("tutorialLength", "must be at least " + Show(LastTutorialTrigger() + kTrackInView) +
-                                            ": the normal track is placed at the tutorial track's end when the last "
-                                            "tutorial picture shows, so that end must be out of view then");
+        tutorialLength.Fail("must be at least " + ShowNumber(LastTutorialTrigger() + kTrackInView) +
+                            ": the normal track is placed at the tutorial track's end when the last "
+                            "tutorial picture shows, so that end must be out of view then");
     }
-    tuning.connection = ReadConnection(Field(data, "connection", ""));
+    tuning.connection = ReadConnection(table["connection"]);
 
     std::map<std::string, SpotLayout> layouts;
-    const json& layoutData = Field(data, "fixedSpotLayouts", "");
-    if (!layoutData.is_object()) throw Mistake("fixedSpotLayouts", "must be an object of named layouts");
-    for (const auto& [name, layout] : layoutData.items()) layouts.emplace(name, ReadLayout(name, layout, tuning.patchLength));
+    for (const auto& [name, layout] : table["fixedSpotLayouts"].Entries()) {
+        layouts.emplace(name, ReadLayout(name, layout, tuning.patchLength));
+    }
 
-    const json& themes = Field(data, "themes", "");
+    const DataField themes = table["themes"];
     for (std::size_t t = 0; t < kThemeNames.size(); ++t) {
-        const std::string where = Path("themes", kThemeNames[t]);
-        const json& theme = Field(themes, kThemeNames[t], "themes");
+        const DataField theme = themes[kThemeNames[t]];
         ThemeTuning& out = tuning.themes[t];
-        out.propsPer100 = Number(theme, "propsPer100", where);
-        if (out.propsPer100 < 0.0f) throw Mistake(Path(where, "propsPer100"), "must not be negative");
-        const json& names = List(theme, "fixedSpotPatches", where);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const auto it = names[i].is_string() ? layouts.find(names[i].get<std::string>()) : layouts.end();
-            if (it == layouts.end()) throw Mistake(At(Path(where, "fixedSpotPatches"), i), "names no layout of fixedSpotLayouts");
+        // Each prop is a small model of its own.
+        out.propsPer100 = theme["propsPer100"].Float(0.0f, 50.0f);
+        for (const DataField& name : theme["fixedSpotPatches"].Items(1)) {
+            const auto it = layouts.find(name.Text(1, 100));
+            if (it == layouts.end()) name.Fail("names no layout of fixedSpotLayouts");
             out.fixedSpotPatches.push_back(it->second);
         }
     }
     return tuning;
 }
 
-TrackTuning LoadTrackTuning() {
-    const float laneSpacing = LaneSpacing();
-    TrackTuning tuning;
-    ReadData("track.json", [&](const json& data) { tuning = ReadTrackTuning(data, laneSpacing); });
-    return tuning;
-}
-
 void FillPlatformManager(PlatformManager& platforms) {
-    const TrackTuning tuning = LoadTrackTuning();
+    const TrackTuning& tuning = Tables().track;
     platforms.fernhollowPatches = ThemePatches(Theme::Fernhollow, tuning);
     platforms.saltmarrowPatches = ThemePatches(Theme::Saltmarrow, tuning);
     platforms.cindervalePatches = ThemePatches(Theme::Cindervale, tuning);

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "content/data/DataField.h"
 #include "content/track/Hurdles.h"
 
 class PlatformManager;
@@ -65,11 +64,9 @@ struct TrackTuning {
     std::array<ThemeTuning, 4> themes;  // by Theme
 };
 
-// Checks and reads the track data; a mistake comes out as a std::runtime_error that says
-// where it is and what is wrong.
-TrackTuning ReadTrackTuning(const nlohmann::json& data, float laneSpacing);
-// content/data/track.json with the lane spacing of content/data/runner.json.
-TrackTuning LoadTrackTuning();
+// Checks and reads content/data/track.json, for lanes `laneSpacing` apart; a mistake comes
+// out as a DataError that says where it is and what is wrong.
+TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing);
 
 // Sets every template array and texture of the track streamer: the theme patches (the
 // first ones plain, for obstacle blocks; the rest with fixed hurdle spots), the connection

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ public:
 };
 
 // Collects lines for as long as it lives; tests and the headless report use it.
+// A name or text from outside (a file, the command line) for a log line: at most `most`
+// bytes of it, and when it is longer its start with its length, so that a 50 MB name
+// makes a short line.
+std::string CutShort(std::string_view text, std::size_t most = 60);
+
 class LogCapture {
 public:
     LogCapture();

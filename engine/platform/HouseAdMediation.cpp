@@ -22,7 +22,7 @@ bool InRange(double value, double low, double high) { return std::isfinite(value
 
 bool HouseAdSettings::Set(std::string_view name, double value, std::string& error) {
     const auto fail = [&](const char* range) {
-        error = "ads setting " + std::string(name) + " must be " + range;
+        error = "ads setting " + CutShort(name) + " must be " + range;
         return false;
     };
     if (name == "fill") {
@@ -38,7 +38,7 @@ bool HouseAdSettings::Set(std::string_view name, double value, std::string& erro
         if (!InRange(value, 0.1, kLongestWait)) return fail("between 0.1 and 600 seconds");
         videoSeconds = value;
     } else {
-        error = "unknown ads setting '" + std::string(name) + "' (fill, delay, banner_fail, video)";
+        error = "unknown ads setting '" + CutShort(name) + "' (fill, delay, banner_fail, video)";
         return false;
     }
     return true;
@@ -51,14 +51,14 @@ bool HouseAdSettings::Apply(std::string_view list, std::string& error) {
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         const std::size_t equals = item.find('=');
         if (equals == std::string_view::npos) {
-            error = "ads settings are NAME=VALUE, not '" + std::string(item) + "'";
+            error = "ads settings are NAME=VALUE, not '" + CutShort(item) + "'";
             return false;
         }
         const std::string_view text = item.substr(equals + 1);
         double value = 0.0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-            error = "ads setting " + std::string(item.substr(0, equals)) + " needs a number, not '" + std::string(text) + "'";
+            error = "ads setting " + CutShort(item.substr(0, equals)) + " needs a number, not '" + CutShort(text) + "'";
             return false;
         }
         if (!Set(item.substr(0, equals), value, error)) return false;

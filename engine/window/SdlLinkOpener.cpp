@@ -8,7 +8,7 @@ namespace engine {
 
 bool SdlLinkOpener::Launch(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("the desktop could not open " + url.substr(0, 200) + ": " + SDL_GetError());
+    Log::Warning("the desktop could not open " + CutShort(url, 200) + ": " + SDL_GetError());
     return false;
 }
 

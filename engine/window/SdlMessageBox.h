@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// Shows a message in a box of its own and waits for the person to close it: for what
-// they must read when the game cannot start. Needs no window of the game's; without a
-// display it shows nothing and returns at once.
-void ShowErrorMessageBox(const std::string& title, const std::string& message);
+// Tells the person at the screen of a problem in a box of the desktop's own, with or before
+// any window of the game, and waits until it is closed. False where none can show (no
+// display); the caller has said it on stderr as well.
+bool ShowErrorMessage(const std::string& title, const std::string& message);
 
 }  // namespace engine

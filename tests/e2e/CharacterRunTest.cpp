@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/data/Store.h"
+#include "content/data/DataTables.h"
 #include "tests/e2e/LanedashProcess.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(CharacterRun, AnOwnedSelectionRunsWithItsPerk) {
 TEST_F(CharacterRun, TheReportTellsTheStoreAndTheCharactersAsStored) {
     const nlohmann::json report = Play("report", {"magnetpowerupclickCount=3", "magnetValue=0.501", "MagnetTime=3.0",
                                                   "doublecoinpowerupclickcount=2", "Purchase2=1", "playerSelect=2"});
-    const content::StorePrices& prices = content::Prices();
+    const content::StorePrices& prices = content::Tables().store;
     EXPECT_EQ(report["store"]["magnet"],
               nlohmann::json({{"level", 3}, {"price", prices.levelPrices[3]}, {"extra_seconds", 3.0}}));
     EXPECT_EQ(report["store"]["jetpack"],

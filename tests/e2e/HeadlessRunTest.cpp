@@ -3,8 +3,11 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -387,6 +390,9 @@ TEST_F(HeadlessRun, MistakesOnTheCommandLineOrInTheScriptAreNamed) {
 // with exit code 2 and one line naming the flag, never with an abort.
 TEST_F(HeadlessRun, FlagsARunCannotHonourAreRefused) {
     fs::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);  // nobody ever writes to it
+    // Comments only, so the script would be fine if it were not so long.
+    const fs::path huge = Write("huge.txt", std::string(5 << 20, '#'));
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -399,7 +405,10 @@ TEST_F(HeadlessRun, FlagsARunCannotHonourAreRefused) {
         {{"--set-float", "magnetValue=-1e39"}, "magnetValue"},
         {{"--screenshot", "1", (dir / "shot.png").string()}, "--screenshot needs a window"},
         {{"--bench-render", "10"}, "--bench-render needs a window"},
-        {{"--input", (dir / "folder").string()}, "is a folder"},
+        {{"--input", (dir / "folder").string()}, "is not a regular file"},
+        {{"--input", "/dev/zero"}, "is not a regular file"},
+        {{"--input", (dir / "fifo").string()}, "is not a regular file"},
+        {{"--input", huge.string()}, "is larger than 4 MB"},
         {{"--size", "100000x100000"}, "--size"},
         {{"--bench-render", "18446744073709551615"}, "--bench-render needs a number"},
     };
@@ -410,6 +419,38 @@ TEST_F(HeadlessRun, FlagsARunCannotHonourAreRefused) {
         EXPECT_EQ(Run(args), 2);
         EXPECT_NE(errors.substr(0, errors.find('\n')).find(c.message), std::string::npos) << errors;
         EXPECT_FALSE(fs::exists(dir / "shot.png"));
+    }
+}
+
+// A name thousands of characters long comes back in a line of a few dozen of them.
+TEST_F(HeadlessRun, LongNamesAreCutShortInWhatTheRunSays) {
+    const std::string name(1 << 20, 'N');
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        int exit;
+    } cases[] = {
+        {"a press", {"--play", "--seconds", "0.2", "--input", Write("press.txt", "0.1 press " + name + "\n").string()}, 0},
+        {"an event", {"--input", Write("event.txt", "0.1 " + name + "\n").string()}, 2},
+        {"a key", {"--input", Write("key.txt", "0.1 key " + name + "\n").string()}, 2},
+        {"a time", {"--input", Write("time.txt", name + " swipe up\n").string()}, 2},
+        {"more after an event", {"--input", Write("extra.txt", "0.1 swipe up " + name + "\n").string()}, 2},
+        {"an option", {"--" + name.substr(0, 100000)}, 2},
+        {"an option's value", {"--seed", name.substr(0, 100000)}, 2},
+        {"a preference", {"--set-int", name.substr(0, 100000) + "=x"}, 2},
+        {"an ads setting", {"--ads", name.substr(0, 100000) + "=1"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto args = Common("report.json");
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Run(args), c.exit);
+        EXPECT_NE(errors.find("NNNN"), std::string::npos) << "the name's start is shown: " << errors.substr(0, 300);
+        std::istringstream lines(errors);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("usage:", 0) == 0) break;
+            EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+        }
     }
 }
 

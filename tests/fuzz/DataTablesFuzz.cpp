@@ -1,25 +1,20 @@
-// Any text as a data table: the readers accept it or throw one std::runtime_error; nothing
-// else (a crash, another exception, undefined behaviour) is allowed. The first byte picks
-// the table.
+// Any text as one of the data tables, the others as shipped: the tables read or throw one
+// content::DataError; nothing else (a crash, another exception, undefined behaviour) is
+// allowed. The first byte picks the table.
 #include "content/data/DataFiles.h"
-#include "content/track/Blocks.h"
-#include "content/track/Patches.h"
+#include "content/data/DataTables.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    const std::string_view file = content::detail::kDataFiles[data[0] % content::detail::kDataFileCount].name;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     try {
-        if (data[0] % 2 == 0) {
-            content::ParseData("track.json", text, [](const nlohmann::json& json) { content::ReadTrackTuning(json, 6.0f); });
-        } else {
-            content::ParseData("blocks.json", text, [](const nlohmann::json& json) { content::ParseBlockLayouts(json); });
-        }
-    } catch (const std::runtime_error&) {
+        content::ReadDataTables([&](std::string_view name) { return name == file ? text : content::EmbeddedDataFile(name); });
+    } catch (const content::DataError&) {
     }
     return 0;
 }

@@ -33,6 +33,14 @@ TEST(LinkOpener, OnlyWebLinksReachTheDesktopAndEveryOtherIsRefusedWithOneLine) {
         {"javascript:alert(1)", false},
         {"mailto:someone@lanedash.test", false},
         {"https:/one-slash", false},
+        {"https:///etc/passwd", false},  // no host: the opener would read a local path
+        {"https://:443/store", false},
+        {"https://someone@/store", false},
+        {"http://?q=1", false},
+        {"https://lanedash.test:8080/store?id=1#top", true},
+        {"https://someone@lanedash.test/store", true},
+        {"https://[2001:db8::1]/store", true},
+        {"https://lanedash.test:port/store", false},
         {"https://lanedash.test/a b", false},         // a second argument for an opener
         {"https://lanedash.test/\n--flag", false},  // a new line
         {"", false},

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/data/DataTables.h"
 #include "game/track/BlockManager.h"
 #include "game/track/BlockScript.h"
 #include "game/track/GenerateCoinsInBlock.h"
@@ -97,7 +98,7 @@ TEST(BlocksTest, PassabilityModelRejectsBlocksWithoutAWayThrough) {
 }
 
 TEST(BlocksTest, EveryBlockHasAWayThroughUnderBothLaneSwaps) {
-    const auto layouts = content::LoadBlockLayouts();
+    const auto& layouts = content::Tables().blocks;
     std::vector<content::BlockLayout> all{layouts.firstBlock};
     all.insert(all.end(), layouts.blockPrefabs.begin(), layouts.blockPrefabs.end());
     for (const auto& layout : all) {
@@ -114,7 +115,7 @@ int HurdlesIn(const content::BlockLayout& layout) {
 }
 
 TEST(BlocksTest, DataGivesAGentleFirstBlockAndManyDifferentBlocks) {
-    const auto layouts = content::LoadBlockLayouts();
+    const auto& layouts = content::Tables().blocks;
     EXPECT_GE(layouts.blockPrefabs.size(), 12u);
     // Told apart after the swaps too: two blocks that swap into each other are one block.
     std::set<Lanes> seen;
@@ -129,7 +130,7 @@ TEST(BlocksTest, DataGivesAGentleFirstBlockAndManyDifferentBlocks) {
 
 std::string ParseError(const nlohmann::json& data) {
     try {
-        content::ParseBlockLayouts(data);
+        content::ReadBlockLayouts(content::DataField(data));
     } catch (const std::runtime_error& e) {
         return e.what();
     }
@@ -156,15 +157,15 @@ TEST(BlocksTest, BadBlockDataNamesTheBlockAndTheMistake) {
         {"too many slots",
          {{"firstBlock", good},
           {"blocks", {block("TooLong", nlohmann::json(5, "None"), nlohmann::json(5, "None"), nlohmann::json(5, "None"))}}},
-         {"block \"TooLong\"", "5 slots"}},
+         {"block \"TooLong\"", "blocks[0].left must list 1 to 4, not 5"}},
         {"no slots", {{"firstBlock", good}, {"blocks", {block("Empty", nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array())}}},
-         {"block \"Empty\"", "0 slots"}},
+         {"block \"Empty\"", "blocks[0].left must list 1 to 4, not 0"}},
         {"a missing lane", {{"firstBlock", good}, {"blocks", {{{"name", "OneSided"}, {"left", {"None"}}, {"center", {"None"}}}}}},
          {"block \"OneSided\"", "right"}},
         {"a bad first block", {{"firstBlock", block("Opening", {"None"}, {"Rock"}, {"None"})}, {"blocks", {good}}},
-         {"block \"Opening\" (firstBlock)", "\"Rock\""}},
+         {"block \"Opening\": firstBlock.center[0]", "\"Rock\""}},
         {"a block without a name", {{"firstBlock", good}, {"blocks", {good, {{"left", {"None"}}}}}}, {"blocks[1]", "name"}},
-        {"no blocks", {{"firstBlock", good}, {"blocks", nlohmann::json::array()}}, {"\"blocks\""}},
+        {"no blocks", {{"firstBlock", good}, {"blocks", nlohmann::json::array()}}, {"blocks must not be empty"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mistake);
@@ -178,7 +179,7 @@ TEST(BlocksTest, BadBlockDataNamesTheBlockAndTheMistake) {
 class BlockTemplatesTest : public EngineFixture {};
 
 TEST_F(BlockTemplatesTest, BlockTemplatesCarryTheirLanesAndCoinsAndFillTheSpawner) {
-    const auto layouts = content::LoadBlockLayouts();
+    const auto& layouts = content::Tables().blocks;
     for (const auto& layout : layouts.blockPrefabs) {
         SCOPED_TRACE(layout.name);
         engine::GameObject& block = engine.Instantiate(content::BlockTemplate(layout));

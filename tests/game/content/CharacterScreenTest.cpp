@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ads/HouseAdPresenter.h"
-#include "content/data/Store.h"
+#include "content/data/DataTables.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"
@@ -39,7 +39,7 @@ protected:
 
     engine::Ref<Character_Selection> carousel() const { return engine.FindObjectOfType<Character_Selection>(); }
     static int Price(int character) {
-        return content::Prices().characterPrices.at(static_cast<std::size_t>(character - 1));
+        return content::Tables().store.characterPrices.at(static_cast<std::size_t>(character - 1));
     }
 
     // Which models are out, as a string of 0s and 1s for characters 0 to 3.

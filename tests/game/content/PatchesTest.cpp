@@ -16,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/data/DataFiles.h"
+#include "content/data/DataTables.h"
 #include "content/track/Themes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -109,7 +110,7 @@ protected:
 
     GameObject& Place(const engine::Template& patch, float z) { return engine.Instantiate(patch, {0.0f, 0.0f, z}); }
 
-    const content::TrackTuning tuning = content::LoadTrackTuning();
+    const content::TrackTuning& tuning = content::Tables().track;
     GameObject& camera = engine.CreateObject("Main Camera");
     PlatformManager& platforms = engine.CreateObject("PlatformManager").AddComponent<PlatformManager>();
 };
@@ -306,7 +307,7 @@ TEST_F(PatchStreamingTest, RunnerCrossingTheConnectionStartsTheNextRunAtSpwanPoi
     MoveTo(runner, {kLanes[2], 1.0f, trigger.min().z + 1.0f});
     ASSERT_EQ(platforms->platformArrayList.size(), 1u);
     EXPECT_EQ(platforms->platformArrayList[0]->transform().position(), end);
-    EXPECT_EQ(platforms->spawnPoint(), end + glm::vec3(0.0f, 0.0f, content::LoadTrackTuning().patchLength));
+    EXPECT_EQ(platforms->spawnPoint(), end + glm::vec3(0.0f, 0.0f, content::Tables().track.patchLength));
 
     // Past its end the runner leaves the connection patch behind, and it goes.
     const engine::Ref<GameObject> passed(connection);
@@ -405,11 +406,10 @@ TEST_F(PatchesTest, WeatherStartsHiddenAndFallsAheadOfTheCameraOnceShown) {
 
 // The shipped track data with one change, read again.
 std::string MistakeIn(const std::function<void(json&)>& change) {
-    json data;
-    content::ReadData("track.json", [&](const json& shipped) { data = shipped; });
+    json data = json::parse(content::EmbeddedDataFile("track.json"));
     change(data);
     try {
-        content::ReadTrackTuning(data, 6.0f);
+        content::ReadTrackTuning(content::DataField(data), 6.0f);
     } catch (const std::runtime_error& e) {
         return e.what();
     }
@@ -431,11 +431,11 @@ TEST(TrackDataTest, MistakesSayWhereAndWhat) {
         {"short connection", [](json& d) { d["connection"]["length"] = 150; },
          "connection.triggerZ must stand at least 209 before the end"},
         {"low trigger", [](json& d) { d["connection"]["triggerHeight"] = 10; }, "connection.triggerHeight must be at least 32"},
-        {"no connections", [](json& d) { d["connection"]["count"] = 0; }, "connection.count must be a whole number of at least 1"},
+        {"no connections", [](json& d) { d["connection"]["count"] = 0; }, "connection.count must be a whole number from 1 to 100"},
         {"a row across every lane", [](json& d) { d["fixedSpotLayouts"]["zigzag"]["rows"][1]["lanes"] = {0, 1, 2}; },
          "fixedSpotLayouts.zigzag.rows[1] blocks all three lanes at z 80"},
         {"a fourth lane", [](json& d) { d["fixedSpotLayouts"]["zigzag"]["rows"][0]["lanes"][0] = 3; },
-         "fixedSpotLayouts.zigzag.rows[0].lanes[0] must be a lane"},
+         "fixedSpotLayouts.zigzag.rows[0].lanes[0] must be a whole number from 0 to 2"},
         {"rows too close", [](json& d) { d["fixedSpotLayouts"]["zigzag"]["rows"][1]["z"] = 40; },
          "fixedSpotLayouts.zigzag.rows at z 20 and 40 are closer than 45"},
         {"a row at the very end", [](json& d) { d["fixedSpotLayouts"]["wall"]["rows"][2]["z"] = 190; },

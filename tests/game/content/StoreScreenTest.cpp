@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/data/Store.h"
+#include "content/data/DataTables.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/PlayerPowerManager.h"
@@ -39,7 +39,7 @@ protected:
     }
 
     engine::Ref<StoreManagers> store() const { return engine.FindObjectOfType<StoreManagers>(); }
-    int Price(int level) const { return content::Prices().levelPrices.at(static_cast<std::size_t>(level)); }
+    int Price(int level) const { return content::Tables().store.levelPrices.at(static_cast<std::size_t>(level)); }
     std::string Buy(const Row& row) const { return std::string("Buy") + row.name + "Button"; }
 
     float Fill(const Row& row) const {

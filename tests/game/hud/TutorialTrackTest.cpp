@@ -261,12 +261,11 @@ INSTANTIATE_TEST_SUITE_P(People, TutorialPlayer,
                          });
 
 TEST(TutorialTrackData, ATutorialTooShortForItsLastTriggerIsRefused) {
-    nlohmann::json data;
-    content::ReadData("track.json", [&](const nlohmann::json& file) { data = file; });
-    EXPECT_NO_THROW(content::ReadTrackTuning(data, 6.0f));
+    nlohmann::json data = nlohmann::json::parse(content::EmbeddedDataFile("track.json"));
+    EXPECT_NO_THROW(content::ReadTrackTuning(content::DataField(data), 6.0f));
     data["tutorialLength"] = 1700;
     try {
-        content::ReadTrackTuning(data, 6.0f);
+        content::ReadTrackTuning(content::DataField(data), 6.0f);
         ADD_FAILURE() << "a short tutorial was taken";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("tutorialLength"), std::string::npos) << e.what();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/data/Missions.h"
+#include "content/data/DataTables.h"
 #include "content/screens/ScrollList.h"
 #include "engine/ui/Button.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -38,7 +38,7 @@ protected:
     }
     content::ScrollList& list() const { return *FindNamed(panel()->gameObject(), "MissionList")->GetComponent<content::ScrollList>(); }
 
-    const std::vector<content::MissionText> texts = content::ReadMissions();
+    const std::vector<content::MissionText>& texts = content::Tables().missions;
 };
 
 TEST_F(MissionsPanelTest, EachRowShowsItsMissionsStoredState) {
