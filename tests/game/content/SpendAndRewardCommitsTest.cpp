@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/data/Store.h"
+#include "content/data/DataTables.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/challenge/DailyChallengeManager.h"
@@ -25,10 +25,10 @@ namespace {
 using engine::PreferenceValue;
 using Stored = std::map<std::string, PreferenceValue>;
 
-int LevelPrice(int level) { return content::Prices().levelPrices.at(static_cast<std::size_t>(level)); }
-int CharacterPrice(int character) { return content::Prices().characterPrices.at(static_cast<std::size_t>(character - 1)); }
-float MagnetStep() { return content::Prices().extraSecondsPerLevel.at(0); }
-float JetpackStep() { return content::Prices().extraSecondsPerLevel.at(1); }
+int LevelPrice(int level) { return content::Tables().store.levelPrices.at(static_cast<std::size_t>(level)); }
+int CharacterPrice(int character) { return content::Tables().store.characterPrices.at(static_cast<std::size_t>(character - 1)); }
+float MagnetStep() { return content::Tables().store.extraSecondsPerLevel.at(0); }
+float JetpackStep() { return content::Tables().store.extraSecondsPerLevel.at(1); }
 
 int MissionReward(const engine::Engine& engine, int row) {
     const engine::Ref<MissionsPanel> panel = engine.FindObjectOfType<MissionsPanel>();
