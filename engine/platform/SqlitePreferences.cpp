@@ -49,12 +49,21 @@ struct Problem {
     std::string text;
 };
 
-// Only SQLite's own word that the file is no sound database counts as damage. A full disk,
-// an I/O error, a lock, a read-only file or no memory say nothing about the file itself;
-// moving it aside for those would throw good progress away.
+// A full disk, an I/O error, a lock, a read-only file or folder, no memory: these say nothing
+// about the file itself, and moving it aside for them would throw good progress away. What
+// else SQLite refuses in a file that is there (corrupt, no database, a format it cannot
+// read) is the file's own fault.
+bool SaysNothingOfTheFile(int primary) {
+    switch (primary) {
+        case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_READONLY:
+        case SQLITE_CANTOPEN: case SQLITE_PERM: case SQLITE_NOMEM: case SQLITE_PROTOCOL: case SQLITE_NOLFS:
+        case SQLITE_AUTH: return true;
+        default: return false;
+    }
+}
+
 Problem FromSqlite(sqlite3* db, int code, bool fileExisted, std::string_view doing) {
-    const int primary = code & 0xff;
-    const bool fileAtFault = fileExisted && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
+    const bool fileAtFault = fileExisted && !SaysNothingOfTheFile(code & 0xff);
     return {fileAtFault ? Failure::FileDamaged : Failure::Unavailable,
             std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))};
 }
