@@ -18,6 +18,7 @@
 #include "engine/ui/Transitions.h"
 #include "game/screens/run/GameOverPannel.h"
 #include "game/screens/run/HighScorePanelScript.h"
+#include "game/services/VideoButton.h"
 
 namespace content {
 namespace {
@@ -146,7 +147,8 @@ GameObject& BuildVideoOffer(GameObject& root, const std::string& name, const std
     GameObject& card = Overlay(root, name, title, kSmallCardSize);
     Write(Stretched(card, "Words", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -360.0f}, {-50.0f, -200.0f}), words, 48, kScreenBlue);
     AddButton(card, name + "WatchButton", "\u25B6 Watch video", kPlayLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 270.0f}},
-              56, std::move(watch));
+              56, std::move(watch))
+        .AddComponent<VideoButton>();
     AddButton(card, name + "CloseButton", "\u2715 No thanks", kCloseLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 90.0f}},
               52, [menu] { menu->OnCrossClicked(); });
     return card.transform().parent()->gameObject();

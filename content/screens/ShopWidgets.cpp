@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Transitions.h"
+#include "game/services/VideoButton.h"
 
 namespace content {
 namespace {
@@ -69,7 +70,8 @@ VideoOffer AddVideoOffer(GameObject& screen, const std::string& prefix, const st
     engine::Text& balance =
         CoinPill(card, prefix + "Balance", {{0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -465.0f}}, Rgb(0x23306B, 0.9f));
     AddButton(card, prefix + "WatchButton", "\u25B6 Watch video", kVideoLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 280.0f}},
-              60, std::move(watch));
+              60, std::move(watch))
+        .AddComponent<VideoButton>();
     AddButton(card, prefix + "CloseButton", "\u2715 No thanks", kCloseLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 115.0f}},
               52, [offer = engine::Ref<GameObject>(root), closed = std::move(closed)] {
                   offer->SetActive(false);

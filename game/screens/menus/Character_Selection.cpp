@@ -12,7 +12,7 @@
 #include "game/screens/menus/NumberLabel.h"
 #include "game/screens/menus/ShopSteps.h"
 #include "game/screens/menus/SoundManager.h"
-#include "game/services/AdsManager.h"
+#include "game/services/VideoNotice.h"
 #include "game/support/OptionalObjects.h"
 
 using engine::Ref;
@@ -140,8 +140,7 @@ void Character_Selection::HidePlayer() { SetActiveIfSet(playerSelect.at(static_c
 void Character_Selection::Store() { MenuManager::Instance()->PushMenu(ScreenState::STORE); }
 
 void Character_Selection::RewardedBtnClickOnNotEnoughCoins() {
-    GameManager::CURRMODE = GameManager::characterSelectionNotEnoughCoinsCoins;
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
+    AskForVideo(GameManager::characterSelectionNotEnoughCoinsCoins);
 }
 
 void Character_Selection::onRewardedVideoCompleted() {

@@ -12,7 +12,7 @@
 #include "game/screens/menus/NumberLabel.h"
 #include "game/screens/menus/ShopSteps.h"
 #include "game/screens/menus/SoundManager.h"
-#include "game/services/AdsManager.h"
+#include "game/services/VideoNotice.h"
 #include "game/support/OptionalObjects.h"
 
 using engine::Ref;
@@ -172,10 +172,7 @@ void StoreManagers::FreeVideoButtonClick() {
     ShowNumber(storeTotalCoinsText, Stats().CoinsCount());
 }
 
-void StoreManagers::ShowVideoAds() {
-    GameManager::CURRMODE = GameManager::storeFreeCoins;
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
-}
+void StoreManagers::ShowVideoAds() { AskForVideo(GameManager::storeFreeCoins); }
 
 void StoreManagers::RewardAfterVideo() {
     GameManager::CURRMODE = -1;

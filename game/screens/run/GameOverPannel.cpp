@@ -28,6 +28,7 @@
 #include "game/screens/run/HudController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CustomAnalytics.h"
+#include "game/services/VideoNotice.h"
 #include "game/services/Links.h"
 #include "game/support/OptionalObjects.h"
 
@@ -333,14 +334,13 @@ void GameOverPannel::RewardedBtnClick(int rewardNo) {
 }
 
 void GameOverPannel::OnRewardedVideoShowAd() {
-    GameManager::CURRMODE = GameManager::CONTINIOUS;
+    // Without a video the offer stays open and time stays stopped.
+    if (!AskForVideo(GameManager::CONTINIOUS)) return;
     engine::Time::SetTimeScale(1.0f);
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
 }
 
 void GameOverPannel::ShowRewardedVideoFinally() {
-    GameManager::CURRMODE = GameManager::COINS2X;
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
+    if (!AskForVideo(GameManager::COINS2X)) return;
     CheckRewardIndex = 1;
 }
 

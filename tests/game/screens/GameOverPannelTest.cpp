@@ -1,6 +1,7 @@
 #include "game/screens/run/GameOverPannel.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/Links.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/support/FingerChecks.h"
 #include "tests/game/support/ObjectTree.h"
 #include "tests/game/support/RecordingVideo.h"
 
@@ -67,6 +69,7 @@ protected:
 
     void WatchTheVideo() {
         RecordingVideo::MarkReady();
+        RunFrames(1);  // the watch button turns on
         ASSERT_TRUE(Press(screenButtonToWatch));
         AdsManager::Instance()->RewardUser();
         RunFrames(1);
@@ -521,6 +524,56 @@ TEST_F(GameOverTest, HomeAndRestartAreSentAndLeaveByLoadingTheScene) {
         RunSeconds(5.2);
         EXPECT_EQ(manager().currentState, ScreenState::HUDController) << "the next run starts at once";
         engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The offer of a video at the game over, and the press that opens it.
+struct VideoOfferCase {
+    const char* name;
+    bool afterCountdown;
+    std::string open;
+    std::string watch;
+    std::string close;
+};
+
+TEST_F(GameOverTest, WithoutAVideoTheWatchButtonsAreGreyedATapSaysSoAndALoadedVideoTurnsThemOn) {
+    const std::vector<VideoOfferCase> cases{
+        {"revive", false, "ReviveVideoButton", "ReviveVideoWatchButton", "ReviveVideoCloseButton"},
+        {"double coins", true, "DoubleCoinsButton", "DoubleCoinsVideoWatchButton", "DoubleCoinsVideoCloseButton"},
+    };
+    for (const VideoOfferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+        stats().SetHighScore(100000);
+        CrashWith(10, 40);
+        if (c.afterCountdown) RunOutTheCountdown();
+        RecordingVideo::MarkReady();
+        ASSERT_TRUE(Press(c.open));
+        const std::optional<glm::vec2> at = ui.FingerPoint(c.watch);
+        ASSERT_TRUE(at) << "on screen with a video ready";
+
+        video->configuration.AdReady(false);  // the video went; no other has loaded
+        RunFrames(1);
+        EXPECT_FALSE(FingerCanPress(ui, c.watch)) << "greyed";
+        const int shown = video->shown;
+        FingerTap(engine, *input, *at);
+        EXPECT_TRUE(VideoNoticeShown(engine)) << "a tap on the greyed button tells why";
+        EXPECT_EQ(video->shown, shown);
+        EXPECT_TRUE(FingerCanPress(ui, c.close))
+            << "the offer stays open";
+
+        RecordingVideo::MarkReady();
+        RunFrames(1);
+        EXPECT_TRUE(FingerCanPress(ui, c.watch)) << "on again by itself";
+        ASSERT_TRUE(Press(c.watch));
+        EXPECT_EQ(video->shown, shown + 1);
+        AdsManager::Instance()->RewardUser();
         RunFrames(1);
     }
 }
