@@ -11,6 +11,7 @@
 #include "content/models/Characters.h"
 #include "content/screens/LoadingOverlay.h"
 #include "content/screens/Panels.h"
+#include "content/screens/ShopWidgets.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -107,8 +108,10 @@ void BuildSaveMe(GameObject& root, GameOverPannel& screen) {
 
     screen.saveCoinText = AddRow(card, "Price", "Revive for", 580.0f, true);
     screen.savemetotalCoinText = AddRow(card, "Balance", "Your coins", 720.0f, true);
-    AddButton(card, "SaveMeButton", "\u2665 Revive", kRunAgainLook, {{0.5f, 0.0f}, {640.0f, 170.0f}, {0.0f, 460.0f}}, 64,
-              [menu] { menu->SaveCallBack(); });
+    GameObject& save = AddButton(card, "SaveMeButton", "\u2665 Revive", kRunAgainLook,
+                                 {{0.5f, 0.0f}, {640.0f, 170.0f}, {0.0f, 460.0f}}, 56, [menu] { menu->SaveCallBack(); });
+    screen.saveMeButton = save.GetComponent<engine::Button>();
+    screen.saveMeLabel = ButtonLabel(save);
     AddButton(card, "ReviveVideoButton", "\u25B6 Free revive", kMenuLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 270.0f}},
               56, [menu] { menu->RewardedBtnClick(0); });
     AddButton(card, "SaveMeNoThanksButton", "No thanks", kBackLook, {{0.5f, 0.0f}, {440.0f, 140.0f}, {0.0f, 100.0f}}, 48,
@@ -229,6 +232,8 @@ engine::Template GameOverPannelScreen() {
                                                             menu->ShowRewardedVideoFinally();
                                                         }, menu);
                 BuildRateUs(root, screen);
+                screen.confirm = AddPurchaseConfirm(root, "Revive");
+                screen.confirm->stopsTime = true;
                 BuildLoading(root, screen);
             }};
 }

@@ -83,6 +83,22 @@ VideoOffer AddVideoOffer(GameObject& screen, const std::string& prefix, const st
     return {root, balance};
 }
 
+engine::Ref<PurchaseConfirm> AddPurchaseConfirm(GameObject& screen, const std::string& prefix) {
+    GameObject& root = Stretched(screen, prefix + "Confirm", {0.0f, 0.0f}, {1.0f, 1.0f});
+    GameObject& card = PopupCard(root, "Are you sure?", {860.0f, 640.0f});
+    auto& confirm = root.AddComponent<PurchaseConfirm>();
+    confirm.popup = root;
+    confirm.question = Write(Stretched(card, "Question", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -330.0f}, {-50.0f, -200.0f}),
+                             "", 56, kScreenBlue);
+    const engine::Ref<PurchaseConfirm> asks(confirm);
+    AddButton(card, prefix + "ConfirmYesButton", "\u2714 Yes", kBuyLook, {{0.0f, 0.0f}, {340.0f, 160.0f}, {230.0f, 130.0f}}, 60,
+              [asks] { asks->Yes(); });
+    AddButton(card, prefix + "ConfirmNoButton", "\u2715 No", kCloseLook, {{1.0f, 0.0f}, {340.0f, 160.0f}, {-230.0f, 130.0f}}, 60,
+              [asks] { asks->No(); });
+    root.SetActive(false);
+    return asks;
+}
+
 void ReplayOpening(GameObject& popupRoot) {
     for (engine::Transform* child : popupRoot.transform().children()) {
         if (child->gameObject().name() != "Card") continue;

@@ -22,7 +22,7 @@ TEST_F(VideoButtons, WithoutAVideoTheyAreGreyedATapSaysSoAndALoadedVideoTurnsThe
     const std::vector<VideoButtonCase> cases{
         {"main menu", {}, "FreeCoinsButton"},
         {"store", {"StoreButton", "StoreFreeCoinsButton"}, "StoreWatchButton"},
-        {"characters", {"CharactersButton", "NextButton", "BuyCharacterButton"}, "CharacterWatchButton"},
+        {"characters", {"CharactersButton", "NextButton", "CharacterEarnCoinsButton"}, "CharacterWatchButton"},
     };
     prefs.SetInt("GDRPEnable", 1);  // consent given before: no consent popup over the menu
     for (const VideoButtonCase& c : cases) {
