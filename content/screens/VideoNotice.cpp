@@ -17,8 +17,8 @@ void BuildVideoNotice(engine::Engine& e) {
     engine::GameObject& holder = e.CreateObject("VideoNotice");
     holder.SetLayer(kInterfaceLayer);
     holder.AddComponent<engine::Canvas>().sortingOrder = kOverScreens;
-    // Low, under the popups' buttons, and never taking a press.
-    engine::GameObject& line = Placed(holder, "VideoNoticeLine", {{0.5f, 0.0f}, {960.0f, 130.0f}, {0.0f, 560.0f}});
+    // High, over titles rather than buttons, and never taking a press.
+    engine::GameObject& line = Placed(holder, "VideoNoticeLine", {{0.5f, 1.0f}, {960.0f, 120.0f}, {0.0f, -420.0f}});
     Round(line, Rgb(0x23306B, 0.95f));
     line.GetComponent<engine::Image>()->raycastTarget = false;
     Write(Stretched(line, "Words", {0.0f, 0.0f}, {1.0f, 1.0f}), ::VideoNotice::kWords, 48, kWhite);

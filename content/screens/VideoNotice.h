@@ -4,7 +4,7 @@
 
 namespace content {
 
-// The line that tells the player no video is ready, low over every screen of the game scene.
+// The line that tells the player no video is ready, high over every screen of the game scene.
 void BuildVideoNotice(engine::Engine& engine);
 
 }  // namespace content
