@@ -90,13 +90,12 @@ void Character_Selection::ShowActionButtons(int character) {
     const bool owned = IsCharacterOwned(character);
     SetActiveIfSet(selectBtn, owned);
     SetActiveIfSet(coinBtn, !owned);
-    const PriceTag tag{buyButton, charcCoinText, earnMore};
     if (owned) {
         SetActiveIfSet(earnMore, false);
         return;
     }
     const int price = PriceOf(character);
-    tag.Show(price, Stats().CoinsCount(), "Buy " + std::to_string(price));
+    PriceTag{buyButton, charcCoinText, earnMore}.Show(price, Stats().CoinsCount(), "Buy " + std::to_string(price));
 }
 
 void Character_Selection::ShowCharacter(int value) {

@@ -24,7 +24,6 @@ public:
 
     void Yes();
     void No();
-    bool asking() const { return static_cast<bool>(pending_); }
 
 private:
     void Ask(int price, std::function<void()> purchase);

@@ -165,6 +165,7 @@ TEST_F(CharacterScreenTest, TooFewCoinsGreyTheBuyButtonAndTheOfferBesideItPaysTw
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press("NextButton"));
     EXPECT_FALSE(Press("BuyCharacterButton")) << "greyed";
     EXPECT_EQ(Words("BuyCharacterButton"), "Need 1 more");
+    ExpectReadable(ui, carousel()->gameObject());
     ASSERT_TRUE(Press("CharacterEarnCoinsButton"));
     EXPECT_TRUE(Visible("CharacterVideoOffer"));
     EXPECT_EQ(ModelsShown(), "0000");

@@ -7,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/screens/menus/StoreManagers.h"
 #include "tests/game/content/ShopFixture.h"
+#include "tests/game/support/Readable.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ TEST_F(PurchaseConfirmTest, ADearPurchaseAsksOnceNoOrTheBackKeyKeepTheCoinsAndYe
             commits.clear();
             ASSERT_TRUE(Press(c.buy));
             ASSERT_TRUE(Visible(popup)) << "asks first";
+            RunSeconds(0.5);  // opened
+            ExpectReadable(ui, *Widget(popup));
             if (decline == "Escape") {
                 BackKey();
             } else {

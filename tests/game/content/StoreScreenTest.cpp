@@ -11,6 +11,7 @@
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/screens/menus/StoreManagers.h"
 #include "tests/game/content/ShopFixture.h"
+#include "tests/game/support/Readable.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ TEST_F(StoreScreenTest, ANewPlayerSeesEmptyBarsTheFirstPriceAndTheBaseDurations)
     }
     EXPECT_EQ(Words("StoreCoinsText"), "0");
     EXPECT_FALSE(Visible("StoreNotEnoughCoins"));
+    ExpectReadable(ui, store()->gameObject());  // the coins missing and the offers beside them
 }
 
 TEST_F(StoreScreenTest, AnExactBalanceBuysALevelAndOneCoinShortGreysItWithTheCoinMissing) {
