@@ -75,7 +75,8 @@ flow character menu 17 CharacterSelection coins --set-int coins=100000 <<'EOF'
 13 press AdCloseButton
 14 press CharactersButton
 15 press NextButton
-16 press BuyCharacterButton  # pays Purchase
+16 press BuyCharacterButton  # free
+16.5 press CharacterConfirmYesButton  # pays Purchase
 EOF
 flow unicorn menu 17 DOUBLETAPPOPUP coins --set-int coins=100000 <<'EOF'
 13 press AdCloseButton
@@ -111,12 +112,12 @@ flow video_store menu 21 STORE coins --set-int coins=100000 <<'EOF'
 16 press StoreWatchButton
 18 press AdCloseButton       # pays
 EOF
-# Too few coins for the character, so the screen offers coins for a video.
+# Too few coins for the character, so the screen offers coins for a video beside its price.
 flow video_characters menu 22 CharacterSelection coins --set-int coins=100 <<'EOF'
 13 press AdCloseButton
 14 press CharactersButton
 15 press NextButton
-16 press BuyCharacterButton
+16 press CharacterEarnCoinsButton
 17 press CharacterWatchButton
 19 press AdCloseButton       # pays
 EOF

@@ -104,7 +104,10 @@ if ((!short)); then
     "${consented[@]}" --set-int coins=5000
   shot characters 19.5 "$menu\n18 press CharactersButton" "${consented[@]}"
   shot characters_not_enough_coins 21 \
-    "$menu\n18 press CharactersButton\n19 press NextButton\n19.8 press BuyCharacterButton" "${consented[@]}"
+    "$menu\n18 press CharactersButton\n19 press NextButton\n19.8 press CharacterEarnCoinsButton" "${consented[@]}"
+  shot characters_confirm 21 \
+    "$menu\n18 press CharactersButton\n19 press NextButton\n19.8 press BuyCharacterButton" "${consented[@]}" \
+    --set-int coins=5000
   shot missions 19.5 "$menu\n18 press MissionsButton" "${consented[@]}"
   shot daily 19.5 "$menu\n18 press DailyChallengeButton" "${consented[@]}"
   # The side menu's entries: sound switched off, the privacy popup and the more-games panel.

@@ -12,6 +12,7 @@
 #include "content/screens/HudScreen.h"
 #include "content/screens/Panels.h"
 #include "content/screens/SaveProblemNotice.h"
+#include "content/screens/VideoNotice.h"
 #include "content/screens/WordPanels.h"
 #include "content/sounds/Synth.h"
 #include "content/track/Balloons.h"
@@ -245,6 +246,7 @@ void BuildGameScene(engine::Engine& e) {
     Make(e, "ScriptDontDestory", "ObjectDontDestory").AddComponent<ScriptDontDestory>();
     BuildAdsManager(e);
     BuildSaveProblemNotice(e);
+    BuildVideoNotice(e);
     GameObject& camera = Make(e, "Main Camera", "MainCamera");
     camera.AddComponent<engine::Camera>().farClipPlane = 220.0f;
     camera.transform().SetPosition({0.0f, 7.5f, -11.0f});

@@ -182,12 +182,18 @@ engine::Template CharacterSelectionScreen() {
                                                {{0.5f, 0.0f}, {560.0f, 170.0f}, {0.0f, 500.0f}}, 60, [cs] { cs->OnButtonPress("Play"); });
                 carousel.selectText = ButtonLabel(select);
                 carousel.selectBtn = select;
-                GameObject& buy = AddButton(root, "BuyCharacterButton", "0", kBuyLook, {{0.5f, 0.0f}, {560.0f, 170.0f}, {0.0f, 500.0f}},
-                                            64, [cs] { cs->OnButtonPress("Play"); });
-                CoinIcon(buy, {{0.0f, 0.5f}, glm::vec2(80.0f), {110.0f, 5.0f}});
+                // Off centre, leaving room for the offer of coins beside it.
+                GameObject& buy = AddButton(root, "BuyCharacterButton", "0", kBuyLook, {{0.5f, 0.0f}, {600.0f, 170.0f}, {-100.0f, 500.0f}},
+                                            52, [cs] { cs->OnButtonPress("Play"); });
+                CoinIcon(buy, {{0.0f, 0.5f}, glm::vec2(80.0f), {60.0f, 5.0f}});
                 carousel.charcCoinText = ButtonLabel(buy, 100.0f);
                 AddBump(carousel.charcCoinText->gameObject());
                 carousel.coinBtn = buy;
+                carousel.buyButton = buy.GetComponent<engine::Button>();
+                GameObject& earn = AddButton(root, "CharacterEarnCoinsButton", "\u25B6 +200", kVideoLook,
+                                             {{0.5f, 0.0f}, {260.0f, 170.0f}, {360.0f, 500.0f}}, 48, [cs] { cs->OfferCoins(); });
+                earn.SetActive(false);
+                carousel.earnMore = earn;
                 AddCharacterRow(root, carousel, cs);
                 AddButton(root, "CharactersStoreButton", "\u2605 Store", kMenuLook, {{0.0f, 0.0f}, {480.0f, 150.0f}, {kMargin + 240.0f, 110.0f}},
                           52, [menu] { menu->Store(); });
@@ -200,6 +206,7 @@ engine::Template CharacterSelectionScreen() {
                 carousel.notEnoughCoin = shortOfCoins.root;
                 carousel.watchvideoNotEnoughCoins = shortOfCoins.root;
                 carousel.characterTotalCoinsText = shortOfCoins.balance;
+                carousel.confirm = AddPurchaseConfirm(root, "Character");
             }};
 }
 

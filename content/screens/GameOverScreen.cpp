@@ -11,6 +11,7 @@
 #include "content/models/Characters.h"
 #include "content/screens/LoadingOverlay.h"
 #include "content/screens/Panels.h"
+#include "content/screens/ShopWidgets.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Transitions.h"
 #include "game/screens/run/GameOverPannel.h"
 #include "game/screens/run/HighScorePanelScript.h"
+#include "game/services/VideoButton.h"
 
 namespace content {
 namespace {
@@ -106,8 +108,10 @@ void BuildSaveMe(GameObject& root, GameOverPannel& screen) {
 
     screen.saveCoinText = AddRow(card, "Price", "Revive for", 580.0f, true);
     screen.savemetotalCoinText = AddRow(card, "Balance", "Your coins", 720.0f, true);
-    AddButton(card, "SaveMeButton", "\u2665 Revive", kRunAgainLook, {{0.5f, 0.0f}, {640.0f, 170.0f}, {0.0f, 460.0f}}, 64,
-              [menu] { menu->SaveCallBack(); });
+    GameObject& save = AddButton(card, "SaveMeButton", "\u2665 Revive", kRunAgainLook,
+                                 {{0.5f, 0.0f}, {640.0f, 170.0f}, {0.0f, 460.0f}}, 56, [menu] { menu->SaveCallBack(); });
+    screen.saveMeButton = save.GetComponent<engine::Button>();
+    screen.saveMeLabel = ButtonLabel(save);
     AddButton(card, "ReviveVideoButton", "\u25B6 Free revive", kMenuLook, {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 270.0f}},
               56, [menu] { menu->RewardedBtnClick(0); });
     AddButton(card, "SaveMeNoThanksButton", "No thanks", kBackLook, {{0.5f, 0.0f}, {440.0f, 140.0f}, {0.0f, 100.0f}}, 48,
@@ -146,7 +150,8 @@ GameObject& BuildVideoOffer(GameObject& root, const std::string& name, const std
     GameObject& card = Overlay(root, name, title, kSmallCardSize);
     Write(Stretched(card, "Words", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -360.0f}, {-50.0f, -200.0f}), words, 48, kScreenBlue);
     AddButton(card, name + "WatchButton", "\u25B6 Watch video", kPlayLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 270.0f}},
-              56, std::move(watch));
+              56, std::move(watch))
+        .AddComponent<VideoButton>();
     AddButton(card, name + "CloseButton", "\u2715 No thanks", kCloseLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 90.0f}},
               52, [menu] { menu->OnCrossClicked(); });
     return card.transform().parent()->gameObject();
@@ -227,6 +232,8 @@ engine::Template GameOverPannelScreen() {
                                                             menu->ShowRewardedVideoFinally();
                                                         }, menu);
                 BuildRateUs(root, screen);
+                screen.confirm = AddPurchaseConfirm(root, "Revive");
+                screen.confirm->stopsTime = true;
                 BuildLoading(root, screen);
             }};
 }

@@ -22,6 +22,7 @@
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/MoreGames.h"
 #include "game/services/Links.h"
+#include "game/services/VideoButton.h"
 
 namespace content {
 namespace {
@@ -456,7 +457,8 @@ engine::Template MainMenu() {
                                              {{0.5f, 0.0f}, {700.0f, 240.0f}, {0.0f, 1010.0f}}, 104, [menu] { menu->PlayButtonClicked(); });
                 AddPlayPulse(play);
                 AddButton(items, "FreeCoinsButton", "\u25B6 Free coins", kVideoLook,
-                          {{1.0f, 1.0f}, {400.0f, 140.0f}, {-240.0f, -560.0f}}, 48, [menu] { menu->RewardedBtnClick(); });
+                          {{1.0f, 1.0f}, {400.0f, 140.0f}, {-240.0f, -560.0f}}, 48, [menu] { menu->RewardedBtnClick(); })
+                    .AddComponent<VideoButton>();
                 BuildTopBar(items, screen, menu);
                 GameObject& moreGames = BuildMoreGames(root);
                 GameObject& settings = BuildSettingsPanel(root);

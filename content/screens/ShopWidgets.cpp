@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Transitions.h"
+#include "game/services/VideoButton.h"
 
 namespace content {
 namespace {
@@ -69,7 +70,8 @@ VideoOffer AddVideoOffer(GameObject& screen, const std::string& prefix, const st
     engine::Text& balance =
         CoinPill(card, prefix + "Balance", {{0.5f, 1.0f}, {560.0f, 120.0f}, {0.0f, -465.0f}}, Rgb(0x23306B, 0.9f));
     AddButton(card, prefix + "WatchButton", "\u25B6 Watch video", kVideoLook, {{0.5f, 0.0f}, {640.0f, 160.0f}, {0.0f, 280.0f}},
-              60, std::move(watch));
+              60, std::move(watch))
+        .AddComponent<VideoButton>();
     AddButton(card, prefix + "CloseButton", "\u2715 No thanks", kCloseLook, {{0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 115.0f}},
               52, [offer = engine::Ref<GameObject>(root), closed = std::move(closed)] {
                   offer->SetActive(false);
@@ -79,6 +81,22 @@ VideoOffer AddVideoOffer(GameObject& screen, const std::string& prefix, const st
     root.AddComponent<engine::Animation>().AddClip(PopupCloseClip(kCloseSeconds, 0.6f));
     root.SetActive(false);
     return {root, balance};
+}
+
+engine::Ref<PurchaseConfirm> AddPurchaseConfirm(GameObject& screen, const std::string& prefix) {
+    GameObject& root = Stretched(screen, prefix + "Confirm", {0.0f, 0.0f}, {1.0f, 1.0f});
+    GameObject& card = PopupCard(root, "Are you sure?", {860.0f, 640.0f});
+    auto& confirm = root.AddComponent<PurchaseConfirm>();
+    confirm.popup = root;
+    confirm.question = Write(Stretched(card, "Question", {0.0f, 1.0f}, {1.0f, 1.0f}, {50.0f, -330.0f}, {-50.0f, -200.0f}),
+                             "", 56, kScreenBlue);
+    const engine::Ref<PurchaseConfirm> asks(confirm);
+    AddButton(card, prefix + "ConfirmYesButton", "\u2714 Yes", kBuyLook, {{0.0f, 0.0f}, {340.0f, 160.0f}, {230.0f, 130.0f}}, 60,
+              [asks] { asks->Yes(); });
+    AddButton(card, prefix + "ConfirmNoButton", "\u2715 No", kCloseLook, {{1.0f, 0.0f}, {340.0f, 160.0f}, {-230.0f, 130.0f}}, 60,
+              [asks] { asks->No(); });
+    root.SetActive(false);
+    return asks;
 }
 
 void ReplayOpening(GameObject& popupRoot) {

@@ -7,6 +7,7 @@
 #include "content/screens/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/screens/menus/PurchaseConfirm.h"
 
 // Pieces the store and the character screens share: the coin balance pill, coin icons,
 // numbers that bump when they change, and the offer of free coins for a video.
@@ -35,6 +36,10 @@ struct VideoOffer {
 // `closed` when given.
 VideoOffer AddVideoOffer(engine::GameObject& screen, const std::string& prefix, const std::string& title,
                          const std::string& message, std::function<void()> watch, std::function<void()> closed = {});
+
+// A small popup asking to confirm a dear purchase: "<prefix>ConfirmYesButton" makes it,
+// "<prefix>ConfirmNoButton" (also the back key) drops it. Hidden until it asks.
+engine::Ref<PurchaseConfirm> AddPurchaseConfirm(engine::GameObject& screen, const std::string& prefix);
 
 // Plays a popup's opening again, for a popup that was closed by its clip and is shown anew.
 void ReplayOpening(engine::GameObject& popupRoot);

@@ -24,7 +24,8 @@ constexpr float kCardHeight = 270.0f;
 constexpr float kCardGap = 18.0f;
 constexpr float kCardsTop = 400.0f;
 constexpr float kIconSide = 190.0f;
-constexpr float kBarWidth = 430.0f;
+constexpr float kBarWidth = 380.0f;
+constexpr float kBuyWidth = 320.0f;
 constexpr float kBarHeight = 50.0f;
 
 constexpr glm::vec4 kCard = Rgb(0xFFF8EC);
@@ -53,7 +54,14 @@ struct CardParts {
     Ref<engine::Text> price;
     Ref<engine::Text> seconds;
     Ref<engine::Button> buy;
+    Ref<GameObject> earnMore;
 };
+
+// Opens the offer of free coins for a video.
+void OfferFreeCoins(const Ref<StoreManagers>& store) {
+    store->FreeVideoButtonClick();
+    if (store->rewardedPopup) ReplayOpening(*store->rewardedPopup);
+}
 
 // The bar of six segments: a track, the fill, and thin gaps between the levels.
 Ref<engine::Image> LevelBar(GameObject& card) {
@@ -81,24 +89,30 @@ CardParts PowerCard(GameObject& screen, const Look& look, int index, const Ref<S
     icon.GetComponent<engine::Image>()->raycastTarget = false;
     Write(Stretched(icon, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), look.glyph, 96, kWhite);
 
-    Write(Placed(card, "Name", {{0.0f, 1.0f}, {kBarWidth, 70.0f}, {250.0f + kBarWidth * 0.5f, -55.0f}}), look.title, 52,
+    Write(Placed(card, "Name", {{0.0f, 1.0f}, {kBarWidth, 70.0f}, {250.0f + kBarWidth * 0.5f, -55.0f}}), look.title, 48,
           kScreenBlue)
         .alignment = engine::TextAnchor::MiddleLeft;
     CardParts parts;
     parts.bar = LevelBar(card);
     engine::Text& seconds =
-        Write(Placed(card, "NextSeconds", {{0.0f, 0.0f}, {kBarWidth, 60.0f}, {250.0f + kBarWidth * 0.5f, 50.0f}}), "", 44, kMuted);
+        Write(Placed(card, "NextSeconds", {{0.0f, 0.0f}, {kBarWidth, 60.0f}, {250.0f + kBarWidth * 0.5f, 50.0f}}), "", 40, kMuted);
     seconds.alignment = engine::TextAnchor::MiddleLeft;
     parts.seconds = seconds;
 
     GameObject& buy = AddButton(card, "Buy" + std::string(look.name) + "Button", "0", kBuyLook,
-                                {{1.0f, 0.5f}, {250.0f, 160.0f}, {-30.0f - 125.0f, 0.0f}}, 52,
+                                {{1.0f, 0.5f}, {kBuyWidth, 160.0f}, {-30.0f - kBuyWidth * 0.5f, 0.0f}}, 40,
                                 [store, buy = look.buy] { ((*store).*buy)(); });
     CoinIcon(buy, {{0.0f, 0.5f}, glm::vec2(64.0f), {50.0f, 5.0f}});
     engine::Text& price = ButtonLabel(buy, 70.0f);
     AddBump(price.gameObject());
     parts.price = price;
     parts.buy = buy.GetComponent<engine::Button>();
+    // Short of coins it covers the bar, beside the greyed price.
+    GameObject& earn = AddButton(card, std::string(look.name) + "EarnCoinsButton", "\u25B6 Get coins", kVideoLook,
+                                 {{0.0f, 0.5f}, {kBarWidth, 150.0f}, {250.0f + kBarWidth * 0.5f, -45.0f}}, 52,
+                                 [store] { OfferFreeCoins(store); });
+    earn.SetActive(false);
+    parts.earnMore = earn;
     return parts;
 }
 
@@ -106,19 +120,21 @@ void Wire(StoreManagers& store, PowerUp powerUp, const CardParts& parts) {
     switch (powerUp) {
         case PowerUp::Magnet:
             store.MagnetBar = parts.bar, store.magnetCoinText = parts.price, store.magnetSecondsText = parts.seconds;
-            store.magnetBuyButton = parts.buy;
+            store.magnetBuyButton = parts.buy, store.magnetEarnMore = parts.earnMore;
             break;
         case PowerUp::Jetpack:
             store.fireBar = parts.bar, store.jetCoinText = parts.price, store.jetSecondsText = parts.seconds;
-            store.jetBuyButton = parts.buy;
+            store.jetBuyButton = parts.buy, store.jetEarnMore = parts.earnMore;
             break;
         case PowerUp::DoubleCoins:
             store.DoubleCoinsBar = parts.bar, store.doubleCoinText = parts.price;
             store.doubleCoinSecondsText = parts.seconds, store.doubleCoinBuyButton = parts.buy;
+            store.doubleCoinEarnMore = parts.earnMore;
             break;
         case PowerUp::DoubleScore:
             store.DoubleScoreBar = parts.bar, store.doubleScoreCoinText = parts.price;
             store.doubleScoreSecondsText = parts.seconds, store.doubleScoreBuyButton = parts.buy;
+            store.doubleScoreEarnMore = parts.earnMore;
             break;
     }
 }
@@ -169,10 +185,7 @@ engine::Template PowerUpStoreScreen() {
 
                 GameObject& bottom = Stretched(root, "StoreButtons", {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, 40.0f}, {-kMargin, 200.0f});
                 AddButton(bottom, "StoreFreeCoinsButton", "\u25B6 +200", kVideoLook, {{0.0f, 0.5f}, {290.0f, 150.0f}, {145.0f, 0.0f}},
-                          52, [menu] {
-                              menu->FreeVideoButtonClick();
-                              if (menu->rewardedPopup) ReplayOpening(*menu->rewardedPopup);
-                          });
+                          52, [menu] { OfferFreeCoins(menu); });
                 AddButton(bottom, "StoreCharactersButton", "\u263A Characters", kMenuLook,
                           {{0.5f, 0.5f}, {380.0f, 150.0f}, {0.0f, 0.0f}}, 46, [menu] { menu->CharacterSelectCallBack(); });
                 AddButton(bottom, "StoreHomeButton", "\u2302 Home", kBackLook, {{1.0f, 0.5f}, {290.0f, 150.0f}, {-145.0f, 0.0f}}, 52,
@@ -187,6 +200,7 @@ engine::Template PowerUpStoreScreen() {
                 store.watchvideo = video.root.GetComponent<engine::Image>();
                 store.storeTotalCoinsText = video.balance;
                 store.lifeTimecoins[1] = video.balance;
+                store.confirm = AddPurchaseConfirm(root, "Store");
             }};
 }
 

@@ -31,6 +31,10 @@ void Button::OnPointerUp(bool over) {
     if (over && IsInteractable()) Click();
 }
 
+void Button::OnRefusedTap() {
+    Guarded(*this, "onRefusedClick", [this] { onRefusedClick.Invoke(); });
+}
+
 void Button::Click() {
     Guarded(*this, "onClick", [this] { onClick.Invoke(); });
 }

@@ -12,6 +12,8 @@ namespace engine {
 class Button : public Selectable {
 public:
     Event<> onClick;
+    // A tap on it while greyed out, so the game can say why it cannot be pressed.
+    Event<> onRefusedClick;
     float pressedScale = 0.92f;
     float springSeconds = 0.2f;
 
@@ -24,6 +26,7 @@ public:
 protected:
     void OnPointerDown(glm::vec2 position, const UiRect& rect) override;
     void OnPointerUp(bool over) override;
+    void OnRefusedTap() override;
 
 private:
     // A throwing handler is logged; the handlers after it are skipped for this click.

@@ -53,11 +53,22 @@ void PointerDispatch::Update(const std::vector<UiNode>& nodes, const InputSystem
     if (input.mouseWheel() != 0.0f) Scroll(nodes, at, input.mouseWheel());
     if (input.GetMouseButtonDown(0)) {
         if (pressed_) Release(*pressed_, false);  // its release never came
+        refused_ = nullptr;
         Selectable* target = TargetAt(nodes, at);
         if (target && target->IsInteractable()) {
             pressed_ = target;
             const UiRect rect = NodeOf(nodes, *target)->screen;
             Guarded(*target, "OnPointerDown", [&] { target->OnPointerDown(at, rect); });
+        } else if (target && target->isActiveAndEnabled()) {
+            refused_ = target;
+        }
+        return;
+    }
+    if (refused_ && input.GetMouseButtonUp(0)) {
+        Selectable& greyed = *refused_;
+        refused_ = nullptr;
+        if (TargetAt(nodes, at) == &greyed && !greyed.IsInteractable()) {
+            Guarded(greyed, "OnRefusedTap", [&] { greyed.OnRefusedTap(); });
         }
         return;
     }

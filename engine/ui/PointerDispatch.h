@@ -21,7 +21,7 @@ class PointerDispatch {
 public:
     void Update(const std::vector<UiNode>& nodes, const InputSystem& input);
     // A press is going on, so the pointer must be followed even without a new press.
-    bool holding() const { return static_cast<bool>(pressed_); }
+    bool holding() const { return pressed_ || refused_; }
 
     // The selectable a press at this point would reach; null when a plain picture or
     // nothing is there.
@@ -33,6 +33,7 @@ private:
     static const UiNode* NodeOf(const std::vector<UiNode>& nodes, const Selectable& selectable);
 
     Ref<Selectable> pressed_;
+    Ref<Selectable> refused_;  // a press that began on a selectable that was not interactable
 };
 
 }  // namespace engine

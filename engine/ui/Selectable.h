@@ -10,8 +10,8 @@ namespace engine {
 // An interface object that takes pointer presses. It can be pressed over its whole rect
 // and over the children that are raycast targets. A press goes to the topmost raycast
 // target under the pointer and from there to the nearest selectable at or above it; when
-// that one is not interactable, nothing happens: a greyed-out button on top still blocks
-// what is underneath.
+// that one is not interactable, it only hears of a whole tap (OnRefusedTap): a greyed-out
+// button on top still blocks what is underneath.
 class Selectable : public Behaviour {
 public:
     bool interactable = true;
@@ -36,6 +36,8 @@ protected:
         (void)notches;
         return false;
     }
+    // A press began and ended on it while it was not interactable.
+    virtual void OnRefusedTap() {}
 };
 
 }  // namespace engine

@@ -105,8 +105,7 @@ void AdsManager::ShowGameStateAd(eGameStates state) {
     LogDebug("ShowGameStateAd called for State = " + std::string(ToString(state)));
     gameState_ = state;
     LogDebug("ShowInterstitialAd called for State = " + std::string(ToString(state)));
-    for (const engine::Ref<BaseAdNetwork>& ad : interstitialAds) {
-        if (!ad || ad->configuration.showThisAdAt != gameState_ || !ad->configuration.AdReady()) continue;
+    if (const engine::Ref<BaseAdNetwork> ad = NextAd(state)) {
         ad->ShowAd();
         LogDebug("ShowInterstitialAd " + GetAdNetworkName(ad->GetAdNetworkInfo()) + " " +
                  GetAdTypeName(ad->configuration.adType) + " showing for State = " + GetGameStateName(state));
@@ -115,6 +114,19 @@ void AdsManager::ShowGameStateAd(eGameStates state) {
         return;
     }
     LogDebug("ShowInterstitialAd Ad not ready for State = " + std::string(ToString(state)));
+}
+
+engine::Ref<BaseAdNetwork> AdsManager::NextAd(eGameStates state) {
+    for (const engine::Ref<BaseAdNetwork>& ad : interstitialAds) {
+        if (ad && ad->configuration.showThisAdAt == state && ad->configuration.AdReady()) return ad;
+    }
+    return nullptr;
+}
+
+// The ready flag alone is not enough: an availability change to "none" also sets it.
+bool AdsManager::IsGameStateAdReady(eGameStates state) {
+    const engine::Ref<BaseAdNetwork> ad = NextAd(state);
+    return ad && ad->HasAdToShow();
 }
 
 engine::Ref<BaseAdNetwork> AdsManager::FindBanner(eAdsNetwork network) {

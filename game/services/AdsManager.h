@@ -51,6 +51,8 @@ public:
     virtual void ShowAd() {}
     virtual void HideAd() {}
     virtual eAdsNetwork GetAdNetworkInfo() const { return eAdsNetwork::NONE; }
+    // Whether its SDK holds an ad to show now; an adapter that cannot tell trusts the ready flag.
+    virtual bool HasAdToShow() const { return true; }
 };
 
 // The one way the game shows ads: screens ask for the banner or for the full-screen ad of a
@@ -90,6 +92,8 @@ public:
     static engine::Ref<AdsManager> Instance();
 
     static void ShowGameStateAd(eGameStates state);
+    // Whether ShowGameStateAd(state) would put an ad on the screen now.
+    static bool IsGameStateAdReady(eGameStates state);
     static void ShowBannerAd();
     static void HideBannerAd();
     static void SetInterstitialAdReady(eGameStates state, eAdsNetwork adNetwork);
@@ -117,6 +121,8 @@ protected:
 
 private:
     static engine::Ref<BaseAdNetwork> FindBanner(eAdsNetwork network);
+    // The entry a request for the state picks: the first ready one in priority order.
+    static engine::Ref<BaseAdNetwork> NextAd(eGameStates state);
 
     static engine::Ref<AdsManager> instance;
     static eGameStates gameState_;

@@ -113,6 +113,17 @@ void IronSourceMethods::ShowAd() {
     }
 }
 
+bool IronSourceMethods::HasAdToShow() const {
+    const engine::AdMediation* sdk = Sdk();
+    if (!sdk) return false;
+    switch (configuration.adType) {
+        case eAdsType::VIDEO: return sdk->IsRewardedVideoAvailable();
+        case eAdsType::INTERSTITIAL: return sdk->IsInterstitialReady();
+        case eAdsType::BANNER: return false;
+    }
+    return false;
+}
+
 void IronSourceMethods::HideAd() {
     switch (configuration.adType) {
         case eAdsType::BANNER:

@@ -24,6 +24,7 @@ public:
     void ShowAd() override;
     void HideAd() override;
     eAdsNetwork GetAdNetworkInfo() const override { return adNetwork; }
+    bool HasAdToShow() const override;
 
 protected:
     void OnApplicationPause(bool paused) override;

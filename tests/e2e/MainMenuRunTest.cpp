@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,29 @@ TEST_F(MainMenuRun, AFreeCoinsVideoIsStoredAsItPaysAndTheBackKeyCollectsItsPopup
     EXPECT_EQ(report["ads"][1]["rewarded"], true);
     EXPECT_EQ(report["prefs"]["coins"], 55 + 210);
     EXPECT_EQ(report["screen"], "MainMenu");
+}
+
+// The free-coins button is pressable only while a video is ready, and the report says so.
+TEST_F(MainMenuRun, TheFreeCoinsButtonIsListedAsPressableOnlyWithAVideoReady) {
+    const struct {
+        const char* ads;
+        const char* script;
+        bool listed;
+    } cases[] = {{"fill=0", "", false}, {"fill=1,delay=0.5", "13 press AdCloseButton   # the menu's interstitial\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ads);
+        const auto input = Write("menu.txt", c.script);
+        const std::vector<std::string> args = {"--headless", "--data-dir", (dir / c.ads).string(), "--report",
+                                               (dir / "report.json").string(), "--seconds", "13.5", "--input",
+                                               input.string(), "--ads", c.ads, "--set-int", "GDRPEnable=1",
+                                               "--set-int", "ConsentValue=2"};
+        ASSERT_EQ(Run(args), 0) << errors;
+        std::ifstream in(dir / "report.json");
+        const nlohmann::json report = nlohmann::json::parse(in);
+        const auto& buttons = report["buttons"];
+        ASSERT_TRUE(std::find(buttons.begin(), buttons.end(), "PlayButton") != buttons.end()) << buttons;
+        EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "FreeCoinsButton") != buttons.end(), c.listed) << buttons;
+    }
 }
 
 }  // namespace

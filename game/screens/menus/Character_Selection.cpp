@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Animation.h"
@@ -10,9 +11,10 @@
 #include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/NumberLabel.h"
+#include "game/screens/menus/PriceTag.h"
 #include "game/screens/menus/ShopSteps.h"
 #include "game/screens/menus/SoundManager.h"
-#include "game/services/AdsManager.h"
+#include "game/services/VideoNotice.h"
 #include "game/support/OptionalObjects.h"
 
 using engine::Ref;
@@ -46,8 +48,7 @@ void Character_Selection::OnEnable() {
     SetActiveIfSet(stage, true);
     count_ = 0;
     Show(0);
-    SetActiveIfSet(selectBtn, true);
-    SetActiveIfSet(coinBtn, false);
+    ShowActionButtons(0);
 }
 
 void Character_Selection::OnDisable() { SetActiveIfSet(stage, false); }
@@ -84,22 +85,24 @@ void Character_Selection::ShowMarkers(int character) {
     SetActiveIfSet(owned[character], isOwned);
 }
 
+// A character not owned shows its price to buy, never a select button.
 void Character_Selection::ShowActionButtons(int character) {
     const bool owned = IsCharacterOwned(character);
     SetActiveIfSet(selectBtn, owned);
     SetActiveIfSet(coinBtn, !owned);
-    if (!owned) ShowNumber(charcCoinText, PriceOf(character));
+    if (owned) {
+        SetActiveIfSet(earnMore, false);
+        return;
+    }
+    const int price = PriceOf(character);
+    PriceTag{buyButton, charcCoinText, earnMore}.Show(price, Stats().CoinsCount(), "Buy " + std::to_string(price));
 }
 
 void Character_Selection::ShowCharacter(int value) {
     SetCount(value);
     Show(count_);
-    if (count_ == 0) {
-        SetActiveIfSet(selectBtn, true);
-        SetActiveIfSet(coinBtn, false);
-    } else {
-        ShowMarkers(count_);
-    }
+    ShowActionButtons(count_);
+    if (count_ > 0) ShowMarkers(count_);
 }
 
 void Character_Selection::OnDesireCharacterButtonPressed(int value) { ShowCharacter(value); }
@@ -115,22 +118,35 @@ void Character_Selection::OnButtonPress(const std::string& btn) {
         return;
     }
     if (btn != "Play") return;
-    GameStats& stats = Stats();
     const int k = count_;
     if (IsCharacterOwned(k)) {
-        stats.SetPlayerSelect(k);
-    } else if (BuyCharacter(stats, k, PriceOf(k))) {
-        ShowMarkers(k);
-        // Bought, so its button now selects instead of showing a price.
-        ShowActionButtons(k);
-        ShowNumber(coinText, stats.CoinsCount());
-    } else {
-        SetActiveIfSet(notEnoughCoin, true);
-        ShowNumber(characterTotalCoinsText, stats.CoinsCount());
-        for (const Ref<engine::GameObject>& model : playerSelect) SetActiveIfSet(model, false);
+        Stats().SetPlayerSelect(k);
+        ShowWords(k);
         return;
     }
-    ShowWords(k);
+    const Ref<Character_Selection> self(*this);
+    PurchaseConfirm::Buy(confirm, PriceOf(k), Stats().CoinsCount(), [self, k] {
+        if (self) self->BuyShown(k);
+    });
+}
+
+void Character_Selection::BuyShown(int character) {
+    GameStats& stats = Stats();
+    if (!BuyCharacter(stats, character, PriceOf(character))) {
+        OfferCoins();
+        return;
+    }
+    ShowMarkers(character);
+    // Bought, so its button now selects instead of showing a price.
+    ShowActionButtons(character);
+    ShowNumber(coinText, stats.CoinsCount());
+    ShowWords(character);
+}
+
+void Character_Selection::OfferCoins() {
+    SetActiveIfSet(notEnoughCoin, true);
+    ShowNumber(characterTotalCoinsText, Stats().CoinsCount());
+    for (const Ref<engine::GameObject>& model : playerSelect) SetActiveIfSet(model, false);
 }
 
 void Character_Selection::HomeBtn() { SetActiveIfSet(playerSelect.at(static_cast<std::size_t>(count_)), true); }
@@ -140,8 +156,7 @@ void Character_Selection::HidePlayer() { SetActiveIfSet(playerSelect.at(static_c
 void Character_Selection::Store() { MenuManager::Instance()->PushMenu(ScreenState::STORE); }
 
 void Character_Selection::RewardedBtnClickOnNotEnoughCoins() {
-    GameManager::CURRMODE = GameManager::characterSelectionNotEnoughCoinsCoins;
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
+    AskForVideo(GameManager::characterSelectionNotEnoughCoinsCoins);
 }
 
 void Character_Selection::onRewardedVideoCompleted() {
@@ -169,6 +184,7 @@ void Character_Selection::BankReward() {
     stats.AddCoins(kRewardCoins);
     countUp.Add(kRewardCoins);
     ShowNumber(coinText, countUp.Shown(stats.CoinsCount()));
+    ShowActionButtons(count_);
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
 }
 

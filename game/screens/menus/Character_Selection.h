@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/menus/CoinCountUp.h"
+#include "game/screens/menus/PurchaseConfirm.h"
 #include "game/screens/menus/ShopSteps.h"
 
 // The character carousel: browse the four characters, buy characters 1 to 3 with coins
@@ -16,6 +18,11 @@ public:
     std::array<engine::Ref<engine::GameObject>, 4> playerSelect;  // the models, 0 to 3
     engine::Ref<engine::GameObject> selectBtn;
     engine::Ref<engine::GameObject> coinBtn;
+    engine::Ref<engine::Button> buyButton;  // the button of coinBtn
+    // Beside a price the balance cannot pay: opens the offer of coins for a video.
+    engine::Ref<engine::GameObject> earnMore;
+    // Asks before a dear character.
+    engine::Ref<PurchaseConfirm> confirm;
     engine::Ref<engine::GameObject> notEnoughCoin;
     int character1Cost = 0;
     int character2Cost = 0;
@@ -54,6 +61,8 @@ public:
     void HomeBtn();
     void HidePlayer();
     void Store();
+    // The popup offering coins for a video, with the models out of its way.
+    void OfferCoins();
     void RewardedBtnClickOnNotEnoughCoins();
     void onRewardedVideoCompleted();
     void RewardedBtnClick();
@@ -71,6 +80,7 @@ private:
     void ShowMarkers(int character);
     void ShowActionButtons(int character);
     void ShowWords(int character);
+    void BuyShown(int character);
     void BankReward();
     void StartCountUp();
     void watchvideoNotEnoughCoinsDisbale();

@@ -14,6 +14,7 @@
 #include "game/progress/MissionKeys.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/VideoNotice.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/services/Links.h"
 #include "game/support/OptionalObjects.h"
@@ -198,8 +199,8 @@ void MainMenuScreen::RequestVideo(int mode) {
     AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
 }
 
-void MainMenuScreen::RewardedBtnClick() { RequestVideo(GameManager::FREECOINS); }
-void MainMenuScreen::ShowRewardedVideoFinally() { RequestVideo(GameManager::FREECOINS); }
+void MainMenuScreen::RewardedBtnClick() { AskForVideo(GameManager::FREECOINS); }
+void MainMenuScreen::ShowRewardedVideoFinally() { AskForVideo(GameManager::FREECOINS); }
 
 void MainMenuScreen::onRewardedVideoCompleted() {
     if (rewardImageAfterVideoCompleted) rewardImageAfterVideoCompleted->gameObject().SetActive(true);

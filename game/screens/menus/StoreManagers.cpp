@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Animation.h"
@@ -10,9 +11,10 @@
 #include "game/flow/MenuManager.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/NumberLabel.h"
+#include "game/screens/menus/PriceTag.h"
 #include "game/screens/menus/ShopSteps.h"
 #include "game/screens/menus/SoundManager.h"
-#include "game/services/AdsManager.h"
+#include "game/services/VideoNotice.h"
 #include "game/support/OptionalObjects.h"
 
 using engine::Ref;
@@ -38,6 +40,7 @@ struct StoreManagers::Row {
     Ref<engine::Text> StoreManagers::*priceLabel;
     Ref<engine::Text> StoreManagers::*secondsLabel;
     Ref<engine::Button> StoreManagers::*buyButton;
+    Ref<engine::GameObject> StoreManagers::*earnMore;
     float StoreManagers::*step;
     const char* extraSecondsKey;
 };
@@ -48,16 +51,16 @@ const StoreManagers::Row& StoreManagers::RowOf(PowerUp powerUp) {
     static const Row rows[] = {
         {&G::Magnet_Value, &G::SetMagnet_Value, &G::VALIDBuyMagnetCoins, &G::SetVALIDBuyMagnetCoins,
          &G::MagnetPowerUpClickCount, &G::SetMagnetPowerUpClickCount, &S::MagnetBar, &S::magnetCoinText,
-         &S::magnetSecondsText, &S::magnetBuyButton, &S::magnetStep, "MagnetTime"},
+         &S::magnetSecondsText, &S::magnetBuyButton, &S::magnetEarnMore, &S::magnetStep, "MagnetTime"},
         {&G::JetFlying_Value, &G::SetJetFlying_Value, &G::VALIDBuyFlyingJetCoins, &G::SetVALIDBuyFlyingJetCoins,
          &G::JetPowerUpClickCount, &G::SetJetPowerUpClickCount, &S::fireBar, &S::jetCoinText, &S::jetSecondsText,
-         &S::jetBuyButton, &S::flyingStep, "Flying"},
+         &S::jetBuyButton, &S::jetEarnMore, &S::flyingStep, "Flying"},
         {&G::DoubleCoins_Value, &G::SetDoubleCoins_Value, &G::VALIDBuyDoubleCoinsDis, &G::SetVALIDBuyDoubleCoinsDis,
          &G::DoubleCoinPowerUpClickCount, &G::SetDoubleCoinPowerUpClickCount, &S::DoubleCoinsBar, &S::doubleCoinText,
-         &S::doubleCoinSecondsText, &S::doubleCoinBuyButton, &S::doubleCoinsStep, "DoubleCoins"},
+         &S::doubleCoinSecondsText, &S::doubleCoinBuyButton, &S::doubleCoinEarnMore, &S::doubleCoinsStep, "DoubleCoins"},
         {&G::DoubleScore_Value, &G::SetDoubleScore_Value, &G::VALIDBuyDoubleScoreDis, &G::SetVALIDBuyDoubleScoreDis,
          &G::DoubleScorePowerUpClickCount, &G::SetDoubleScorePowerUpClickCount, &S::DoubleScoreBar,
-         &S::doubleScoreCoinText, &S::doubleScoreSecondsText, &S::doubleScoreBuyButton, &S::doubleScoreStep,
+         &S::doubleScoreCoinText, &S::doubleScoreSecondsText, &S::doubleScoreBuyButton, &S::doubleScoreEarnMore, &S::doubleScoreStep,
          "DoubleScore"},
     };
     return rows[static_cast<std::size_t>(powerUp)];
@@ -94,6 +97,10 @@ std::array<int, StoreManagers::kLevels> StoreManagers::LevelPrices() const {
 void StoreManagers::UpdatePowerUps() {
     GameStats& stats = Stats();
     ShowBalance(stats.CoinsCount());
+    ShowRows(stats);
+}
+
+void StoreManagers::ShowRows(GameStats& stats) {
     for (PowerUp powerUp : {PowerUp::Magnet, PowerUp::Jetpack, PowerUp::DoubleCoins, PowerUp::DoubleScore}) {
         ShowRow(powerUp, stats);
     }
@@ -102,7 +109,7 @@ void StoreManagers::UpdatePowerUps() {
 void StoreManagers::ShowRow(PowerUp powerUp, GameStats& stats) {
     const Row& row = RowOf(powerUp);
     (stats.*row.setPrice)(PriceAfter((stats.*row.clicks)(), LevelPrices()));
-    ShowNumber(this->*row.priceLabel, (stats.*row.price)());
+    const int price = (stats.*row.price)();
     const float fill = (stats.*row.level)();
     const bool full = fill >= 1.0f;
     if (const Ref<engine::Image>& bar = this->*row.bar) bar->SetFillAmount(fill);
@@ -110,7 +117,15 @@ void StoreManagers::ShowRow(PowerUp powerUp, GameStats& stats) {
         const float next = this->*row.step * static_cast<float>(LevelOf(stats, powerUp) + 1);
         seconds->text = full ? std::string("\u2714 Full") : std::string("Next level +").append(std::to_string(std::lround(next))).append(" s");
     }
-    if (const Ref<engine::Button>& buy = this->*row.buyButton) buy->interactable = !full;
+    const PriceTag tag{this->*row.buyButton, this->*row.priceLabel, this->*row.earnMore, true};
+    if (!full) {
+        tag.Show(price, stats.CoinsCount(), std::to_string(price));
+        return;
+    }
+    // A full bar needs no coins: nothing is missing and nothing more can be bought.
+    ShowNumber(tag.label, price);
+    if (tag.button) tag.button->interactable = false;
+    SetActiveIfSet(tag.earnMore, false);
 }
 
 void StoreManagers::ShowBalance(int coins) {
@@ -123,6 +138,16 @@ void StoreManagers::BuyDoubleCoins() { Buy(PowerUp::DoubleCoins); }
 void StoreManagers::BuyDoubleScore() { Buy(PowerUp::DoubleScore); }
 
 void StoreManagers::Buy(PowerUp powerUp) {
+    const GameStats& stats = Stats();
+    // A full bar has nothing left to ask about.
+    const bool full = (stats.*RowOf(powerUp).level)() >= 1.0f;
+    const Ref<StoreManagers> self(*this);
+    PurchaseConfirm::Buy(full ? nullptr : confirm, NextPriceOf(stats, powerUp), stats.CoinsCount(), [self, powerUp] {
+        if (self) self->Upgrade(powerUp);
+    });
+}
+
+void StoreManagers::Upgrade(PowerUp powerUp) {
     const Row& row = RowOf(powerUp);
     GameStats& stats = Stats();
     // Coins, level, click count, prices and seconds reach the file together, so a kill
@@ -172,10 +197,7 @@ void StoreManagers::FreeVideoButtonClick() {
     ShowNumber(storeTotalCoinsText, Stats().CoinsCount());
 }
 
-void StoreManagers::ShowVideoAds() {
-    GameManager::CURRMODE = GameManager::storeFreeCoins;
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
-}
+void StoreManagers::ShowVideoAds() { AskForVideo(GameManager::storeFreeCoins); }
 
 void StoreManagers::RewardAfterVideo() {
     GameManager::CURRMODE = -1;
@@ -183,6 +205,7 @@ void StoreManagers::RewardAfterVideo() {
     // loses nothing.
     Stats().AddCoins(kRewardCoins);
     countUp.Add(kRewardCoins);
+    ShowRows(Stats());
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayCoinsReward();
     if (watchvideo) {
         if (const Ref<engine::Animation> close = watchvideo->GetComponentInChildren<engine::Animation>(true)) {

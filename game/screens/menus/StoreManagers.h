@@ -10,6 +10,7 @@
 #include "game/flow/BaseMenu.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/CoinCountUp.h"
+#include "game/screens/menus/PurchaseConfirm.h"
 #include "game/screens/menus/ShopSteps.h"
 
 class GameStats;
@@ -58,6 +59,13 @@ public:
     engine::Ref<engine::Button> jetBuyButton;
     engine::Ref<engine::Button> doubleCoinBuyButton;
     engine::Ref<engine::Button> doubleScoreBuyButton;
+    // The video offer beside a buy button the balance cannot pay.
+    engine::Ref<engine::GameObject> magnetEarnMore;
+    engine::Ref<engine::GameObject> jetEarnMore;
+    engine::Ref<engine::GameObject> doubleCoinEarnMore;
+    engine::Ref<engine::GameObject> doubleScoreEarnMore;
+    // Asks before a dear upgrade.
+    engine::Ref<PurchaseConfirm> confirm;
     std::array<engine::Ref<engine::Text>, 2> lifeTimecoins;
     engine::Ref<engine::GameObject> notEnoughCoin;
     engine::Ref<engine::GameObject> doneParticle;
@@ -94,12 +102,16 @@ public:
 
 protected:
     void Start() override;
+    // The balance may have changed on another screen.
+    void MenuWillAppear() override { UpdatePowerUps(); }
 
 private:
     struct Row;
     static const Row& RowOf(PowerUp powerUp);
 
     void Buy(PowerUp powerUp);
+    void Upgrade(PowerUp powerUp);
+    void ShowRows(GameStats& stats);
     void ShowRow(PowerUp powerUp, GameStats& stats);
     std::array<int, kLevels> LevelPrices() const;
     void ShowBalance(int coins);

@@ -24,10 +24,12 @@
 #include "game/progress/Missions.h"
 #include "game/progress/Saturating.h"
 #include "game/runner/PlayerScript.h"
+#include "game/screens/menus/PriceTag.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/CustomAnalytics.h"
+#include "game/services/VideoNotice.h"
 #include "game/services/Links.h"
 #include "game/support/OptionalObjects.h"
 
@@ -139,6 +141,7 @@ void GameOverPannel::GameOverCallBack() {
     kept.rateUsCounter = SaturatingAdd(kept.rateUsCounter, 1);
     kept.firstcoinsSave = SaturatingAdd(kept.firstcoinsSave, kept.firstcoinsSave);
     saveCoinText->text = std::to_string(kept.firstcoinsSave);
+    ShowSaveMePrice();
     saveMeCheck = false;
     if (kept.rateUsCounter >= kRateUsEvery) {
         Invoke(&GameOverPannel::wait, kRateUsFreezeDelay);
@@ -245,6 +248,14 @@ void GameOverPannel::SaveCallBack() {
     RefreshBanner();
     // A second press while the revive is under way must not charge again.
     if (saveMeCheck) return;
+    const Ref<GameOverPannel> self(*this);
+    PurchaseConfirm::Buy(confirm, ScriptDontDestory::Instance()->firstcoinsSave, Stats().CoinsCount(), [self] {
+        if (self) self->PayRevive();
+    });
+}
+
+void GameOverPannel::PayRevive() {
+    if (saveMeCheck) return;
     const int price = ScriptDontDestory::Instance()->firstcoinsSave;
     if (Stats().CoinsCount() < price) {
         SetActiveIfSet(notEnoughCoin, true);
@@ -265,6 +276,11 @@ void GameOverPannel::SaveMeNoThanks() {
 }
 
 void GameOverPannel::HidePopUp() { SetActiveIfSet(notEnoughCoin, false); }
+
+void GameOverPannel::ShowSaveMePrice() {
+    PriceTag{saveMeButton, saveMeLabel, nullptr}.Show(ScriptDontDestory::Instance()->firstcoinsSave, Stats().CoinsCount(),
+                                                      "\u2665 Revive");
+}
 
 void GameOverPannel::PrepareRevive(bool resetRewardMode, bool collisionsOff) {
     if (resetRewardMode) GameManager::CURRMODE = -1;
@@ -333,14 +349,13 @@ void GameOverPannel::RewardedBtnClick(int rewardNo) {
 }
 
 void GameOverPannel::OnRewardedVideoShowAd() {
-    GameManager::CURRMODE = GameManager::CONTINIOUS;
+    // Without a video the offer stays open and time stays stopped.
+    if (!AskForVideo(GameManager::CONTINIOUS)) return;
     engine::Time::SetTimeScale(1.0f);
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
 }
 
 void GameOverPannel::ShowRewardedVideoFinally() {
-    GameManager::CURRMODE = GameManager::COINS2X;
-    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
+    if (!AskForVideo(GameManager::COINS2X)) return;
     CheckRewardIndex = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/BaseMenu.h"
+#include "game/screens/menus/PurchaseConfirm.h"
 
 // The screen after a crash, made afresh for every game over as a popup over the run's HUD.
 // It offers a revive for coins (the price doubles with each game over of a run) or for a
@@ -28,6 +29,11 @@ public:
     engine::Ref<engine::Text> scoreText;
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> saveCoinText;
+    // The save-me button and its words: greyed with the missing coins when short.
+    engine::Ref<engine::Button> saveMeButton;
+    engine::Ref<engine::Text> saveMeLabel;
+    // Asks before a dear revive; the countdown waits for the answer.
+    engine::Ref<PurchaseConfirm> confirm;
     engine::Ref<engine::Text> savemetotalCoinText;
     engine::Ref<engine::Text> timerText;
     bool saveMeCheck = false;  // a revive has started for this game over
@@ -91,6 +97,8 @@ private:
     void wait();
     void wait1();
     void HidePopUp();
+    void PayRevive();
+    void ShowSaveMePrice();
     void AnswerRateUs();
     void PrepareRevive(bool resetRewardMode, bool collisionsOff);
     void PlayerSaveFunc();

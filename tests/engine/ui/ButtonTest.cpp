@@ -69,6 +69,33 @@ TEST_F(ButtonTest, APressGoesToTheTopmostRaycastTargetAndOnlyAnInteractableOneFi
     }
 }
 
+struct RefusedCase {
+    std::string name;
+    bool interactable;
+    glm::vec2 liftAt;
+    int refusals;
+    int clicks;
+};
+
+TEST_F(ButtonTest, OnlyAWholeTapOnAGreyedButtonIsHeardAsRefused) {
+    const std::vector<RefusedCase> cases{
+        {"a tap on a greyed button", false, kUnderOnly, 1, 0},
+        {"a press on a greyed button lifted elsewhere", false, kNowhere, 0, 0},
+        {"a tap on an interactable button", true, kUnderOnly, 0, 1},
+    };
+    for (const RefusedCase& c : cases) {
+        int refusals = 0;
+        under.interactable = c.interactable;
+        const auto handler = under.onRefusedClick.Add([&refusals] { ++refusals; });
+        underClicks = 0;
+        Down(kUnderOnly);
+        Up(c.liftAt);
+        EXPECT_EQ(refusals, c.refusals) << c.name;
+        EXPECT_EQ(underClicks, c.clicks) << c.name;
+        under.onRefusedClick.Remove(handler);
+    }
+}
+
 TEST_F(ButtonTest, APressOnAChildPictureReachesTheButtonAboveIt) {
     engine::GameObject& icon = Widget("Icon", {0, 0}, {50, 50}, {-15, 25}, &under.gameObject());
     icon.AddComponent<engine::Image>();

@@ -101,9 +101,13 @@ TEST_F(CharacterScreenTest, BuyingWithExactlyThePriceLeavesNothingOwnsAndSelects
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(Press("NextButton"));
     EXPECT_EQ(ModelsShown(), "0010");
     ASSERT_TRUE(Visible("BuyCharacterButton"));
-    EXPECT_EQ(Words("BuyCharacterButton"), std::to_string(Price(2)));
+    EXPECT_EQ(Words("BuyCharacterButton"), "Buy " + std::to_string(Price(2)));
+    EXPECT_FALSE(Visible("CharacterEarnCoinsButton")) << "enough coins";
     EXPECT_EQ(Words("Perk"), "Higher jump");
     ASSERT_TRUE(Press("BuyCharacterButton"));
+    ASSERT_TRUE(Visible("CharacterConfirm")) << "dear: asked once";
+    EXPECT_EQ(stats().CoinsCount(), Price(2));
+    ASSERT_TRUE(Press("CharacterConfirmYesButton"));
     EXPECT_EQ(stats().CoinsCount(), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Purchase2"), 1);
     EXPECT_EQ(stats().PlayerSelect(), 2);
@@ -111,6 +115,30 @@ TEST_F(CharacterScreenTest, BuyingWithExactlyThePriceLeavesNothingOwnsAndSelects
     EXPECT_TRUE(FindNamed(*Widget("CharacterButton2"), "Owned")->activeSelf());
     EXPECT_TRUE(Visible("SelectButton"));
     EXPECT_EQ(Words("SelectButton"), "\u2714 Running");
+}
+
+// However a character is reached, one not owned offers "Buy" with its price, never Select.
+TEST_F(CharacterScreenTest, AnUnownedCharacterAlwaysOffersBuyWithItsPrice) {
+    SetCharacterOwned(2);
+    Open(Price(3) + 5);
+    struct Case {
+        const char* press;
+        int shows;
+        bool owned;
+    };
+    const std::vector<Case> steps{{"CharacterButton3", 3, false}, {"CharacterButton2", 2, true},
+                                  {"CharacterButton1", 1, false}, {"CharacterButton0", 0, true},
+                                  {"NextButton", 1, false},       {"CharacterButton3", 3, false}};
+    for (const Case& step : steps) {
+        SCOPED_TRACE(step.press);
+        ASSERT_TRUE(Press(step.press));
+        EXPECT_EQ(carousel()->count(), step.shows);
+        EXPECT_EQ(Visible("SelectButton"), step.owned);
+        EXPECT_EQ(Visible("BuyCharacterButton"), !step.owned);
+        if (!step.owned) {
+            EXPECT_EQ(Words("BuyCharacterButton"), "Buy " + std::to_string(Price(step.shows)));
+        }
+    }
 }
 
 TEST_F(CharacterScreenTest, SelectingAnOwnedCharacterChargesNothing) {
@@ -130,12 +158,15 @@ TEST_F(CharacterScreenTest, SelectingAnOwnedCharacterChargesNothing) {
     }
 }
 
-TEST_F(CharacterScreenTest, TooFewCoinsOpenThePopupHideTheModelsAndAVideoPaysTwoHundred) {
+TEST_F(CharacterScreenTest, TooFewCoinsGreyTheBuyButtonAndTheOfferBesideItPaysTwoHundred) {
     SetCharacterOwned(1);
     stats().SetPlayerSelect(1);
     Open(Price(3) - 1);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press("NextButton"));
-    ASSERT_TRUE(Press("BuyCharacterButton"));
+    EXPECT_FALSE(Press("BuyCharacterButton")) << "greyed";
+    EXPECT_EQ(Words("BuyCharacterButton"), "Need 1 more");
+    ExpectReadable(ui, carousel()->gameObject());
+    ASSERT_TRUE(Press("CharacterEarnCoinsButton"));
     EXPECT_TRUE(Visible("CharacterVideoOffer"));
     EXPECT_EQ(ModelsShown(), "0000");
     EXPECT_EQ(stats().PlayerSelect(), 1);
@@ -148,7 +179,10 @@ TEST_F(CharacterScreenTest, TooFewCoinsOpenThePopupHideTheModelsAndAVideoPaysTwo
     EXPECT_EQ(stats().CoinsCount(), Price(3) + 199);
     EXPECT_EQ(Words("CharacterCoinsText"), std::to_string(Price(3) + 199));
     EXPECT_FALSE(Visible("CharacterVideoOffer"));
+    EXPECT_EQ(Words("BuyCharacterButton"), "Buy " + std::to_string(Price(3))) << "paid for now";
+    EXPECT_FALSE(Visible("CharacterEarnCoinsButton"));
     ASSERT_TRUE(Press("BuyCharacterButton"));
+    ASSERT_TRUE(Press("CharacterConfirmYesButton"));
     EXPECT_EQ(stats().PlayerSelect(), 3);
     EXPECT_EQ(stats().CoinsCount(), 199);
 }
@@ -156,7 +190,7 @@ TEST_F(CharacterScreenTest, TooFewCoinsOpenThePopupHideTheModelsAndAVideoPaysTwo
 TEST_F(CharacterScreenTest, ClosingThePopupBringsTheModelBack) {
     Open(0);
     ASSERT_TRUE(Press("NextButton"));
-    ASSERT_TRUE(Press("BuyCharacterButton"));
+    ASSERT_TRUE(Press("CharacterEarnCoinsButton"));
     ASSERT_EQ(ModelsShown(), "0000");
     ASSERT_TRUE(Press("CharacterCloseButton"));
     EXPECT_EQ(ModelsShown(), "0100");

@@ -69,6 +69,7 @@ protected:
     void WatchTheVideo() {
         const int before = video->shown;
         RecordingVideo::MarkReady();
+        RunFrames(1);  // the watch button turns on
         ASSERT_TRUE(Press(watchButton));
         ASSERT_EQ(video->shown, before + 1) << "the watch button asks for a video";
         AdsManager::Instance()->RewardUser();

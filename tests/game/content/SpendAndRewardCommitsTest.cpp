@@ -45,6 +45,8 @@ struct Flow {
     // Every key the payment and the goods change, with its new value; read once the press is
     // done, so it may ask the live screens for their prices.
     std::function<Stored(const engine::Engine&)> stores;
+    // The Yes of a dear purchase's confirm, pressed after the act; it must add no commit.
+    std::string confirm = {};
 };
 
 std::string NameOf(const testing::TestParamInfo<Flow>& info) { return info.param.name; }
@@ -80,6 +82,10 @@ TEST_P(SpendAndReward, PaymentAndGoodsReachTheStoreAsOneCommit) {
     }
     commits.clear();
     ASSERT_TRUE(Press(flow.act));
+    if (!flow.confirm.empty()) {
+        EXPECT_TRUE(commits.empty()) << "nothing is stored while it asks";
+        ASSERT_TRUE(Press(flow.confirm));
+    }
     RunSeconds(0.5);
 
     const Stored expected = flow.stores(engine);
@@ -125,7 +131,8 @@ const std::vector<Flow> kFlows{
      "BuyCharacterButton",
      [](const engine::Engine&) {
          return Stored{{"coins", 3000 - CharacterPrice(1)}, {"Purchase", 1}, {"playerSelect", 1}};
-     }},
+     },
+     "CharacterConfirmYesButton"},
     {"UnicornCharge",
      {{"coins", 1000}, {"unicornpurchase", 2}, {"firstTimeDoubleTapPower", 1}},
      {"UnicornButton"},
@@ -220,9 +227,9 @@ const std::vector<VideoReward> kVideoRewards{
     {"MainMenuBackKeyThenStore", {}, "FreeCoinsButton", MainMenuScreen::kFreeCoinsReward, {"Escape", "StoreButton"}},
     {"StoreBackKey", {"StoreButton", "StoreFreeCoinsButton"}, "StoreWatchButton", kRewardCoins, {"Escape"}},
     {"StoreHome", {"StoreButton", "StoreFreeCoinsButton"}, "StoreWatchButton", kRewardCoins, {"StoreHomeButton"}},
-    {"CharactersBackKey", {"CharactersButton", "NextButton", "BuyCharacterButton"}, "CharacterWatchButton", kRewardCoins,
+    {"CharactersBackKey", {"CharactersButton", "NextButton", "CharacterEarnCoinsButton"}, "CharacterWatchButton", kRewardCoins,
      {"Escape"}},
-    {"CharactersHome", {"CharactersButton", "NextButton", "BuyCharacterButton"}, "CharacterWatchButton", kRewardCoins,
+    {"CharactersHome", {"CharactersButton", "NextButton", "CharacterEarnCoinsButton"}, "CharacterWatchButton", kRewardCoins,
      {"CharactersHomeButton"}},
 };
 

@@ -11,6 +11,7 @@
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/screens/menus/StoreManagers.h"
 #include "tests/game/content/ShopFixture.h"
+#include "tests/game/support/Readable.h"
 
 namespace {
 
@@ -46,12 +47,27 @@ protected:
         return FindNamed(*Widget(std::string(row.name) + "Card"), "LevelFill")->GetComponent<engine::Image>()->fillAmount();
     }
 
-    // What the card shows: the bar's levels, its price and the next level's seconds.
+    std::string EarnMore(const Row& row) const { return std::string(row.name) + "EarnCoinsButton"; }
+
+    // Buys one level, saying yes when a dear one asks first.
+    void BuyLevel(const Row& row) {
+        const bool asks = StoreManagers::NextPriceOf(stats(), row.powerUp) > PurchaseConfirm::kAskAbove;
+        ASSERT_TRUE(Press(Buy(row)));
+        if (asks) {
+            ASSERT_TRUE(Press("StoreConfirmYesButton"));
+        }
+    }
+
+    // What the card shows: the bar's levels, its price (or the coins missing, greyed, with
+    // the offer of coins beside it) and the next level's seconds.
     void ExpectCard(const Row& row, int levels, int price) {
         SCOPED_TRACE(row.name);
         EXPECT_NEAR(Fill(row), std::min(1.0f, 0.167f * static_cast<float>(levels)), 1e-4f);
         EXPECT_EQ(StoreManagers::LevelOf(stats(), row.powerUp), levels);
-        EXPECT_EQ(Words(Buy(row)), std::to_string(price));
+        const int missing = price - stats().CoinsCount();
+        EXPECT_EQ(Words(Buy(row)), missing > 0 ? "Need " + std::to_string(missing) + "\nmore" : std::to_string(price));
+        EXPECT_EQ(ui.FingerPoint(Buy(row)).has_value(), missing <= 0) << "greyed when short";
+        EXPECT_EQ(Visible(EarnMore(row)), missing > 0) << "the way to get coins beside it";
         EXPECT_EQ(StoreManagers::NextPriceOf(stats(), row.powerUp), price);
         EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(row.key), row.step * static_cast<float>(levels));
     }
@@ -65,22 +81,26 @@ TEST_F(StoreScreenTest, ANewPlayerSeesEmptyBarsTheFirstPriceAndTheBaseDurations)
     }
     EXPECT_EQ(Words("StoreCoinsText"), "0");
     EXPECT_FALSE(Visible("StoreNotEnoughCoins"));
+    ExpectReadable(ui, store()->gameObject());  // the coins missing and the offers beside them
 }
 
-TEST_F(StoreScreenTest, AnExactBalanceBuysALevelAndOneCoinShortShowsTheNoticeBriefly) {
+TEST_F(StoreScreenTest, AnExactBalanceBuysALevelAndOneCoinShortGreysItWithTheCoinMissing) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         // Double score comes after a double-coins level, which must not count for its price.
         const int bought = 0;
         Open(Price(bought) - 1);
-        ASSERT_TRUE(Press(Buy(row)));
-        EXPECT_TRUE(Visible("StoreNotEnoughCoins"));
+        EXPECT_FALSE(Press(Buy(row))) << "greyed";
         EXPECT_EQ(stats().CoinsCount(), Price(bought) - 1);
         ExpectCard(row, 0, Price(bought));
-        RunSeconds(0.6);
-        EXPECT_FALSE(Visible("StoreNotEnoughCoins"));
+        EXPECT_EQ(Words(Buy(row)), "Need 1\nmore");
+        ASSERT_TRUE(Press(EarnMore(row)));
+        EXPECT_TRUE(Visible("StoreVideoOffer")) << "the button beside it offers coins for a video";
+        ASSERT_TRUE(Press("StoreCloseButton"));
+        ASSERT_TRUE(Press("BackButton"));
 
-        stats().SetCoinsCount(Price(bought));
+        Open(Price(bought));
+        ExpectCard(row, 0, Price(bought));
         ASSERT_TRUE(Press(Buy(row)));
         EXPECT_EQ(stats().CoinsCount(), 0);
         EXPECT_FALSE(Visible("StoreNotEnoughCoins"));
@@ -96,7 +116,7 @@ TEST_F(StoreScreenTest, SixLevelsFillTheBarAndLaterTapsDoNothingWithoutTheNotice
     for (int level = 0; level < StoreManagers::kLevels; ++level) total += Price(level);
     Open(total);
     const Row& magnet = kRows.front();
-    for (int level = 0; level < StoreManagers::kLevels; ++level) ASSERT_TRUE(Press(Buy(magnet)));
+    for (int level = 0; level < StoreManagers::kLevels; ++level) BuyLevel(magnet);
     EXPECT_EQ(stats().CoinsCount(), 0);
     EXPECT_EQ(Fill(magnet), 1.0f);
     EXPECT_NEAR(stats().Magnet_Value(), 1.002f, 1e-4f);

@@ -1,6 +1,7 @@
 #include "game/screens/run/GameOverPannel.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/Links.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/support/FingerChecks.h"
 #include "tests/game/support/ObjectTree.h"
 #include "tests/game/support/RecordingVideo.h"
 
@@ -67,6 +69,7 @@ protected:
 
     void WatchTheVideo() {
         RecordingVideo::MarkReady();
+        RunFrames(1);  // the watch button turns on
         ASSERT_TRUE(Press(screenButtonToWatch));
         AdsManager::Instance()->RewardUser();
         RunFrames(1);
@@ -172,31 +175,71 @@ TEST_F(GameOverTest, ACoinReviveChargesThePriceThatDoublesWithinARunAndStartsAga
     EXPECT_EQ(over().saveCoinText->text, "200") << "a new run asks 200 again";
 }
 
-TEST_F(GameOverTest, TooFewCoinsShowTheNoticeAndChargeNothingAndASecondPressChargesNothingMore) {
+TEST_F(GameOverTest, TooFewCoinsGreyTheReviveWithTheCoinsMissingAndASecondPressChargesNothingMore) {
     struct Case {
         int coins;
         int pressesWithinTheRevive;
         int left;
-        bool notice;
+        const char* words;
         bool revived;
     };
-    const Case cases[] = {{199, 1, 199, true, false}, {200, 1, 0, false, true}, {450, 2, 250, false, true}};
+    const Case cases[] = {{199, 1, 199, "Need 1 more", false}, {200, 1, 0, "\u2665 Revive", true},
+                          {450, 2, 250, "\u2665 Revive", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         stats().SetHighScore(100000);
         stats().SetCoinsCount(c.coins);
         CrashWith(10, 0);
-        for (int i = 0; i < c.pressesWithinTheRevive; ++i) ASSERT_TRUE(Press("SaveMeButton"));
+        EXPECT_EQ(over().saveMeLabel->text, c.words);
+        EXPECT_EQ(FingerCanPress(ui, "SaveMeButton"), c.revived) << "greyed when short";
+        EXPECT_TRUE(FingerCanPress(ui, "ReviveVideoButton")) << "the video revive beside it";
+        for (int i = 0; i < c.pressesWithinTheRevive; ++i) EXPECT_EQ(Press("SaveMeButton"), c.revived || i > 0);
         EXPECT_EQ(stats().CoinsCount(), c.left);
-        EXPECT_EQ(Shows(over().notEnoughCoin), c.notice);
         RunSeconds(0.6);
         EXPECT_EQ(static_cast<bool>(GameOverPannel::Instance()), !c.revived);
         EXPECT_EQ(Game::gameState, c.revived ? Game::GameState::Playing : Game::GameState::GameOver);
         if (!c.revived) {
-            EXPECT_FALSE(Shows(over().notEnoughCoin)) << "the notice hides after half a second";
             RunSeconds(0.5);
             EXPECT_EQ(over().timerText->text, "4") << "the countdown goes on";
         }
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+// A revive dearer than 2,000 coins asks once; No or the back key keep the coins and the
+// countdown waits for the answer.
+TEST_F(GameOverTest, ADearReviveAsksOnceAndOnlyYesPaysIt) {
+    for (const char* answer : {"ReviveConfirmNoButton", "Escape", "ReviveConfirmYesButton"}) {
+        SCOPED_TRACE(answer);
+        stats().SetHighScore(100000);
+        stats().SetCoinsCount(5000);
+        BeginNormalRun();
+        RunUntilPlaying();
+        ScriptDontDestory::Instance()->firstcoinsSave = 1600;  // the fifth game over of a run
+        Crash(10, 0);
+        ASSERT_EQ(over().saveCoinText->text, "3200");
+        commits.clear();
+        ASSERT_TRUE(Press("SaveMeButton"));
+        ASSERT_TRUE(Shows(over().confirm->popup));
+        const std::string shown = over().timerText->text;
+        RunSeconds(2.0);
+        EXPECT_EQ(over().timerText->text, shown) << "the countdown waits";
+        EXPECT_TRUE(commits.empty()) << "nothing stored while it asks";
+        if (std::string(answer) == "Escape") {
+            input->KeyDown(engine::Key::Escape);
+            RunFrames(1);
+            input->KeyUp(engine::Key::Escape);
+            RunFrames(1);
+        } else {
+            ASSERT_TRUE(Press(answer));
+        }
+        const bool yes = std::string(answer) == "ReviveConfirmYesButton";
+        EXPECT_FALSE(Shows(over().confirm->popup));
+        EXPECT_EQ(stats().CoinsCount(), yes ? 1800 : 5000);
+        EXPECT_EQ(CommitsWith(commits, "coins").size(), yes ? 1u : 0u);
+        RunSeconds(0.6);
+        EXPECT_EQ(Game::gameState, yes ? Game::GameState::Playing : Game::GameState::GameOver);
         engine.LoadSceneNow("Game");
         RunFrames(1);
     }
@@ -521,6 +564,56 @@ TEST_F(GameOverTest, HomeAndRestartAreSentAndLeaveByLoadingTheScene) {
         RunSeconds(5.2);
         EXPECT_EQ(manager().currentState, ScreenState::HUDController) << "the next run starts at once";
         engine.LoadSceneNow("Game");
+        RunFrames(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The offer of a video at the game over, and the press that opens it.
+struct VideoOfferCase {
+    const char* name;
+    bool afterCountdown;
+    std::string open;
+    std::string watch;
+    std::string close;
+};
+
+TEST_F(GameOverTest, WithoutAVideoTheWatchButtonsAreGreyedATapSaysSoAndALoadedVideoTurnsThemOn) {
+    const std::vector<VideoOfferCase> cases{
+        {"revive", false, "ReviveVideoButton", "ReviveVideoWatchButton", "ReviveVideoCloseButton"},
+        {"double coins", true, "DoubleCoinsButton", "DoubleCoinsVideoWatchButton", "DoubleCoinsVideoCloseButton"},
+    };
+    for (const VideoOfferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+        stats().SetHighScore(100000);
+        CrashWith(10, 40);
+        if (c.afterCountdown) RunOutTheCountdown();
+        RecordingVideo::MarkReady();
+        ASSERT_TRUE(Press(c.open));
+        const std::optional<glm::vec2> at = ui.FingerPoint(c.watch);
+        ASSERT_TRUE(at) << "on screen with a video ready";
+
+        video->configuration.AdReady(false);  // the video went; no other has loaded
+        RunFrames(1);
+        EXPECT_FALSE(FingerCanPress(ui, c.watch)) << "greyed";
+        const int shown = video->shown;
+        FingerTap(engine, *input, *at);
+        EXPECT_TRUE(VideoNoticeShown(engine)) << "a tap on the greyed button tells why";
+        EXPECT_EQ(video->shown, shown);
+        EXPECT_TRUE(FingerCanPress(ui, c.close))
+            << "the offer stays open";
+
+        RecordingVideo::MarkReady();
+        RunFrames(1);
+        EXPECT_TRUE(FingerCanPress(ui, c.watch)) << "on again by itself";
+        ASSERT_TRUE(Press(c.watch));
+        EXPECT_EQ(video->shown, shown + 1);
+        AdsManager::Instance()->RewardUser();
         RunFrames(1);
     }
 }

@@ -42,7 +42,11 @@ protected:
         if (!video) video = AddRecordingVideo(engine);
     }
 
-    void VideoReady() { RecordingVideo::MarkReady(); }
+    // A video loads; its buttons turn on at the next frame.
+    void VideoReady() {
+        RecordingVideo::MarkReady();
+        RunFrames(1);
+    }
     // The player watched the whole video.
     void VideoPays() {
         AdsManager::Instance()->RewardUser();

@@ -1,0 +1,15 @@
+#include "game/screens/menus/PriceTag.h"
+
+#include "game/screens/menus/NumberLabel.h"
+#include "game/support/OptionalObjects.h"
+
+std::string MissingWords(int missing, bool narrow) {
+    return "Need " + std::to_string(missing) + (narrow ? "\nmore" : " more");
+}
+
+void PriceTag::Show(int price, int balance, const std::string& affordableWords) const {
+    const bool affordable = balance >= price;
+    if (button) button->interactable = affordable;
+    ShowWords(label, affordable ? affordableWords : MissingWords(price - balance, narrow));
+    SetActiveIfSet(earnMore, !affordable);
+}
