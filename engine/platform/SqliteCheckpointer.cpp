@@ -67,8 +67,6 @@ void SqliteCheckpointer::WaitForPause() {
 void SqliteCheckpointer::Run() {
     // Also replaces the connection's automatic checkpoint, which would only repeat ours.
     sqlite3_wal_hook(connection_.get(), NoteFrames, &framesAfterCommit_);
-    const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit);
-    sqlite3_exec(connection_.get(), limit.c_str(), nullptr, nullptr, nullptr);
     // An existing backup is kept until this session writes: a store just refilled from a
     // damaged file is not complete at this moment. A missing one is made at the first
     // pause, since reading the store beside the game's first saves would hold them up.

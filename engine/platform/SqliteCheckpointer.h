@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <thread>
 
@@ -17,17 +16,14 @@ namespace engine {
 // pause in the writes, since beside a stream of commits its fsyncs and its locks on the
 // shared index hold commits up, but never long: a save every frame never pauses, and the
 // WAL would grow all session. Such writes get their pass in a short gap between two saves,
-// and once it copied every frame the worker starts the WAL over and cuts the file back to
-// kLogSizeLimit. The same worker keeps a last good copy of the store in backupFile, made at
+// and once it copied every frame the worker starts the WAL over, so the file never grows
+// past what a few seconds of saves write. It is not cut back: the truncate would hold the
+// log's write lock for tens of milliseconds, and the next save would wait. The same worker keeps a last good copy of the store in backupFile, made at
 // the first pause when there is none, at most every kBackupInterval while writes come in
 // and when it stops after writes, for when the file itself is lost.
 class SqliteCheckpointer {
 public:
     static constexpr std::chrono::seconds kBackupInterval{30};
-    // What the WAL file is cut back to when this worker starts it over. Only the connection
-    // that starts the WAL over applies its limit, so the game's connection needs the same
-    // one for the times its save does.
-    static constexpr std::int64_t kLogSizeLimit = 256 * 1024;
 
     // Takes a second connection to the same file; only the worker uses it from now on.
     SqliteCheckpointer(sqlite::Database connection, std::filesystem::path backupFile);

@@ -114,9 +114,6 @@ std::optional<Problem> UseWalJournal(sqlite3* db, bool fileExisted) {
     }
     const int code = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return FromSqlite(db, code, fileExisted, "cannot set synchronous");
-    // Whichever connection starts the log over cuts it back to this size.
-    const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(SqliteCheckpointer::kLogSizeLimit);
-    sqlite3_exec(db, limit.c_str(), nullptr, nullptr, nullptr);
     sqlite3_wal_autocheckpoint(db, 0);
     return std::nullopt;
 }

@@ -37,14 +37,6 @@ TEST_F(SqliteCheckpointer, WalStaysSmallUnderSavesThatNeverPause) {
     }
     EXPECT_LE(largest, 1024u * 1024u);
 
-    // Started over by the worker, the file is cut back too. Waits for it, never measures it.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    const auto limit = static_cast<std::uintmax_t>(engine::SqliteCheckpointer::kLogSizeLimit);
-    while (WalSize() > limit && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_LE(WalSize(), limit);
-
     store.reset();
     EXPECT_EQ(engine::PreferencesStore::OpenFolder(folder())->GetInt("coins"), kSaves);
 }
