@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/menus/SoundManager.h"
@@ -104,6 +105,17 @@ engine::Text& Write(GameObject& object, const std::string& words, int size, cons
     text.color = colour;
     text.raycastTarget = false;
     return text;
+}
+
+NoticeLine BuildNoticeLine(GameObject& canvas, int sortingOrder, const Box& box, const glm::vec4& colour,
+                           const std::string& words, int size) {
+    canvas.SetLayer(kInterfaceLayer);
+    canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    GameObject& line = Placed(canvas, canvas.name() + "Line", box);
+    Round(line, colour);
+    line.GetComponent<engine::Image>()->raycastTarget = false;
+    Write(Stretched(line, "Words", {0.0f, 0.0f}, {1.0f, 1.0f}), words, size, kWhite);
+    return {canvas, line};
 }
 
 GameObject& CoinIcon(GameObject& parent, const Box& box) {

@@ -57,6 +57,16 @@ engine::GameObject& Disc(engine::GameObject& parent, const std::string& name, co
 // A bold label that lets presses through.
 engine::Text& Write(engine::GameObject& object, const std::string& words, int size, const glm::vec4& colour);
 
+// A line of words on a rounded panel that never takes a press, on a canvas of its own drawn
+// at `sortingOrder` among the screens; build it inside a BuildScope. The canvas holds the
+// behaviour that shows and hides the line.
+struct NoticeLine {
+    engine::GameObject& canvas;
+    engine::GameObject& line;
+};
+NoticeLine BuildNoticeLine(engine::GameObject& canvas, int sortingOrder, const Box& box, const glm::vec4& colour,
+                           const std::string& words, int size);
+
 // A gold coin of `side` units.
 engine::GameObject& CoinIcon(engine::GameObject& parent, const Box& box);
 

@@ -125,35 +125,21 @@ TEST_F(PreferencesSaving, TheLastTryIsMadeWhenTheStoreCloses) {
 // random moment: the file must hold whole moves only, and at least every reported one.
 TEST_F(PreferencesSaving, AKilledProcessLeavesNoHalfTransaction) {
     constexpr int kCoins = 1000000;
-    constexpr size_t kReportsBeforeKill = 300;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        auto store = engine::PreferencesStore::OpenFolder(folder());
-        for (int moved = 1; moved <= kCoins; ++moved) {
-            {
-                const engine::PreferencesStore::Transaction move(*store);
-                store->SetInt("coins", kCoins - moved);
-                store->SetInt("level", moved);
+    const std::vector<int> reported = StepsReportedBeforeKill(
+        [this](const std::function<void(int)>& report) {
+            auto store = engine::PreferencesStore::OpenFolder(folder());
+            for (int moved = 1; moved <= kCoins; ++moved) {
+                {
+                    const engine::PreferencesStore::Transaction move(*store);
+                    store->SetInt("coins", kCoins - moved);
+                    store->SetInt("level", moved);
+                }
+                report(moved);
             }
-            if (write(pipeEnds[1], &moved, sizeof moved) != static_cast<ssize_t>(sizeof moved)) _exit(3);
-        }
-        _exit(2);
-    }
-    close(pipeEnds[1]);
-    int moved = 0;
-    size_t reports = 0;
-    while (reports < kReportsBeforeKill && read(pipeEnds[0], &moved, sizeof moved) == sizeof moved) ++reports;
-    kill(child, SIGKILL);
-    while (read(pipeEnds[0], &moved, sizeof moved) == sizeof moved) ++reports;
-    close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
-    ASSERT_GE(reports, kReportsBeforeKill);
+        },
+        300);
+    ASSERT_FALSE(reported.empty());
+    const int moved = reported.back();
 
     const auto store = engine::PreferencesStore::OpenFolder(folder());
     EXPECT_EQ(store->GetInt("coins") + store->GetInt("level"), kCoins) << "half a move reached the file";

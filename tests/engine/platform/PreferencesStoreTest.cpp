@@ -200,35 +200,17 @@ TEST_F(PreferencesStore, DeletesPersist) {
 // and no destructor; every reported set must be in the file.
 TEST_F(PreferencesStore, SurvivesKilledProcess) {
     constexpr int kWrites = 1000000;  // Far more than the child gets through.
-    constexpr size_t kReportsBeforeKill = 300;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        auto store = Open();
-        for (int i = 0; i < kWrites; ++i) {
-            store->SetInt("Mission" + std::to_string(i), i);
-            store->SetInt("coins", i);
-            if (write(pipeEnds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
-        }
-        _exit(2);
-    }
-    close(pipeEnds[1]);
-    std::vector<int> reported;
-    int done = 0;
-    while (reported.size() < kReportsBeforeKill && read(pipeEnds[0], &done, sizeof done) == sizeof done) {
-        reported.push_back(done);
-    }
-    kill(child, SIGKILL);
-    // Whatever is still in the pipe was reported before the kill landed.
-    while (read(pipeEnds[0], &done, sizeof done) == sizeof done) reported.push_back(done);
-    close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended by itself, status " << status;
-    ASSERT_GE(reported.size(), kReportsBeforeKill);
+    const std::vector<int> reported = StepsReportedBeforeKill(
+        [this](const std::function<void(int)>& report) {
+            auto store = Open();
+            for (int i = 0; i < kWrites; ++i) {
+                store->SetInt("Mission" + std::to_string(i), i);
+                store->SetInt("coins", i);
+                report(i);
+            }
+        },
+        300);
+    ASSERT_FALSE(reported.empty());
 
     engine::LogCapture capture;
     const auto store = Open();

@@ -7,7 +7,9 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +59,40 @@ protected:
         return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::filesystem::path storeFile() const { return folder_ / "prefs.sqlite"; }
+
+    // Runs `body` in a child process that reports each finished step through `report` and
+    // kills it with SIGKILL, with no close and no destructor, once `reportsBeforeKill`
+    // steps were reported. The steps reported before the kill landed, in order; a child
+    // that ended by itself fails the test.
+    static std::vector<int> StepsReportedBeforeKill(const std::function<void(const std::function<void(int)>&)>& body,
+                                                   std::size_t reportsBeforeKill) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return {};
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            body([&](int step) {
+                if (write(pipeEnds[1], &step, sizeof step) != static_cast<ssize_t>(sizeof step)) _exit(3);
+            });
+            _exit(2);
+        }
+        close(pipeEnds[1]);
+        std::vector<int> reported;
+        int step = 0;
+        while (reported.size() < reportsBeforeKill && read(pipeEnds[0], &step, sizeof step) == sizeof step) {
+            reported.push_back(step);
+        }
+        if (child > 0) kill(child, SIGKILL);
+        // Whatever is still in the pipe was reported before the kill landed.
+        while (read(pipeEnds[0], &step, sizeof step) == sizeof step) reported.push_back(step);
+        close(pipeEnds[0]);
+        int status = 0;
+        const bool killed = child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+                            WTERMSIG(status) == SIGKILL;
+        EXPECT_TRUE(killed) << "child ended by itself, status " << status;
+        EXPECT_GE(reported.size(), reportsBeforeKill);
+        return reported;
+    }
 
 private:
     std::filesystem::path folder_;
