@@ -144,6 +144,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"reward_mode", RewardModeReport()},
             {"mainmenu", MainMenuReport(engine)},
             {"missions", MissionsReport(engine)},
+            {"mission_progress", MissionProgressReport(engine)},
             {"daily", DailyReport()},
             {"gameover", GameOverReport()},
             {"frozen_without_button_s", recorder.frozenWithoutButtonLongest()},
