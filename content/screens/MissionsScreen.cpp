@@ -18,8 +18,8 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr glm::vec2 kCardSize{1020.0f, 1720.0f};  // fits above the banner
-constexpr float kRowHeight = 200.0f;
-constexpr float kProgressHeight = 56.0f;  // the count under the goal
+constexpr float kRowHeight = 210.0f;
+constexpr float kProgressHeight = 62.0f;  // the count under the goal
 constexpr float kRowStep = kRowHeight + 14.0f;
 constexpr float kViewTop = 200.0f;  // below the card's title
 constexpr float kViewBottom = 200.0f;  // above the close button
@@ -64,7 +64,7 @@ Mission& AddRow(GameObject& list, int index, const MissionText& text) {
         // Above the shade: how far the player is matters most while the goal is open.
         engine::Text& progress = Write(Stretched(row, "Progress", {0.0f, 0.0f}, {1.0f, 0.0f}, {30.0f, 8.0f},
                                                  {-420.0f, kProgressHeight}),
-                                       "", 34, Rgb(0x23306B, 0.75f));
+                                       "", 40, Rgb(0x23306B, 0.75f));
         progress.alignment = engine::TextAnchor::MiddleLeft;
         mission.progress = progress;
     }
