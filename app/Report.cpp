@@ -133,6 +133,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
             {"autopilot", AutopilotReport(engine)},
+            {"pacing", PacingReport(engine)},
             {"boot", BootReport(engine)},
             {"links", LinksReport(engine)},
             {"consent", ConsentReport(engine)},
