@@ -135,12 +135,14 @@ TEST(DataTablesTest, EveryDamagedValueIsNamedWithItsFile) {
     };
     const auto harmlessHere = [&](const std::string& file, const std::string& where, Damage damage) {
         if (harmless.count({file + " " + where, damage})) return true;
-        // A fixed-spot patch may go without coins, mud or water; mud and water may be left out.
-        if (file != "track.json") return false;
         const auto endsWith = [&](const char* tail) {
             const std::string t = tail;
             return where.size() > t.size() && where.compare(where.size() - t.size(), t.size(), t) == 0;
         };
+        // A block left without its window or its coin rule is due always, with the usual coins.
+        if (file == "blocks.json") return damage == Damage::Removed && (endsWith("/from") || endsWith("/until") || endsWith("/coins"));
+        // A fixed-spot patch may go without coins, mud or water; mud and water may be left out.
+        if (file != "track.json") return false;
         if (endsWith("/coins")) return damage == Damage::EmptyList;
         return (endsWith("/mud") || endsWith("/water")) && (damage == Damage::EmptyList || damage == Damage::Removed);
     };
@@ -200,7 +202,9 @@ TEST(DataTablesTest, ValuesTheGameCannotRunWithAreNamed) {
         {"track.json", "/themes/saltmarrow/propsPer100", 1e6, "themes.saltmarrow.propsPer100 must be a number from 0 to 50"},
         {"track.json", "/connection/count", 1000000000, "connection.count must be a whole number from 1 to 100"},
         {"track.json", "/themes/wrenmoor/fixedSpotPatches", json::array(), "themes.wrenmoor.fixedSpotPatches must not be empty"},
-        {"blocks.json", "/blocks/3/center/1", "Rocks", "block \"TrainTunnel\": blocks[3].center[1] must be \"None\", "},
+        {"blocks.json", "/blocks/6/center/1", "Rocks", "block \"TrainTunnel\": blocks[6].center[1] must be \"None\", "},
+        {"blocks.json", "/blocks/0/until", 0, "blocks[0].until must be a whole number from 1 to 1000, not 0"},
+        {"blocks.json", "/blocks/0/coins", "all", "blocks[0].coins must be \"center\" or \"every free lane\", not \"all\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.at + " " + c.value.dump());

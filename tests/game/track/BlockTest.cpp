@@ -45,7 +45,7 @@ TEST_F(BlockSpawnerTest, FirstBlockThenRandomOnesOrTheTestSequenceInTurn) {
         container.SetPosition({3, 0, 7});
 
         constexpr int kBlocks = 30;
-        for (int i = 0; i < kBlocks; ++i) spawner.GenerateBlock({0, 0, 100.0f * static_cast<float>(i)});
+        for (int i = 0; i < kBlocks; ++i) spawner.GenerateBlock({0, 0, 100.0f * static_cast<float>(i)}, i);
         ASSERT_EQ(container.childCount(), kBlocks);
         std::set<std::string> later;
         for (int i = 0; i < kBlocks; ++i) {
@@ -59,6 +59,32 @@ TEST_F(BlockSpawnerTest, FirstBlockThenRandomOnesOrTheTestSequenceInTurn) {
         }
         EXPECT_EQ(later, c.laterNames);
     }
+}
+
+TEST_F(BlockSpawnerTest, LaterBlocksJoinAsTheRunGoesOnAndGentleOnesLeave) {
+    auto& spawner = engine.CreateObject("Spawner").AddComponent<BlockManager>();
+    spawner.isFirstBlock = false;
+    spawner.blockPrefabs = {Named("gentle"), Named("steady"), Named("hard"), Named("always")};
+    spawner.blockWindows = {{0, 2}, {1, 4}, {3}};  // the fourth has no window
+    const struct {
+        int patch;
+        std::set<std::string> due;
+    } cases[] = {{0, {"gentle", "always"}}, {1, {"gentle", "steady", "always"}}, {3, {"steady", "hard", "always"}},
+                 {50, {"hard", "always"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patch);
+        std::set<std::string> drawn;
+        for (int i = 0; i < 60; ++i) {
+            spawner.GenerateBlock({0, 0, 0}, c.patch);
+            const auto& laid = spawner.blockContainer->transform();
+            drawn.insert(laid.GetChild(laid.childCount() - 1).name());
+        }
+        EXPECT_EQ(drawn, c.due);
+    }
+    spawner.blockPrefabs.pop_back();
+    spawner.blockWindows = {{0, 1}, {0, 1}, {0, 1}};
+    spawner.GenerateBlock({0, 0, 0}, 5);
+    EXPECT_EQ(spawner.blockContainer->transform().childCount(), 241) << "no block due still lays one of them";
 }
 
 class BlockScriptTest : public TrackFixture {
