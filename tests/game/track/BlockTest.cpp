@@ -179,6 +179,21 @@ TEST_F(BlockScriptTest, SlotsStartAtTheBlockUntilTheFirstTrainThenAfterItsGap) {
     }
 }
 
+TEST_F(BlockScriptTest, TheBarricadesOfARowAreAllOfOneKind) {
+    constexpr int kRows = 40;
+    const std::vector<ItemType> lane(kRows, B);
+    const auto made = Build(Block("block", lane, lane, lane));
+    ASSERT_EQ(made.size(), 3u * kRows);
+    std::map<float, std::set<std::string>> kindsByRow;
+    for (const auto& h : made) kindsByRow[h.at.z].insert(h.factory);
+    std::set<std::string> kinds;
+    for (const auto& [z, rowKinds] : kindsByRow) {
+        EXPECT_EQ(rowKinds.size(), 1u) << "a row at " << z << " asks a jump in one lane and a roll in another";
+        kinds.insert(rowKinds.begin(), rowKinds.end());
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "rows still differ";
+}
+
 TEST_F(BlockScriptTest, EachSlotKindDrawsFromItsFactory) {
     const struct {
         ItemType kind;
