@@ -19,13 +19,6 @@ Ref<PlayerScript> PlayerScript::instance;
 
 namespace {
 
-constexpr float kMaxFallSpeed = 80.0f;
-constexpr float kAirRollGravity = 1000.0f;  // a roll in the air drops the runner at once
-constexpr float kRollSeconds = 0.7f;
-constexpr float kLaneChangeRunClipDelay = 0.2f;
-constexpr float kHighJumperSpeed = 50.0f;  // the character with index 2 jumps higher
-constexpr int kHighJumper = 2;
-
 void PlayJumpSound() {
     Ref<SoundManager> sound = SoundManager::Instance();
     sound->Play_OneShot(sound->_jumpSound);
@@ -53,15 +46,15 @@ void PlayerScript::Start() {
     if (manager->unicorn) jetPackObject->SetActive(false);
     if (manager->peaCock) jetPackPeacockObject->SetActive(false);
     previousLane = currentLane;
-    gravity = manager->gravity;
-    speed = manager->playerStartSpeed;
+    gravity = tuning.gravity;
+    speed = tuning.startSpeed;
     StartCoroutine("IncreasingSpeedGradually", IncreasingSpeedGradually());
 }
 
 engine::Coroutine PlayerScript::IncreasingSpeedGradually() {
     while (stopSpeed) {
-        if (speed < 50.0f) {
-            speed += 0.05f;
+        if (speed < tuning.topSpeed) {
+            speed += tuning.speedGainPerSecond;
             co_await engine::WaitForSeconds(1.0);
         } else {
             stopSpeed = false;
@@ -83,21 +76,21 @@ void PlayerScript::Update() {
     }
     jumpJustPressed = false;
     if (!powers->isJetpackEnabled) moveDirection.y -= gravity * dt;
-    moveDirection.y = std::max(moveDirection.y, -kMaxFallSpeed);
+    moveDirection.y = std::max(moveDirection.y, -tuning.maxFallSpeed);
     controller->Move(moveDirection * dt);
 
     glm::vec3 position = myTransform->position();
     const float laneX = manager->lanePositions.at(static_cast<std::size_t>(currentLane));
-    const float step = manager->playerLeftRightSpeed * dt;
+    const float step = tuning.laneChangeSpeed * dt;
     position.x = position.x < laneX ? std::min(laneX, position.x + step) : std::max(laneX, position.x - step);
-    position.y = std::clamp(position.y, 0.0f, manager->jetPackHeight);
+    position.y = std::clamp(position.y, 0.0f, tuning.jetpackHeight);
     myTransform->SetPosition(position);
 
     if (hasJumpedFromGround && controller->isGrounded()) {
         hasJumpedFromGround = false;
-        if (gravity == manager->gravity) PlayerAnimationController::instance->PlayRunAnimation();
+        if (gravity == tuning.gravity) PlayerAnimationController::instance->PlayRunAnimation();
         powers->isJetPackJustTurnedOff = false;
-        gravity = manager->gravity;
+        gravity = tuning.gravity;
     }
 }
 
@@ -110,7 +103,7 @@ void PlayerScript::UpSwiped() {
     const Ref<GameManager> manager = GameManager::Instance();
     PlayJumpSound();
     jumpJustPressed = true;
-    moveDirection.y += manager->gameStats->PlayerSelect() == kHighJumper ? kHighJumperSpeed : manager->jumpHeight;
+    moveDirection.y += manager->gameStats->PlayerSelect() == tuning.highJumper ? tuning.highJumpSpeed : tuning.jumpSpeed;
     PlayerAnimationController::instance->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
     if (PlayerPowerManager::instance->isUnicornRunPower) {
         PlayClip(unicornFBX, "UnicornJump");
@@ -127,9 +120,9 @@ void PlayerScript::DownSwiped() {
     const Ref<GameManager> manager = GameManager::Instance();
     SoundManager::Instance()->oneshot->Stop();
     PlayJumpSound();
-    if (!controller->isGrounded()) gravity = kAirRollGravity;
+    if (!controller->isGrounded()) gravity = tuning.airRollGravity;
     isRolling = true;
-    moveDirection.y -= manager->jumpHeight;
+    moveDirection.y -= tuning.jumpSpeed;
     if (PlayerPowerManager::instance->isUnicornRunPower) {
         const Ref<GamePlayManager> gameplay = GamePlayManager::Instance();
         for (const auto& rider : gameplay->unicornGirls) {
@@ -148,7 +141,7 @@ void PlayerScript::DownSwiped() {
     }
     const Ref<PlayerAnimationController> animations = PlayerAnimationController::instance;
     animations->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
-    animations->Invoke(&PlayerAnimationController::PlayRunAnimation, kRollSeconds);
+    animations->Invoke(&PlayerAnimationController::PlayRunAnimation, tuning.rollSeconds);
 }
 
 void PlayerScript::LeftSwiped() { ChangeLane(-1); }
@@ -163,6 +156,6 @@ void PlayerScript::ChangeLane(int step) {
     // A roll runs its full time through a lane change: its own end brings the run back.
     if (isGrounded && !isRolling) {
         PlayerAnimationController::instance->Invoke(&PlayerAnimationController::PlayRunAnimation,
-                                                    kLaneChangeRunClipDelay);
+                                                    tuning.laneChangeRunClipDelay);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
+#include "game/runner/RunnerTuning.h"
 
 // The runner: forward motion under gravity, the slide between three lanes, and the four
 // swipe commands (jump, roll, left, right). It moves only while the run is being played.
@@ -23,6 +24,7 @@ public:
     engine::Ref<engine::GameObject> jetPackObject;
     engine::Ref<engine::GameObject> jetPackPeacockObject;
     engine::Ref<engine::CharacterController> controller;
+    RunnerTuning tuning;  // set by the scene's builder before the first frame
     float speed = 0.0f;  // forward, units per second
     bool isGrounded = false;
     int currentLane = 1;  // 0 left, 1 middle, 2 right
@@ -48,7 +50,7 @@ private:
     bool FlyingOrJetpack() const;
 
     bool stopSpeed = true;
-    float gravity = 0.0f;  // the manager's gravity, or a fast drop after a roll in the air
+    float gravity = 0.0f;  // the tuned gravity, or a fast drop after a roll in the air
     glm::vec3 moveDirection{0.0f};
     bool jumpJustPressed = false;
 };

@@ -169,7 +169,7 @@ class SpeedRampTest : public EngineFixture {};
 TEST_F(SpeedRampTest, RampsASlowStartByAStepEverySecondUpToFifty) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow("Game");
-    GameManager::Instance()->playerStartSpeed = 40.0f;  // before the runner's start
+    PlayerScript::instance->tuning.startSpeed = 40.0f;  // before the runner's start
     RunFrames(1);
     EXPECT_FLOAT_EQ(PlayerScript::instance->speed, 40.05f);
     RunSeconds(10.0);
