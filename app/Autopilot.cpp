@@ -52,7 +52,8 @@ constexpr float kGoodiesBetterBy = 2.0f;
 constexpr float kPickupWorth = 8.0f;  // a coin is worth 1
 constexpr float kSoftHurdleCost = 1.0f;
 constexpr float kSettled = 0.3f;  // the runner is in its lane once this close to its middle
-// A jump asked for in the frame the runner lands keeps the fall's speed and barely lifts it.
+// Frames on the ground after a landing before the next jump; the plans leave room for the
+// ground covered meanwhile.
 constexpr int kGroundedFramesBeforeJump = 2;
 
 bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
@@ -358,10 +359,8 @@ RunnerView Autopilot::Look(PlayerScript& script, const GameManager& manager) con
     runner.speed = script.speed * script.speedBoostDueToJetPack;
     runner.moves.laneChangeDistance = runner.speed * (manager.lanePositions[1] - manager.lanePositions[0]) /
                                       std::max(tuning.laneChangeSpeed, 1.0f);
-    // The runner steps its fall frame by frame and takes off with a frame's gravity already
-    // spent, which flies like a smooth jump half a frame's gravity weaker.
-    runner.moves.jumpSpeed = tuning.jumpSpeed - 1.5f * tuning.gravity * engine::Time::deltaTime();
-    runner.moves.slideDrop = tuning.jumpSpeed;
+    runner.moves.jumpSpeed = tuning.jumpSpeed;
+    runner.moves.slideDrop = tuning.airRollDropSpeed;
     runner.moves.gravity = tuning.gravity;
     runner.moves.airSlideGravity = tuning.airRollGravity;
     runner.lane = script.currentLane;

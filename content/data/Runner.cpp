@@ -17,6 +17,7 @@ RunnerTuning ReadRunnerTuning(const DataField& table) {
     tuning.gravity = table["gravity"].Float(1.0f, 1000.0f);
     // Weaker than the plain fall, a roll in the air would float.
     tuning.airRollGravity = table["airRollGravity"].Float(tuning.gravity, 10000.0f);
+    tuning.airRollDropSpeed = table["airRollDropSpeed"].Float(0.0f, 1000.0f);
     tuning.maxFallSpeed = table["maxFallSpeed"].Float(1.0f, 1000.0f);
     tuning.rollSeconds = table["rollSeconds"].Float(0.1f, 5.0f);
     tuning.laneChangeRunClipDelay = table["laneChangeRunClipDelay"].Float(0.0f, 5.0f);

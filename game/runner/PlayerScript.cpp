@@ -9,6 +9,7 @@
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
+#include "game/runner/GravityStep.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerAnimationController.h"
 #include "game/screens/menus/SoundManager.h"
@@ -75,9 +76,16 @@ void PlayerScript::Update() {
         moveDirection = myTransform->TransformDirection(local) * speed;
     }
     jumpJustPressed = false;
-    if (!powers->isJetpackEnabled) moveDirection.y -= gravity * dt;
-    moveDirection.y = std::max(moveDirection.y, -tuning.maxFallSpeed);
-    controller->Move(moveDirection * dt);
+    float rise = 0.0f;
+    if (powers->isJetpackEnabled) {
+        moveDirection.y = std::max(moveDirection.y, -tuning.maxFallSpeed);
+        rise = moveDirection.y * dt;
+    } else {
+        const VerticalStep step = StepUnderGravity(moveDirection.y, gravity, tuning.maxFallSpeed, dt);
+        rise = step.rise;
+        moveDirection.y = step.speed;
+    }
+    controller->Move({moveDirection.x * dt, rise, moveDirection.z * dt});
 
     glm::vec3 position = myTransform->position();
     const float laneX = manager->lanePositions.at(static_cast<std::size_t>(currentLane));
@@ -103,7 +111,9 @@ void PlayerScript::UpSwiped() {
     const Ref<GameManager> manager = GameManager::Instance();
     PlayJumpSound();
     jumpJustPressed = true;
-    moveDirection.y += manager->gameStats->PlayerSelect() == tuning.highJumper ? tuning.highJumpSpeed : tuning.jumpSpeed;
+    // The take-off speed replaces the push into the ground, so a jump in the frame of a
+    // landing flies as high as any other.
+    moveDirection.y = manager->gameStats->PlayerSelect() == tuning.highJumper ? tuning.highJumpSpeed : tuning.jumpSpeed;
     PlayerAnimationController::instance->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
     if (PlayerPowerManager::instance->isUnicornRunPower) {
         PlayClip(unicornFBX, "UnicornJump");
@@ -122,7 +132,7 @@ void PlayerScript::DownSwiped() {
     PlayJumpSound();
     if (!controller->isGrounded()) gravity = tuning.airRollGravity;
     isRolling = true;
-    moveDirection.y -= tuning.jumpSpeed;
+    moveDirection.y -= tuning.airRollDropSpeed;
     if (PlayerPowerManager::instance->isUnicornRunPower) {
         const Ref<GamePlayManager> gameplay = GamePlayManager::Instance();
         for (const auto& rider : gameplay->unicornGirls) {

@@ -13,6 +13,7 @@ struct RunnerTuning {
     int highJumper = 0;               // index of the character that jumps higher
     float gravity = 0.0f;             // units per second squared
     float airRollGravity = 0.0f;      // after a roll in the air, which drops the runner at once
+    float airRollDropSpeed = 0.0f;    // downward speed a roll adds
     float maxFallSpeed = 0.0f;
     float rollSeconds = 0.0f;
     float laneChangeRunClipDelay = 0.0f;  // seconds before the run clip follows a lane change

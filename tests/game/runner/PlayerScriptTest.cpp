@@ -81,7 +81,7 @@ TEST_F(PlayerScriptTest, JumpRisesAndLandsWithTheRunClipBack) {
         top = std::max(top, position().y);
         airborneFrames += runner().controller->isGrounded() ? 0 : 1;
     }
-    // 40 up against 120 down, less the frame of gravity the grounded runner already carries.
+    // 37 up against 120 down.
     EXPECT_NEAR(top, 6.0f, 0.4f);
     EXPECT_NEAR(airborneFrames / 60.0f, 0.63f, 0.04f);
     RunFrames(1);
