@@ -70,6 +70,7 @@ void PlayerScript::Update() {
     const float dt = engine::Time::deltaTime();
 
     isGrounded = controller->isGrounded();
+    if (isGrounded) TakeBufferedCommand();
     if (isGrounded && !jumpJustPressed) {
         const glm::vec3 local(0.0f, speedBoostDueToJetPack * static_cast<float>(isJetPackActive) * 0.8f,
                               speedBoostDueToJetPack);
@@ -106,8 +107,31 @@ bool PlayerScript::FlyingOrJetpack() const {
     return IsPlayingClip(playerFBX, "Flying") || PlayerPowerManager::instance->isJetpackEnabled;
 }
 
+void PlayerScript::TakeBufferedCommand() {
+    const std::optional<RunnerCommand> command = landing_.Take(engine::Time::time(), tuning.jumpBufferSeconds);
+    if (command && (*command == RunnerCommand::Jump ? TryJump() : TryRoll())) ++bufferedCommands;
+}
+
 void PlayerScript::UpSwiped() {
-    if (FlyingOrJetpack() || Game::gameState == Game::GameState::GameOver || !controller->isGrounded()) return;
+    if (Game::gameState == Game::GameState::GameOver) return;
+    if (TryJump()) {
+        landing_.Clear();
+    } else {
+        landing_.Ask(RunnerCommand::Jump, engine::Time::time());
+    }
+}
+
+void PlayerScript::DownSwiped() {
+    if (Game::gameState == Game::GameState::GameOver) return;
+    if (TryRoll()) {
+        landing_.Clear();
+    } else {
+        landing_.Ask(RunnerCommand::Roll, engine::Time::time());
+    }
+}
+
+bool PlayerScript::TryJump() {
+    if (FlyingOrJetpack() || !controller->isGrounded()) return false;
     const Ref<GameManager> manager = GameManager::Instance();
     PlayJumpSound();
     jumpJustPressed = true;
@@ -123,10 +147,11 @@ void PlayerScript::UpSwiped() {
         StopClip(playerFBX, "Run");
     }
     hasJumpedFromGround = true;
+    return true;
 }
 
-void PlayerScript::DownSwiped() {
-    if (FlyingOrJetpack() || Game::gameState == Game::GameState::GameOver) return;
+bool PlayerScript::TryRoll() {
+    if (FlyingOrJetpack()) return false;
     const Ref<GameManager> manager = GameManager::Instance();
     SoundManager::Instance()->oneshot->Stop();
     PlayJumpSound();
@@ -152,6 +177,7 @@ void PlayerScript::DownSwiped() {
     const Ref<PlayerAnimationController> animations = PlayerAnimationController::instance;
     animations->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
     animations->Invoke(&PlayerAnimationController::PlayRunAnimation, tuning.rollSeconds);
+    return true;
 }
 
 void PlayerScript::LeftSwiped() { ChangeLane(-1); }

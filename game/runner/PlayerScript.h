@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
+#include "game/runner/LandingBuffer.h"
 #include "game/runner/RunnerTuning.h"
 
 // The runner: forward motion under gravity, the slide between three lanes, and the four
@@ -33,6 +34,7 @@ public:
     float speedBoostDueToJetPack = 1.0f;
     bool isRolling = false;
     bool hasJumpedFromGround = false;
+    int bufferedCommands = 0;  // jumps and rolls asked in the air and carried out on landing
 
     void UpSwiped();
     void DownSwiped();
@@ -48,9 +50,13 @@ private:
     engine::Coroutine IncreasingSpeedGradually();
     void ChangeLane(int step);
     bool FlyingOrJetpack() const;
+    bool TryJump();
+    bool TryRoll();
+    void TakeBufferedCommand();
 
     bool stopSpeed = true;
     float gravity = 0.0f;  // the tuned gravity, or a fast drop after a roll in the air
     glm::vec3 moveDirection{0.0f};
     bool jumpJustPressed = false;
+    LandingBuffer landing_;
 };
