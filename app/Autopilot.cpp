@@ -106,7 +106,7 @@ int NearestLane(const std::array<float, 3>& lanes, float x) {
 struct Moves {
     std::array<float, 3> lanes{};
     float laneChangeDistance = 0.0f;  // forward travel while sliding one lane across
-    float jumpSpeed = 0.0f;           // upward speed a jump effectively starts with
+    float jumpSpeed = 0.0f;           // upward at take-off
     float slideDrop = 0.0f;           // downward speed a slide in the air adds
     float gravity = 0.0f;
     float airSlideGravity = 0.0f;     // after a slide in the air: it drops to the ground in a few frames
@@ -359,7 +359,7 @@ RunnerView Autopilot::Look(PlayerScript& script, const GameManager& manager) con
     runner.speed = script.speed * script.speedBoostDueToJetPack;
     runner.moves.laneChangeDistance = runner.speed * (manager.lanePositions[1] - manager.lanePositions[0]) /
                                       std::max(tuning.laneChangeSpeed, 1.0f);
-    runner.moves.jumpSpeed = tuning.jumpSpeed;
+    runner.moves.jumpSpeed = script.JumpSpeed();
     runner.moves.slideDrop = tuning.airRollDropSpeed;
     runner.moves.gravity = tuning.gravity;
     runner.moves.airSlideGravity = tuning.airRollGravity;

@@ -130,14 +130,17 @@ void PlayerScript::DownSwiped() {
     }
 }
 
+float PlayerScript::JumpSpeed() const {
+    return GameManager::Instance()->gameStats->PlayerSelect() == tuning.highJumper ? tuning.highJumpSpeed : tuning.jumpSpeed;
+}
+
 bool PlayerScript::TryJump() {
     if (FlyingOrJetpack() || !controller->isGrounded()) return false;
-    const Ref<GameManager> manager = GameManager::Instance();
     PlayJumpSound();
     jumpJustPressed = true;
     // The take-off speed replaces the push into the ground, so a jump in the frame of a
     // landing flies as high as any other.
-    moveDirection.y = manager->gameStats->PlayerSelect() == tuning.highJumper ? tuning.highJumpSpeed : tuning.jumpSpeed;
+    moveDirection.y = JumpSpeed();
     PlayerAnimationController::instance->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
     if (PlayerPowerManager::instance->isUnicornRunPower) {
         PlayClip(unicornFBX, "UnicornJump");

@@ -11,7 +11,8 @@
 #include "game/runner/RunnerTuning.h"
 
 // The runner: forward motion under gravity, the slide between three lanes, and the four
-// swipe commands (jump, roll, left, right). It moves only while the run is being played.
+// swipe commands (jump, roll, left, right); a jump or roll it cannot take in the air waits
+// a moment for the landing. It moves only while the run is being played.
 class PlayerScript : public engine::Behaviour {
 public:
     static engine::Ref<PlayerScript> instance;
@@ -40,6 +41,8 @@ public:
     void DownSwiped();
     void LeftSwiped();
     void RightSwiped();
+    // Upward at take-off, for the selected character.
+    float JumpSpeed() const;
 
 protected:
     void Awake() override;
