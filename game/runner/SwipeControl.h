@@ -13,7 +13,7 @@ enum class SwipeDirection : int { Up = 0, Left = 1, Right = 2, Down = 3 };
 // is done. The distance is in interface points, so a swipe is as long on every screen.
 class SwipeControl : public engine::Behaviour {
 public:
-    // Kept for tuning in the scene; recognition works with the fixed thresholds.
+    // Kept for tuning in the scene; recognition uses the threshold of the runner's tuning.
     float maxTimeToConsiderSwipe = 1.0f;
     float minDistanceToConsiderSwipe = 0.5f;
     float doubleClickTimeLimit = 0.25f;
