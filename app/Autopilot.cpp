@@ -53,10 +53,9 @@ constexpr float kGoodiesBetterBy = 2.0f;
 constexpr float kPickupWorth = 8.0f;  // a coin is worth 1
 constexpr float kSoftHurdleCost = 1.0f;
 constexpr float kSettled = 0.3f;  // the runner is in its lane once this close to its middle
-// A jump asked for in the frame the runner lands keeps the fall's speed and barely lifts it.
+// Frames on the ground after a landing before the next jump; the plans leave room for the
+// ground covered meanwhile.
 constexpr int kGroundedFramesBeforeJump = 2;
-// The runner's gravity after a slide in the air: it drops to the ground in a few frames.
-constexpr float kAirSlideGravity = 1000.0f;
 
 bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
@@ -108,9 +107,10 @@ int NearestLane(const std::array<float, 3>& lanes, float x) {
 struct Moves {
     std::array<float, 3> lanes{};
     float laneChangeDistance = 0.0f;  // forward travel while sliding one lane across
-    float jumpSpeed = 0.0f;           // upward speed a jump effectively starts with
+    float jumpSpeed = 0.0f;           // upward at take-off
     float slideDrop = 0.0f;           // downward speed a slide in the air adds
     float gravity = 0.0f;
+    float airSlideGravity = 0.0f;     // after a slide in the air: it drops to the ground in a few frames
 };
 
 }  // namespace
@@ -363,17 +363,17 @@ void Autopilot::Update() {
 
 RunnerView Autopilot::Look(PlayerScript& script, const GameManager& manager) const {
     const engine::Capsule capsule = script.controller->capsule();
+    const RunnerTuning& tuning = script.tuning;
     RunnerView runner;
     runner.script = &script;
     runner.moves.lanes = manager.lanePositions;
     runner.speed = script.speed * script.speedBoostDueToJetPack;
     runner.moves.laneChangeDistance = runner.speed * (manager.lanePositions[1] - manager.lanePositions[0]) /
-                                      std::max(manager.playerLeftRightSpeed, 1.0f);
-    // The runner steps its fall frame by frame and takes off with a frame's gravity already
-    // spent, which flies like a smooth jump half a frame's gravity weaker.
-    runner.moves.jumpSpeed = manager.jumpHeight - 1.5f * manager.gravity * engine::Time::deltaTime();
-    runner.moves.slideDrop = manager.jumpHeight;
-    runner.moves.gravity = manager.gravity;
+                                      std::max(tuning.laneChangeSpeed, 1.0f);
+    runner.moves.jumpSpeed = script.JumpSpeed();
+    runner.moves.slideDrop = tuning.airRollDropSpeed;
+    runner.moves.gravity = tuning.gravity;
+    runner.moves.airSlideGravity = tuning.airRollGravity;
     runner.lane = script.currentLane;
     runner.x = capsule.center().x;
     runner.runningIn = NearestLane(manager.lanePositions, runner.x);
@@ -492,7 +492,7 @@ void Autopilot::JumpOrDrop(const RunnerView& runner) {
         (runner.rising + std::sqrt(runner.rising * runner.rising + 2.0f * moves.gravity * height)) / moves.gravity;
     const float dropping = runner.rising - moves.slideDrop;
     const float dropSeconds =
-        (dropping + std::sqrt(dropping * dropping + 2.0f * kAirSlideGravity * height)) / kAirSlideGravity;
+        (dropping + std::sqrt(dropping * dropping + 2.0f * moves.airSlideGravity * height)) / moves.airSlideGravity;
     if (runner.z + runner.speed * landing + steadying > latest &&
         runner.z + runner.speed * dropSeconds + steadying <= latest) {
         SlideDown(runner);

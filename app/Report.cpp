@@ -42,6 +42,12 @@ nlohmann::json RunnerReport() {
             {"grounded", controller != nullptr && controller->isGrounded()}};
 }
 
+nlohmann::json InputReport() {
+    const PlayerScript* runner = PlayerScript::instance.get();
+    if (!runner) return nullptr;
+    return {{"threshold_pt", runner->tuning.swipeThresholdPt}, {"buffered", runner->bufferedCommands}};
+}
+
 nlohmann::json PreferencesReport(const engine::Engine& engine) {
     nlohmann::json prefs = nlohmann::json::object();
     if (const auto* store = engine.TryService<engine::PreferencesStore>()) {
@@ -120,6 +126,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"game_overs", CountGameOvers(recorder.screens())},
             {"frames", frames},
             {"runner", RunnerReport()},
+            {"input", InputReport()},
             {"prefs", PreferencesReport(engine)},
             {"sounds", SoundsReport(engine)},
             {"sounds_started", SoundsStartedReport(engine)},

@@ -85,6 +85,36 @@ TEST_F(HeadlessRun, FingerDragsGoThroughTheSwipeRecogniser) {
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
+TEST_F(HeadlessRun, PressesCountFromPlayAndActAtTheThresholdAndEarlyJumpsWaitForTheLanding) {
+    const struct {
+        const char* name;
+        const char* script;
+        double seconds;
+        int lane;
+        int jumps;
+        int buffered;
+    } cases[] = {
+        {"a finger held still through the countdown", "0.5 drag 540 960 540 960 4.5\n", 6.0, 1, 0, 0},
+        {"a drag not yet lifted", "5.0 drag 540 900 840 900 0.3\n", 5.15, 2, 1, 0},
+        // The jump lands 0.62 s after its take-off.
+        {"a jump asked just before landing", "5.0 key Up\n5.52 key Up\n", 7.0, 1, 2, 1},
+        {"a jump asked too early", "5.0 key Up\n5.3 key Up\n", 7.0, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto input = Write("input.txt", c.script);
+        auto args = Common("report.json");
+        args.insert(args.end(), {"--play", "--seconds", std::to_string(c.seconds), "--input", input.string()});
+        ASSERT_EQ(Run(args), 0) << errors;
+        const auto report = Report(dir / "report.json");
+        EXPECT_EQ(report["runner"]["lane"], c.lane);
+        EXPECT_EQ(Count(report["sounds"], "_jumpSound"), c.jumps);  // a lane change sounds like a jump
+        EXPECT_EQ(report["input"]["buffered"], c.buffered);
+        EXPECT_EQ(report["input"]["threshold_pt"], 20.0);
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
+}
+
 TEST_F(HeadlessRun, TheTrackStreamsThemeRunsAheadOfTheRunner) {
     std::set<int> themes;
     for (const char* seed : {"1", "2", "3"}) {

@@ -33,7 +33,7 @@ std::string ErrorWith(const std::string& file, const std::string& text) {
 
 TEST(DataTablesTest, TheShippedTablesRead) {
     EXPECT_EQ(ErrorWith("", ""), "");
-    EXPECT_EQ(DataFileNames().size(), 8u);
+    EXPECT_EQ(DataFileNames().size(), 9u);
 }
 
 // A file that is not a table at all: the error names the file, in one short line.
@@ -185,6 +185,13 @@ TEST(DataTablesTest, ValuesTheGameCannotRunWithAreNamed) {
     } cases[] = {
         {"runner.json", "/laneSpacing", 0, "laneSpacing must be a number from 5 to 10, not 0"},
         {"runner.json", "/laneSpacing", -6, "laneSpacing must be a number from 5 to 10, not -6"},
+        {"runner.json", "/topSpeed", 40, "topSpeed must be a number from 50 to 200, not 40"},
+        {"runner.json", "/airRollGravity", 100, "airRollGravity must be a number from 120 to 10000, not 100"},
+        {"runner.json", "/controllerHeight", 0.9, "controllerHeight must be a number from 1 to 10, not 0.9"},
+        {"runner.json", "/controllerRadius", 3.5, "controllerRadius must be a number from 0.1 to 3, not 3.5"},
+        {"scene.json", "/camera/position", json::array({0, 7.5}), "camera.position must list 3, not 2"},
+        {"scene.json", "/fog/end", 300, "fog.end must be a number from 1 to 220, not 300"},
+        {"scene.json", "/fog/start", 211, "fog.start must be a number from 0 to 210, not 211"},
         {"links.json", "/storePage", "https:///etc/passwd", "storePage must be an http(s) link to a host"},
         {"links.json", "/privacyText", "file:///etc/passwd", "privacyText must be an http(s) link to a host"},
         {"words.json", "/words/2", "jump", "words[2] must be capital letters A to Z"},
