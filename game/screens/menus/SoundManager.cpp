@@ -33,10 +33,12 @@ void SoundManager::Play_BGM(const engine::AudioClipPtr& clip) {
             BGM->clip = clip;
             BGM->Play();
             mainMenu->Stop();
+            if (runLayers) runLayers->End();
             break;
         case GameManager::GameState::HUDController:
             mainMenu->clip = clip;
             mainMenu->Play();
+            if (runLayers) runLayers->Begin();
             BGM->Stop();
             break;
         default: break;
@@ -61,8 +63,8 @@ void SoundManager::AlphabetsSound() { oneshot->PlayOneShot(alphabetSound); }
 void SoundManager::PowerUpSound() { oneshot->PlayOneShot(unicornPowerUpSound); }
 
 void SoundManager::ApplySoundSetting(bool soundOn) {
-    // Off is off everywhere, the run's music (on mainMenu) too.
     for (const engine::Ref<engine::AudioSource>& source : {oneshot, otherLoop, BGM, mainMenu}) source->mute = !soundOn;
+    if (engine::AudioSystem* audio = gameObject().engine().TryService<engine::AudioSystem>()) audio->SetMuted(!soundOn);
 }
 
 float SoundManager::StoredVolume(const char* key) {
