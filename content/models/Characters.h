@@ -13,8 +13,9 @@ struct CharacterColours {
 };
 CharacterColours ColoursOf(int character);
 
-// A runner figure (limbs as child transforms) with the clips "Run", "Jump", "Roll",
-// "Flying" and "DeathOne".
+// A runner figure (limbs as child transforms, knees and elbows included) with the clips
+// "Run", "Jump", "Roll", "Flying", "DeathOne", "Idle" (at rest on the screens between runs)
+// and "Cheer" (a new best score).
 void BuildRunnerModel(engine::GameObject& root, int character);
 // The soft shadow under the runner's feet, shown while it stands on something; `runner`
 // carries the character controller.

@@ -43,6 +43,7 @@
 #include "game/runner/LaneSoundPan.h"
 #include "game/runner/PlayerAnimationController.h"
 #include "game/runner/PlayerScript.h"
+#include "game/runner/RunnerPosture.h"
 #include "game/runner/SwipeControl.h"
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
@@ -135,6 +136,7 @@ PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     contacts.AddComponent<PlayerCollisionDetector>();
     AddCoinCollector(player);
     player.AddComponent<LaneSoundPan>();
+    player.AddComponent<RunnerPosture>().controller = controller;
     AddGroundShadow(player);
 
     GameObject& models = Make(e, "PlayerAnimation", nullptr, &player);
