@@ -430,6 +430,4 @@ void BuildUnicornModel(engine::GameObject& root) {
     animation.defaultClip = "UnicornRuns";
 }
 
-engine::AnimationClipPtr RunnerIdleClip() { return IdleClip(); }
-
 }  // namespace content

@@ -20,8 +20,6 @@ void BuildRunnerModel(engine::GameObject& root, int character);
 // The soft shadow under the runner's feet, shown while it stands on something; `runner`
 // carries the character controller.
 void AddGroundShadow(engine::GameObject& runner);
-// A runner standing at rest, breathing and looking about: "Idle".
-engine::AnimationClipPtr RunnerIdleClip();
 // A rider sitting on the unicorn, with "Flying" (riding) and "GirlRoll".
 void BuildRiderModel(engine::GameObject& root, int character);
 // The unicorn, with "UnicornRuns" and "UnicornJump".
