@@ -53,6 +53,10 @@ constexpr const char* kLegR = "Hips/LegR";
 constexpr const char* kKneeL = "Hips/LegL/Knee";
 constexpr const char* kKneeR = "Hips/LegR/Knee";
 
+// Rounder meshes only where the figure is large: small details and limbs take fewer facets.
+engine::MeshPtr Detail() { return engine::Meshes::Sphere(6, 10); }
+engine::MeshPtr Limb() { return engine::Meshes::Capsule(8, 12); }
+
 // One pose held for the whole clip.
 AnimationTrack Hold(const std::string& path, float length, const glm::vec3& degrees) {
     return Keys(path, Property::LocalEulerDegrees, {{0.0f, degrees}, {length, degrees}});
@@ -227,8 +231,8 @@ void AddHair(engine::GameObject& head, int character, const Look& look) {
     switch (look.hairStyle) {
         case Hair::Ponytail:
             Shape(head, "Hair", Sphere(), hair, {0, 0.36f, -0.04f}, {0.72f, 0.56f, 0.72f});
-            Shape(head, "Ponytail", engine::Meshes::Capsule(), hair, {0, 0.3f, -0.42f}, {0.2f, 0.24f, 0.2f}, {40, 0, 0});
-            Shape(head, "Tie", engine::Meshes::Sphere(), Paint(character, "trim", look.trim), {0, 0.42f, -0.34f}, glm::vec3(0.12f));
+            Shape(head, "Ponytail", Limb(), hair, {0, 0.3f, -0.42f}, {0.2f, 0.24f, 0.2f}, {40, 0, 0});
+            Shape(head, "Tie", Detail(), Paint(character, "trim", look.trim), {0, 0.42f, -0.34f}, glm::vec3(0.12f));
             break;
         case Hair::Cap:
             Shape(head, "Hair", Sphere(), hair, {0, 0.3f, -0.05f}, {0.7f, 0.5f, 0.7f});
@@ -264,12 +268,12 @@ engine::GameObject& AddHead(engine::GameObject& torso, int character, const Look
     const auto glint = SharedMaterial("face.glint", Rgb(0xFFFFFF), false);
     Shape(head, "Face", Sphere(), skin, {0, 0.3f, 0}, glm::vec3(0.66f));
     for (const auto& [name, x] : {std::pair{"EyeL", -0.12f}, std::pair{"EyeR", 0.12f}}) {
-        engine::GameObject& eye = Shape(head, name, Sphere(), dark, {x, 0.32f, 0.29f}, {0.1f, 0.14f, 0.06f});
-        Shape(eye, "Glint", Sphere(), glint, {0.2f, 0.25f, 0.4f}, glm::vec3(0.35f));
+        engine::GameObject& eye = Shape(head, name, Detail(), dark, {x, 0.32f, 0.29f}, {0.1f, 0.14f, 0.06f});
+        Shape(eye, "Glint", Detail(), glint, {0.2f, 0.25f, 0.4f}, glm::vec3(0.35f));
         Shape(head, "Brow", Box(), Paint(character, "hair", look.hair), {x, 0.44f, 0.28f}, {0.12f, 0.03f, 0.03f});
     }
     Shape(head, "Mouth", Box(), SharedMaterial("face.mouth", Rgb(0xB5485B)), {0, 0.17f, 0.3f}, {0.11f, 0.03f, 0.03f});
-    for (float x : {-0.33f, 0.33f}) Shape(head, "Ear", Sphere(), skin, {x, 0.3f, 0.0f}, {0.09f, 0.14f, 0.1f});
+    for (float x : {-0.33f, 0.33f}) Shape(head, "Ear", Detail(), skin, {x, 0.3f, 0.0f}, {0.09f, 0.14f, 0.1f});
     AddHair(head, character, look);
     return head;
 }
@@ -297,8 +301,8 @@ void AddOutfit(engine::GameObject& torso, int character, const Look& look) {
             Shape(torso, "Scarf", Cylinder(), trim, {0, 0.1f, 0.0f}, {0.5f, 0.12f, 0.46f});
             // The loose end streams out behind the runner.
             Shape(torso, "ScarfEnd", Box(), trim, {0.1f, -0.08f, -0.3f}, {0.14f, 0.42f, 0.05f}, {35, 0, 10});
-            Shape(torso, "Button", Sphere(), trim, {0, -0.28f, 0.21f}, glm::vec3(0.07f));
-            Shape(torso, "Button", Sphere(), trim, {0, -0.08f, 0.21f}, glm::vec3(0.07f));
+            Shape(torso, "Button", Detail(), trim, {0, -0.28f, 0.21f}, glm::vec3(0.07f));
+            Shape(torso, "Button", Detail(), trim, {0, -0.08f, 0.21f}, glm::vec3(0.07f));
             break;
     }
 }
@@ -326,17 +330,17 @@ void BuildFigure(engine::GameObject& root, int character) {
     const float shoulder = 0.34f * w + 0.06f;
     for (const auto& [name, x] : {std::pair{"ArmL", -shoulder}, std::pair{"ArmR", shoulder}}) {
         engine::GameObject& arm = Joint(torso, name, {x, 0.02f, 0.0f}).gameObject();
-        Shape(arm, "Sleeve", Capsule(), bareArms ? skin : top, {0, -0.16f, 0}, {0.19f, 0.16f, 0.19f});
+        Shape(arm, "Sleeve", Limb(), bareArms ? skin : top, {0, -0.16f, 0}, {0.19f, 0.16f, 0.19f});
         engine::GameObject& elbow = Joint(arm, "Elbow", {0.0f, -0.32f, 0.0f}).gameObject();
-        Shape(elbow, "Forearm", Capsule(), bareArms ? skin : top, {0, -0.12f, 0}, {0.17f, 0.13f, 0.17f});
+        Shape(elbow, "Forearm", Limb(), bareArms ? skin : top, {0, -0.12f, 0}, {0.17f, 0.13f, 0.17f});
         if (bareArms) Shape(elbow, "Wristband", Cylinder(), trim, {0, -0.22f, 0}, {0.19f, 0.07f, 0.19f});
-        Shape(elbow, "Hand", Sphere(), skin, {0, -0.32f, 0}, glm::vec3(0.24f));
+        Shape(elbow, "Hand", Detail(), skin, {0, -0.32f, 0}, glm::vec3(0.24f));
     }
     for (const auto& [name, x] : {std::pair{"LegL", -0.15f * w}, std::pair{"LegR", 0.15f * w}}) {
         engine::GameObject& leg = Joint(hips, name, {x, 0.0f, 0.0f}).gameObject();
-        Shape(leg, "Thigh", Capsule(), legs, {0, -0.24f, 0}, {0.25f, 0.25f, 0.25f});
+        Shape(leg, "Thigh", Limb(), legs, {0, -0.24f, 0}, {0.25f, 0.25f, 0.25f});
         engine::GameObject& knee = Joint(leg, "Knee", {0.0f, -0.5f, 0.0f}).gameObject();
-        Shape(knee, "Shin", Capsule(), shorts ? skin : legs, {0, -0.2f, 0}, {0.21f, 0.2f, 0.21f});
+        Shape(knee, "Shin", Limb(), shorts ? skin : legs, {0, -0.2f, 0}, {0.21f, 0.2f, 0.21f});
         if (shorts) Shape(knee, "Sock", Cylinder(), trim, {0, -0.32f, 0}, {0.22f, 0.12f, 0.22f});
         Shape(knee, "Shoe", Box(), shoes, {0, -0.41f, 0.07f}, {0.27f, 0.16f, 0.42f});
         Shape(knee, "Sole", Box(), SharedMaterial("shoe.sole", Rgb(0xF4F1EA)), {0, -0.48f, 0.07f}, {0.28f, 0.04f, 0.43f});
