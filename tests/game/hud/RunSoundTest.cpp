@@ -43,7 +43,7 @@ TEST_F(RunSound, WithTheSwitchOffAWholeRunIsSilentItsMusicEffectsAndLayersToo) {
     const std::uint64_t before = audio->played().total();
     float loudest = 0.0f;
     for (int second = 0; second < 10; ++second) {
-        if (second % 2 == 0) runner().LeftSwiped(); else runner().RightSwiped();
+        (runner().*(second % 2 == 0 ? &PlayerScript::LeftSwiped : &PlayerScript::RightSwiped))();
         for (int frame = 0; frame < 60; ++frame) {
             if (frame == 30) runner().UpSwiped();
             RunFrames(1);
@@ -82,12 +82,13 @@ TEST_F(RunSound, EffectsComeFromTheSideOfTheRunnersLane) {
         const Stereo heard = Listen(4000);
         ASSERT_GT(heard.peak, 0.01f);
         const double tilt = (heard.right - heard.left) / (heard.right + heard.left);
-        if (c.side == 0) EXPECT_NEAR(tilt, 0.0, 1e-9);
-        else EXPECT_GT(tilt * c.side, 0.1);
+        if (c.side == 0) {
+            EXPECT_NEAR(tilt, 0.0, 1e-9);
+        } else {
+            EXPECT_GT(tilt * c.side, 0.1);
+        }
         RunSeconds(1.0);  // landed
     }
-    sound().mainMenu->Stop();
-    for (const auto& layer : sound().runLayers->layers) layer.source->Stop();
 }
 
 TEST_F(RunSound, OutsideARunEffectsSoundFromTheMiddle) {
