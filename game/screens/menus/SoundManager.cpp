@@ -16,6 +16,14 @@ engine::Ref<SoundManager> SoundManager::Instance() {
     return instance;
 }
 
+// Before any behaviour of the scene starts a sound: a device plays a voice the moment it
+// starts, before the sources could be muted in Start.
+void SoundManager::Awake() {
+    if (engine::AudioSystem* audio = gameObject().engine().TryService<engine::AudioSystem>()) {
+        audio->SetMuted(!GameStats::StoredSoundOn());
+    }
+}
+
 void SoundManager::Start() {
     for (const engine::Ref<engine::AudioSource>& music : {BGM, mainMenu}) {
         if (music) music->group = engine::AudioGroup::Music;

@@ -47,6 +47,7 @@ public:
     void ApplyVolumes();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

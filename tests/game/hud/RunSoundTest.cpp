@@ -61,6 +61,18 @@ TEST_F(RunSound, WithTheSwitchOffAWholeRunIsSilentItsMusicEffectsAndLayersToo) {
     EXPECT_GT(Listen(kFrame).peak, 0.01f) << "and switched on again it is heard";
 }
 
+// A sound device plays what the mixer holds as soon as a voice starts, so music started in
+// the first frame of a scene must already be silent when the switch is stored off.
+TEST_F(RunSound, StoredOffTheFirstFrameOfTheSceneIsSilentToo) {
+    prefs.SetString("issoundon", "False");
+    engine.LoadSceneNow("Game");
+    RunFrames(1);
+    ASSERT_GT(audio->played().total(), 0u) << "the menu's music started";
+    EXPECT_EQ(Listen(kFrame).peak, 0.0f);
+    BeginRun();
+    EXPECT_EQ(Listen(kFrame).peak, 0.0f) << "nor when the run's music starts";
+}
+
 TEST_F(RunSound, EffectsComeFromTheSideOfTheRunnersLane) {
     BeginRun();
     RunUntilPlaying();
