@@ -13,14 +13,13 @@ struct CharacterColours {
 };
 CharacterColours ColoursOf(int character);
 
-// A runner figure (limbs as child transforms) with the clips "Run", "Jump", "Roll",
-// "Flying" and "DeathOne".
+// A runner figure (limbs as child transforms, knees and elbows included) with the clips
+// "Run", "Jump", "Roll", "Flying", "DeathOne", "Idle" (at rest on the screens between runs)
+// and "Cheer" (a new best score).
 void BuildRunnerModel(engine::GameObject& root, int character);
 // The soft shadow under the runner's feet, shown while it stands on something; `runner`
 // carries the character controller.
 void AddGroundShadow(engine::GameObject& runner);
-// A runner standing at rest, breathing and looking about: "Idle".
-engine::AnimationClipPtr RunnerIdleClip();
 // A rider sitting on the unicorn, with "Flying" (riding) and "GirlRoll".
 void BuildRiderModel(engine::GameObject& root, int character);
 // The unicorn, with "UnicornRuns" and "UnicornJump".

@@ -21,6 +21,7 @@
 #include "content/track/Patches.h"
 #include "content/track/ThemeSky.h"
 #include "content/track/Themes.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -39,8 +40,10 @@
 #include "game/progress/GameStats.h"
 #include "game/runner/CameraFollowScript.h"
 #include "game/runner/KeyboardControls.h"
+#include "game/runner/LaneSoundPan.h"
 #include "game/runner/PlayerAnimationController.h"
 #include "game/runner/PlayerScript.h"
+#include "game/runner/RunnerPosture.h"
 #include "game/runner/SwipeControl.h"
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
@@ -88,6 +91,17 @@ void BuildSoundManager(engine::Engine& e) {
     sound.coinsReward = clips.coinsReward;
     sound.coins2X = clips.doubleCoins;
     sound.popupsSound = clips.popup;
+    auto& layers = holder.AddComponent<MusicLayers>();
+    layers.music = sound.mainMenu;
+    // The backbeat joins after a few seconds, the tune at about a quarter minute, the
+    // arpeggio for runs past a minute.
+    constexpr float kJoinAt[] = {150.0f, 700.0f, 2800.0f};
+    for (std::size_t i = 0; i < clips.gameplayLayers.size(); ++i) {
+        engine::AudioSource& layer = Source(Make(e, ("Layer" + std::to_string(i)).c_str(), nullptr, &holder), true, 0.0f);
+        layer.group = engine::AudioGroup::Music;
+        layers.layers.push_back({layer, clips.gameplayLayers[i], kJoinAt[std::min(i, std::size(kJoinAt) - 1)]});
+    }
+    sound.runLayers = layers;
 }
 
 GameManager& BuildGameManager(engine::Engine& e) {
@@ -131,6 +145,8 @@ PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     contactBox.SetTrigger(true);
     contacts.AddComponent<PlayerCollisionDetector>();
     AddCoinCollector(player);
+    player.AddComponent<LaneSoundPan>();
+    player.AddComponent<RunnerPosture>().controller = controller;
     AddGroundShadow(player);
 
     GameObject& models = Make(e, "PlayerAnimation", nullptr, &player);
@@ -260,6 +276,7 @@ void BuildGameScene(engine::Engine& e) {
     const SceneTuning& scene = Tables().scene;
     GameObject& camera = Make(e, "Main Camera", "MainCamera");
     camera.AddComponent<engine::Camera>().farClipPlane = scene.farPlane;
+    camera.AddComponent<engine::AudioListener>();
     camera.transform().SetPosition(scene.cameraPosition);
     camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(scene.cameraPitchDegrees, 0.0f, 0.0f))));
     // The far end of the track fades into the sky before the clip plane cuts it off.

@@ -35,8 +35,10 @@ constexpr float kMargin = 40.0f;
 // Where the stage stands in front of the camera: the models, feet and stage included, fit
 // the clear band between the panels, also when a banner pushes the lower panel up. The
 // camera looks up at that height, so the stage leans its top towards the camera to show it.
-constexpr glm::vec3 kStageOffset{0.0f, 1.45f, 13.5f};
+constexpr glm::vec3 kStageOffset{0.0f, 1.38f, 13.5f};
 constexpr float kStageLeanDegrees = -15.0f;
+// The figures stand larger than in a run, so their faces and outfits read on the stage.
+constexpr float kModelScale = 1.15f;
 
 constexpr glm::vec4 kPanel = Rgb(0x23306B);
 constexpr glm::vec4 kPerkTray = Rgb(0xFFF8EC);
@@ -69,13 +71,14 @@ GameObject& BuildStage(GameObject& root, Character_Selection& carousel) {
     for (int k = 0; k < kCharacterCount; ++k) {
         GameObject& model = Joint(stage, "Character", glm::vec3(0.0f)).gameObject();
         model.transform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+        model.transform().SetLocalScale(glm::vec3(kModelScale));
         model.SetTag("Char" + std::to_string(k + 1));
         BuildRunnerModel(model, k);
         auto& body = model.AddComponent<engine::BoxCollider>();
         body.SetCenter({0.0f, 1.0f, 0.0f});
         body.SetSize({1.0f, 2.0f, 1.0f});
         body.SetTrigger(true);
-        if (const auto clips = model.GetComponent<engine::Animation>()) clips->Play("Run");
+        if (const auto clips = model.GetComponent<engine::Animation>()) clips->Play("Idle");
         carousel.playerSelect.at(static_cast<std::size_t>(k)) = model;
     }
     GameObject& sensor = Joint(stage, "CharacterSensor", {0.0f, 1.0f, 0.0f}).gameObject();

@@ -60,25 +60,50 @@ engine::Text& AddRow(GameObject& card, const std::string& name, const std::strin
     return number;
 }
 
-// A flat picture of a character: legs, body, head and hair in its outfit colours.
-GameObject& CharacterPicture(GameObject& parent, int character, const Box& box) {
+// Puts a to-and-fro tween on a widget: its anchored position moves `by` and back, for ever.
+void Sway(GameObject& widget, glm::vec2 from, glm::vec2 by, float seconds) {
+    auto& sway = widget.AddComponent<engine::MoveTransition>();
+    sway.from = from;
+    sway.to = from + by;
+    sway.duration = seconds;
+    sway.ease = engine::Ease::QuadInOut;
+    sway.loop = engine::TweenLoop::PingPong;
+    sway.PlayForward();
+}
+
+enum class Pose { Standing, Cheering };
+
+// A flat picture of a character in its outfit colours: legs, body, arms with hands, a head
+// with hair, eyes and a smile. Cheering, both arms are up and wave, and the whole figure hops.
+GameObject& CharacterPicture(GameObject& parent, int character, const Box& box, Pose pose) {
     const CharacterColours colours = ColoursOf(character);
+    const float w = box.size.x;
+    const float h = box.size.y;
+    const bool cheering = pose == Pose::Cheering;
     GameObject& picture = Placed(parent, "Character" + std::to_string(character), box);
-    Disc(picture, "Legs", {{0.5f, 0.0f}, {box.size.x * 0.42f, box.size.y * 0.36f}, {0.0f, box.size.y * 0.18f}},
-         Rgb(colours.legs));
-    Disc(picture, "Body", {{0.5f, 0.0f}, {box.size.x * 0.62f, box.size.y * 0.36f}, {0.0f, box.size.y * 0.46f}},
-         Rgb(colours.top));
-    Disc(picture, "Hair", {{0.5f, 1.0f}, {box.size.x * 0.5f, box.size.x * 0.5f}, {0.0f, -box.size.x * 0.22f}},
-         Rgb(colours.hair));
-    Disc(picture, "Head", {{0.5f, 1.0f}, {box.size.x * 0.42f, box.size.x * 0.42f}, {0.0f, -box.size.x * 0.27f}},
-         Rgb(colours.skin));
+    if (cheering) Sway(picture, box.position, {0.0f, 0.06f * h}, 0.3f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const glm::vec2 at = cheering ? glm::vec2(side * 0.38f * w, 0.6f * h) : glm::vec2(side * 0.34f * w, 0.44f * h);
+        GameObject& arm = Disc(picture, side < 0 ? "ArmL" : "ArmR", {{0.5f, 0.0f}, {0.15f * w, 0.32f * h}, at}, Rgb(colours.top));
+        Disc(arm, "Hand", {{0.5f, cheering ? 1.0f : 0.0f}, glm::vec2(0.17f * w), {0.0f, 0.0f}}, Rgb(colours.skin));
+        // The two arms wave out of step.
+        if (cheering) Sway(arm, at, {side * 0.04f * w, side * 0.03f * h}, 0.22f);
+    }
+    Disc(picture, "Legs", {{0.5f, 0.0f}, {w * 0.42f, h * 0.36f}, {0.0f, h * 0.18f}}, Rgb(colours.legs));
+    Disc(picture, "Body", {{0.5f, 0.0f}, {w * 0.62f, h * 0.36f}, {0.0f, h * 0.46f}}, Rgb(colours.top));
+    Disc(picture, "Hair", {{0.5f, 1.0f}, {w * 0.5f, w * 0.5f}, {0.0f, -w * 0.22f}}, Rgb(colours.hair));
+    GameObject& head = Disc(picture, "Head", {{0.5f, 1.0f}, {w * 0.42f, w * 0.42f}, {0.0f, -w * 0.27f}}, Rgb(colours.skin));
+    for (const float side : {-1.0f, 1.0f}) {
+        Disc(head, "Eye", {{0.5f, 0.5f}, {0.07f * w, 0.09f * w}, {side * 0.08f * w, 0.02f * w}}, Rgb(0x1B1B2F));
+    }
+    Disc(head, "Smile", {{0.5f, 0.5f}, {0.14f * w, cheering ? 0.08f * w : 0.04f * w}, {0.0f, -0.09f * w}}, Rgb(0xB5485B));
     return picture;
 }
 
-std::vector<Ref<GameObject>> CharacterPictures(GameObject& parent, const Box& box) {
+std::vector<Ref<GameObject>> CharacterPictures(GameObject& parent, const Box& box, Pose pose) {
     std::vector<Ref<GameObject>> pictures;
     for (int i = 0; i < kCharacterCount; ++i) {
-        GameObject& picture = CharacterPicture(parent, i, box);
+        GameObject& picture = CharacterPicture(parent, i, box, pose);
         picture.SetActive(false);
         pictures.emplace_back(picture);
     }
@@ -129,7 +154,7 @@ void BuildFinal(GameObject& root, GameOverPannel& screen) {
     GameObject& card = Overlay(root, "Final", "Game Over", kFinalCardSize);
     screen.gameOverPanel = card.transform().parent()->gameObject();
     const Ref<GameOverPannel> menu(screen);
-    screen.characterFigures = CharacterPictures(card, {{0.5f, 1.0f}, {200.0f, 280.0f}, {0.0f, -340.0f}});
+    screen.characterFigures = CharacterPictures(card, {{0.5f, 1.0f}, {200.0f, 280.0f}, {0.0f, -340.0f}}, Pose::Standing);
     screen.scoreText = AddRow(card, "Score", "Score", 500.0f, false);
     screen.coinText = AddRow(card, "Coins", "Coins", 635.0f, true);
     screen.bestText = AddRow(card, "Best", "Best", 770.0f, false);
@@ -243,7 +268,8 @@ engine::Template HighScoreScreen() {
                 auto& panel = PopupRoot<HighScorePanelScript>(root, ScreenState::HighScorePanel);
                 GameObject& card = PopupCard(root, "New Best Score!", kCardSize);
                 AddBurst(card, {180.0f, 60.0f});
-                panel.bestScoreCharacters = CharacterPictures(card, {{0.5f, 0.5f}, {260.0f, 400.0f}, {-220.0f, 60.0f}});
+                panel.bestScoreCharacters =
+                    CharacterPictures(card, {{0.5f, 0.5f}, {260.0f, 400.0f}, {-220.0f, 60.0f}}, Pose::Cheering);
                 for (const Ref<GameObject>& picture : panel.bestScoreCharacters) {
                     auto& bounce = picture->AddComponent<engine::ScaleTransition>();
                     bounce.from = glm::vec3(1.0f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/screens/PauseBoard.h"
+#include "content/screens/PowerUpIcons.h"
 #include "content/screens/LoadingOverlay.h"
 #include "content/screens/Widgets.h"
 #include "content/screens/WordPanels.h"
@@ -47,15 +48,15 @@ constexpr glm::vec4 kHintTint = Rgb(0xFFFFFF, 0.85f);
 // One timed power's bar: its slot from the top and its look.
 struct PowerBarLook {
     const char* name;
-    const char* glyph;
+    PowerIcon icon;
     glm::vec4 colour;
 };
 // By the HUD's bar index; index 1 has no bar.
-constexpr PowerBarLook kMagnet{"MagnetBar", "U", Rgb(0xE63946)};
-constexpr PowerBarLook kDoubleCoins{"DoubleCoinsBar", "2x", Rgb(0xFFB000)};
-constexpr PowerBarLook kJetpack{"JetpackBar", "\u2708", Rgb(0x4CC9F0)};
-constexpr PowerBarLook kDoubleScore{"DoubleScoreBar", "\u2605", Rgb(0x9B5DE5)};
-constexpr PowerBarLook kUnicorn{"UnicornBar", "\u265E", kUnicornPink};
+constexpr PowerBarLook kMagnet{"MagnetBar", PowerIcon::Magnet, Rgb(0xE63946)};
+constexpr PowerBarLook kDoubleCoins{"DoubleCoinsBar", PowerIcon::DoubleCoins, Rgb(0xFFB000)};
+constexpr PowerBarLook kJetpack{"JetpackBar", PowerIcon::Jetpack, Rgb(0x4CC9F0)};
+constexpr PowerBarLook kDoubleScore{"DoubleScoreBar", PowerIcon::DoubleScore, Rgb(0x9B5DE5)};
+constexpr PowerBarLook kUnicorn{"UnicornBar", PowerIcon::UnicornRun, kUnicornPink};
 
 // A box anchored at the top left or top right corner, `down` below the top edge.
 Box FromTopLeft(glm::vec2 size, float down) { return {{0.0f, 1.0f}, size, {kEdge + size.x * 0.5f, -down - size.y * 0.5f}}; }
@@ -70,10 +71,14 @@ GameObject& Disc(GameObject& parent, const std::string& name, const Box& box, co
     return disc;
 }
 
-// A round icon with a glyph on it, at the left end of a row.
+// A round icon at the left end of a row.
+GameObject& AddIcon(GameObject& row, const glm::vec4& colour) {
+    return Disc(row, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, colour);
+}
+
+// The same with a glyph on it.
 void AddIcon(GameObject& row, const std::string& glyph, const glm::vec4& colour, const glm::vec4& ink) {
-    GameObject& icon = Disc(row, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, colour);
-    Write(Stretched(icon, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), glyph, 52, ink);
+    Write(Stretched(AddIcon(row, colour), "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), glyph, 52, ink);
 }
 
 GameObject& Tray(GameObject& parent, const std::string& name, const Box& box) {
@@ -152,7 +157,7 @@ void BuildCountdown(GameObject& root, HudController& hud) {
 // the bars shown before it.
 std::pair<Ref<GameObject>, Ref<engine::Image>> PowerBar(GameObject& column, const PowerBarLook& look) {
     GameObject& holder = Tray(column, look.name, FromTopLeft(kPowerBarSize, 0.0f));
-    AddIcon(holder, look.glyph, look.colour, kWhite);
+    DrawPowerIcon(AddIcon(holder, look.colour), look.icon, 52.0f);
     GameObject& track = Stretched(holder, "Track", {0.0f, 0.5f}, {1.0f, 0.5f}, {130.0f, -22.0f}, {-24.0f, 22.0f});
     Round(track, kTrack);
     GameObject& fill = Stretched(track, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -194,7 +199,7 @@ void BuildPowerBars(GameObject& root, HudController& hud) {
 void BuildUnicorn(GameObject& root, HudController& hud) {
     // Seen at the start of a run, then blinked and put away by the HUD.
     GameObject& badge = Tray(root, "UnicornBadge", FromTopRight({300.0f, kRowHeight}, kUnicornBadgeBottom - kRowHeight));
-    AddIcon(badge, kUnicorn.glyph, kUnicornPink, kWhite);
+    DrawPowerIcon(AddIcon(badge, kUnicornPink), PowerIcon::UnicornRun, 52.0f);
     hud.unicronPurchaseNo = Counter(badge, "Count");
     auto& blink = badge.AddComponent<engine::FadeTransition>();
     blink.duration = kOpenSeconds;

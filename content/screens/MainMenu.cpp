@@ -75,7 +75,6 @@ protected:
             if (!model || !model->activeSelf()) continue;
             const Ref<engine::Animation> clips = model->GetComponent<engine::Animation>();
             if (!clips) continue;
-            if (!clips->HasClip("Idle")) clips->AddClip(RunnerIdleClip());
             clips->Play("Idle");
         }
     }

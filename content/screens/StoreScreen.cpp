@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/data/DataTables.h"
+#include "content/screens/PowerUpIcons.h"
 #include "content/screens/ShopWidgets.h"
 #include "content/screens/Widgets.h"
 #include "engine/ui/Button.h"
@@ -37,16 +38,16 @@ struct Look {
     PowerUp powerUp;
     const char* name;
     const char* title;
-    const char* glyph;
+    PowerIcon icon;
     glm::vec4 colour;
     void (StoreManagers::*buy)();
 };
 
 constexpr Look kLooks[] = {
-    {PowerUp::Magnet, "Magnet", "Magnet", "U", Rgb(0xE02A2A), &StoreManagers::BuyMagnet},
-    {PowerUp::Jetpack, "Jetpack", "Jetpack", "\u265E", Rgb(0xFF6FB5), &StoreManagers::BuyFlyingJet},
-    {PowerUp::DoubleCoins, "DoubleCoins", "Double Coins", "2x", Rgb(0xF2A900), &StoreManagers::BuyDoubleCoins},
-    {PowerUp::DoubleScore, "DoubleScore", "Double Score", "\u2605", Rgb(0x3A86FF), &StoreManagers::BuyDoubleScore},
+    {PowerUp::Magnet, "Magnet", "Magnet", PowerIcon::Magnet, Rgb(0xE02A2A), &StoreManagers::BuyMagnet},
+    {PowerUp::Jetpack, "Jetpack", "Jetpack", PowerIcon::Jetpack, Rgb(0xFF6FB5), &StoreManagers::BuyFlyingJet},
+    {PowerUp::DoubleCoins, "DoubleCoins", "Double Coins", PowerIcon::DoubleCoins, Rgb(0xF2A900), &StoreManagers::BuyDoubleCoins},
+    {PowerUp::DoubleScore, "DoubleScore", "Double Score", PowerIcon::DoubleScore, Rgb(0x3A86FF), &StoreManagers::BuyDoubleScore},
 };
 
 struct CardParts {
@@ -87,7 +88,7 @@ CardParts PowerCard(GameObject& screen, const Look& look, int index, const Ref<S
     GameObject& icon = Placed(card, "Picture", {{0.0f, 0.5f}, glm::vec2(kIconSide), {30.0f + kIconSide * 0.5f, 0.0f}});
     Round(icon, look.colour);
     icon.GetComponent<engine::Image>()->raycastTarget = false;
-    Write(Stretched(icon, "Glyph", {0.0f, 0.0f}, {1.0f, 1.0f}), look.glyph, 96, kWhite);
+    DrawPowerIcon(icon, look.icon, 96.0f);
 
     Write(Placed(card, "Name", {{0.0f, 1.0f}, {kBarWidth, 70.0f}, {250.0f + kBarWidth * 0.5f, -55.0f}}), look.title, 48,
           kScreenBlue)

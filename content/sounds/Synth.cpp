@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 namespace content {
 namespace {
@@ -65,10 +66,40 @@ const Wavetable* TableOf(Timbre timbre) {
     return nullptr;
 }
 
-// Filtered white noise; the cut-off follows the tone's gliding pitch.
+// A two-pole low-pass (the usual biquad at a Q of 1/sqrt 2) at a fixed corner.
+class LowPass {
+public:
+    LowPass(float corner, float rate) {
+        const float w = kTwoPi * corner / rate;
+        const float alpha = std::sin(w) / std::numbers::sqrt2_v<float>;
+        const float a0 = 1.0f + alpha;
+        b1_ = (1.0f - std::cos(w)) / a0;
+        b0_ = b1_ * 0.5f;
+        a1_ = -2.0f * std::cos(w) / a0;
+        a2_ = (1.0f - alpha) / a0;
+    }
+    float Next(float x) {
+        const float y = b0_ * (x + x2_) + b1_ * x1_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    float b0_, b1_, a1_, a2_;
+    float x1_ = 0.0f, x2_ = 0.0f, y1_ = 0.0f, y2_ = 0.0f;
+};
+
+// Filtered white noise; the cut-off follows the tone's gliding pitch. Everything then goes
+// through a steep low-pass near 8 kHz: raw noise reaches the top of hearing, where a hat or
+// a whoosh sounds like a click on a phone's small speaker instead of a soft "tss".
 class Noise {
 public:
-    Noise(Timbre timbre, std::uint32_t seed) : timbre_(timbre), state_(seed) {}
+    Noise(Timbre timbre, std::uint32_t seed, int sampleRate)
+        : timbre_(timbre), state_(seed), top_{LowPass(Corner(sampleRate), static_cast<float>(sampleRate)),
+                                               LowPass(Corner(sampleRate), static_cast<float>(sampleRate))} {}
 
     // cycles: the cut-off in cycles per sample
     float Next(float cycles) {
@@ -77,24 +108,33 @@ public:
         // Both filters take the small-angle forms of their coefficients: a few percent off in
         // cut-off, which no ear tells apart in noise, and no exp or sin per sample.
         const float w = kTwoPi * std::min(cycles, 1.0f / 6.0f);  // where the band-pass stays stable
+        float shaped = 0.0f;
         if (timbre_ == Timbre::Tick) {
             // What a one-pole low-pass takes away is the high end.
             low_ += w / (1.0f + w) * (white - low_);
-            return white - low_;
+            shaped = (white - low_) * kTickGain;
+        } else {
+            // A state-variable band-pass.
+            low_ += w * band_;
+            const float high = white - low_ - kDamping * band_;
+            band_ += w * high;
+            shaped = band_;
         }
-        // A state-variable band-pass.
-        low_ += w * band_;
-        const float high = white - low_ - kDamping * band_;
-        band_ += w * high;
-        return band_;
+        return top_[1].Next(top_[0].Next(shaped));
     }
 
 private:
     static constexpr float kDamping = 0.8f;
+    static constexpr float kTopHz = 8000.0f;
+    // A hat keeps about its old loudness once the top is cut from it.
+    static constexpr float kTickGain = 1.6f;
+    static float Corner(int sampleRate) { return std::min(kTopHz, 0.4f * static_cast<float>(sampleRate)); }
+
     Timbre timbre_;
     std::uint32_t state_;
     float low_ = 0.0f;
     float band_ = 0.0f;
+    std::array<LowPass, 2> top_;
 };
 
 std::size_t SamplesOf(float seconds, int sampleRate) {
@@ -143,7 +183,7 @@ void Render(const Tone& tone, std::uint32_t seed, int sampleRate, bool wrap, std
             return value;
         });
     } else {
-        Noise noise(tone.timbre, seed);
+        Noise noise(tone.timbre, seed, sampleRate);
         RenderWave(tone, sampleRate, wrap, out, [&noise](float cycles) { return noise.Next(cycles); });
     }
 }
@@ -198,37 +238,80 @@ void AddBass(std::vector<Tone>& tones, const std::vector<Chord>& bars, const std
     AddLine(tones, voice, steps, eighth, 0.0f);
 }
 
-// Gameplay: brisk, C major, I-V-vi-IV over four bars, with a light beat.
-std::vector<Tone> GameplayTune(float& loopSeconds) {
-    const float eighth = 60.0f / 128.0f / 2.0f;
-    const float bar = 8.0f * eighth;
-    const std::vector<Chord> bars = {{48, {60, 64, 67}}, {43, {59, 62, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}}};
-    loopSeconds = bar * static_cast<float>(bars.size());
+// Gameplay: brisk, C major, I-V-vi-IV over four bars, in layers of one length that play
+// together and join in as the run goes on.
+constexpr float kGameplayEighth = 60.0f / 128.0f / 2.0f;
+const std::vector<Chord>& GameplayBars() {
+    static const std::vector<Chord> bars = {{48, {60, 64, 67}}, {43, {59, 62, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}}};
+    return bars;
+}
+float GameplayLoop() { return 8.0f * kGameplayEighth * static_cast<float>(GameplayBars().size()); }
+int GameplayBeats() { return 4 * static_cast<int>(GameplayBars().size()); }
 
+// From the first step: pads, bass and the kick.
+std::vector<Tone> GameplayBase(float& loopSeconds) {
+    const float eighth = kGameplayEighth;
+    loopSeconds = GameplayLoop();
     std::vector<Tone> tones;
-    AddPads(tones, bars, bar);
-    AddBass(tones, bars, {{0, 1}, {12, 1}, {0, 1}, {12, 1}, {0, 1}, {12, 1}, {7, 1}, {12, 1}}, eighth,
+    AddPads(tones, GameplayBars(), 8.0f * eighth);
+    AddBass(tones, GameplayBars(), {{0, 1}, {12, 1}, {0, 1}, {12, 1}, {0, 1}, {12, 1}, {7, 1}, {12, 1}}, eighth,
             {.volume = 0.13f, .timbre = Timbre::Soft, .attack = 0.004f, .decay = 0.12f, .release = 0.02f});
+    const Tone kick{.duration = 0.16f, .fromHz = 150.0f, .toHz = 48.0f, .volume = 0.22f, .timbre = Timbre::Pure,
+                    .attack = 0.002f, .decay = 0.07f, .release = 0.03f};
+    for (int beat = 0; beat < GameplayBeats(); beat += 2) {
+        Tone drum = kick;
+        drum.start = static_cast<float>(beat) * 2.0f * eighth;
+        tones.push_back(drum);
+    }
+    return tones;
+}
+
+// The backbeat: a snare on two and four, a soft hat on every off-beat.
+std::vector<Tone> GameplayBeat(float& loopSeconds) {
+    const float eighth = kGameplayEighth;
+    loopSeconds = GameplayLoop();
+    const Tone snare{.duration = 0.12f, .fromHz = 1800.0f, .toHz = 1400.0f, .volume = 0.1f, .timbre = Timbre::Hiss,
+                     .attack = 0.002f, .decay = 0.04f, .release = 0.03f};
+    const Tone hat{.duration = 0.04f, .fromHz = 5000.0f, .toHz = 5000.0f, .volume = 0.05f, .timbre = Timbre::Tick,
+                   .attack = 0.003f, .decay = 0.014f, .release = 0.012f};
+    std::vector<Tone> tones;
+    for (int beat = 0; beat < GameplayBeats(); ++beat) {
+        const float start = static_cast<float>(beat) * 2.0f * eighth;
+        if (beat % 2 == 1) {
+            Tone drum = snare;
+            drum.start = start;
+            tones.push_back(drum);
+        }
+        Tone offbeat = hat;
+        offbeat.start = start + eighth;
+        tones.push_back(offbeat);
+    }
+    return tones;
+}
+
+std::vector<Tone> GameplayLead(float& loopSeconds) {
+    loopSeconds = GameplayLoop();
+    std::vector<Tone> tones;
     AddLine(tones, {.volume = 0.09f, .timbre = Timbre::Bright, .attack = 0.004f, .decay = 0.22f, .release = 0.04f},
             {{76, 1}, {79, 1}, {84, 2}, {83, 1}, {79, 1}, {76, 2},
              {74, 1}, {79, 1}, {83, 2}, {81, 1}, {79, 1}, {74, 2},
              {72, 1}, {76, 1}, {81, 2}, {79, 1}, {76, 1}, {72, 2},
              {77, 1}, {76, 1}, {74, 1}, {72, 1}, {74, 2}, {-1, 2}},
-            eighth, 0.12f);
-    const Tone kick{.duration = 0.16f, .fromHz = 150.0f, .toHz = 48.0f, .volume = 0.22f, .timbre = Timbre::Pure,
-                    .attack = 0.002f, .decay = 0.07f, .release = 0.03f};
-    const Tone snare{.duration = 0.12f, .fromHz = 1800.0f, .toHz = 1400.0f, .volume = 0.1f, .timbre = Timbre::Hiss,
-                     .attack = 0.002f, .decay = 0.04f, .release = 0.03f};
-    const Tone hat{.duration = 0.035f, .fromHz = 7000.0f, .toHz = 7000.0f, .volume = 0.05f, .timbre = Timbre::Tick,
-                   .attack = 0.001f, .decay = 0.012f, .release = 0.01f};
-    for (int beat = 0; beat < 4 * static_cast<int>(bars.size()); ++beat) {
-        Tone drum = beat % 2 == 0 ? kick : snare;
-        drum.start = static_cast<float>(beat) * 2.0f * eighth;
-        tones.push_back(drum);
-        Tone offbeat = hat;
-        offbeat.start = drum.start + eighth;
-        tones.push_back(offbeat);
+            kGameplayEighth, 0.12f);
+    return tones;
+}
+
+// Last to join: a quick arpeggio an octave over the pads, for the long runs.
+std::vector<Tone> GameplaySparkle(float& loopSeconds) {
+    loopSeconds = GameplayLoop();
+    std::vector<Step> arpeggio;
+    for (const Chord& chord : GameplayBars()) {
+        const auto& [a, b, c] = chord.pad;
+        for (int note : {a, b, c, b, a + 12, c, b, c}) arpeggio.push_back({note + 12, 1});
     }
+    std::vector<Tone> tones;
+    AddLine(tones, {.volume = 0.035f, .timbre = Timbre::Bright, .attack = 0.003f, .decay = 0.1f, .release = 0.04f},
+            arpeggio, kGameplayEighth, 0.08f);
     return tones;
 }
 
@@ -267,6 +350,45 @@ engine::AudioClipPtr Music(const std::string& name, std::vector<Tone> (*tune)(fl
     std::vector<Tone> tones = tune(loopSeconds);
     for (Tone& t : tones) t.volume *= kMusicLevel;
     return Synthesize(name, tones, loopSeconds);
+}
+
+// --- places -------------------------------------------------------------------------------
+
+// Wind over a bridge: two gusts of noise per loop, swelling and falling in pitch and level.
+// The other side of the bridge has its gusts half a loop later, so the two sides are heard
+// apart instead of as one sound in the middle.
+std::vector<Tone> BridgeWind(float& loopSeconds, float shift) {
+    loopSeconds = 4.0f;
+    const Tone gust{.duration = 2.6f, .volume = 0.5f, .timbre = Timbre::Hiss, .attack = 1.0f, .decay = 1.2f,
+                    .release = 1.0f};
+    std::vector<Tone> tones;
+    for (const auto& [start, from, to] : {std::tuple{0.0f, 380.0f, 900.0f}, std::tuple{2.0f, 700.0f, 420.0f}}) {
+        Tone t = gust;
+        t.start = std::fmod(start + shift, loopSeconds);
+        t.fromHz = from;
+        t.toHz = to;
+        tones.push_back(t);
+    }
+    return tones;
+}
+std::vector<Tone> BridgeWindLeft(float& loopSeconds) { return BridgeWind(loopSeconds, 0.0f); }
+std::vector<Tone> BridgeWindRight(float& loopSeconds) { return BridgeWind(loopSeconds, 2.0f); }
+
+// A tunnel's hollow ring: a low drone, and the echo of a knock dying away four times.
+std::vector<Tone> TunnelEcho(float& loopSeconds) {
+    loopSeconds = 3.0f;
+    std::vector<Tone> tones = {{.duration = 3.0f, .fromHz = 170.0f, .toHz = 150.0f, .volume = 0.6f, .timbre = Timbre::Hiss,
+                                .attack = 1.2f, .release = 1.2f},
+                               {.duration = 3.0f, .fromHz = 82.0f, .toHz = 82.0f, .volume = 0.05f, .timbre = Timbre::Soft,
+                                .attack = 1.0f, .release = 1.0f}};
+    float level = 0.12f;
+    for (int echo = 0; echo < 4; ++echo) {
+        tones.push_back({.start = 0.4f + 0.32f * static_cast<float>(echo), .duration = 0.3f, .fromHz = 300.0f,
+                         .toHz = 180.0f, .volume = level, .timbre = Timbre::Soft, .attack = 0.004f, .decay = 0.08f,
+                         .release = 0.08f});
+        level *= 0.55f;
+    }
+    return tones;
 }
 
 // --- effects -------------------------------------------------------------------------------
@@ -332,7 +454,9 @@ engine::AudioClipPtr Synthesize(const std::string& name, const std::vector<Tone>
 const GameSounds& Sounds() {
     static const GameSounds sounds = [] {
         GameSounds s;
-        s.gameplayMusic = Music("bgm", GameplayTune);
+        s.gameplayMusic = Music("bgm", GameplayBase);
+        s.gameplayLayers = {Music("bgmBeat", GameplayBeat), Music("bgmLead", GameplayLead),
+                            Music("bgmSparkle", GameplaySparkle)};
         s.menuMusic = Music("mainMenuBG", MenuTune);
         s.jump = Synthesize("_jumpSound", {{.duration = 0.17f, .fromHz = 330.0f, .toHz = 880.0f, .volume = 0.42f,
                                             .timbre = Timbre::Soft, .attack = 0.004f, .decay = 0.1f, .release = 0.04f},
@@ -363,6 +487,8 @@ const GameSounds& Sounds() {
         s.doubleCoins = Synthesize("coins2X", Join({CoinChime(0.0f, 91, 0.3f), CoinChime(0.16f, 96, 0.3f)}));
         s.letter = Synthesize("alphabetSound", Join({Arpeggio({91, 96, 100}, 0.07f, 0.22f, 0.3f),
                                                      Arpeggio({79, 84, 88}, 0.07f, 0.08f, 0.3f)}));
+        s.bridgeWind = {Music("bridgeWindLeft", BridgeWindLeft), Music("bridgeWindRight", BridgeWindRight)};
+        s.tunnelEcho = Music("tunnelEcho", TunnelEcho);
         return s;
     }();
     return sounds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ enum class Timbre {
     Bright,  // chime-like overtones: melodies, coins, sparkles
     Brass,   // many softened overtones: the fanfare
     Hiss,    // noise through a band-pass that follows the pitch: whooshes and snares
-    Tick,    // noise through a high-pass: hi-hats
+    Tick,    // noise through a high-pass: hi-hats (the top of every noise is cut near 8 kHz)
 };
 
 // One voice of a synthesised clip: a pitch gliding smoothly from one frequency to another
@@ -42,6 +43,13 @@ engine::AudioClipPtr Synthesize(const std::string& name, const std::vector<Tone>
 struct GameSounds {
     engine::AudioClipPtr gameplayMusic, menuMusic, jump, coin, powerUp, slide, highScore, buttonClick, popup,
         coinsReward, doubleCoins, letter;
+    // Loops as long as the gameplay music that join it, in this order, as a run goes on:
+    // the backbeat, the tune, a high arpeggio.
+    std::vector<engine::AudioClipPtr> gameplayLayers;
+    // Loops of places for scenery to place beside the track: wind for the left and the
+    // right of a bridge (heard apart, not as one), and a tunnel's echo.
+    std::array<engine::AudioClipPtr, 2> bridgeWind;
+    engine::AudioClipPtr tunnelEcho;
 };
 const GameSounds& Sounds();
 

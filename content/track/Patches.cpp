@@ -11,6 +11,7 @@
 
 #include "content/data/DataTables.h"
 #include "content/models/Shapes.h"
+#include "content/sounds/Ambience.h"
 #include "content/track/BridgeFlags.h"
 #include "content/track/Themes.h"
 #include "engine/physics/BoxCollider.h"
@@ -45,7 +46,9 @@ constexpr float kLongestStep = 2.0f;
 constexpr float kRowGap = 45.0f;
 constexpr float kCoinHeight = 3.0f;
 constexpr float kStoneInset = 2.0f;
-// On the bank just before a bridge's deck, which starts 40 into the connection patch.
+// A bridge's deck starts 40 into the connection patch and ends 40 before its end.
+constexpr float kBridgeDeckInset = 40.0f;
+// On the bank just before the deck.
 constexpr float kBridgeFlagsZ = 36.0f;
 
 constexpr std::array<const char*, 4> kThemeNames{"fernhollow", "saltmarrow", "cindervale", "wrenmoor"};
@@ -259,6 +262,7 @@ void BuildConnectionPatch(GameObject& root, int variant, const ConnectionTuning&
     themeSwitch.AddComponent<DisablePreviousPatches>();
     // The flags at the bridge wave the runner on as it passes the switch.
     themeSwitch.AddComponent<AnimationPlay>().plant = BridgeFlags(root, kBridgeFlagsZ, stretch.laneSpacing);
+    AddBridgeWind(root, kBridgeDeckInset, c.length - kBridgeDeckInset, stretch.laneSpacing);
     // Connection patches are not part of a theme run, so nothing else removes them; this
     // trigger stands past the end, where the trailing camera has left the patch behind.
     Gate(root, "DisablePatch", c.length + c.removeAfter, gate, stretch.laneSpacing).AddComponent<DisablePatch>();

@@ -17,6 +17,7 @@ public:
     AudioClipPtr clip;
     bool loop = false;
     float volume = 1.0f;
+    float panStereo = 0.0f;  // -1 heard on the left only, 1 on the right only
     bool mute = false;
     bool playOnAwake = false;
     AudioGroup group = AudioGroup::Effects;

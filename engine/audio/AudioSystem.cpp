@@ -8,7 +8,7 @@
 namespace engine {
 
 Mixer::Level AudioSystem::LevelOf(const AudioSource& source) const {
-    return {source.volume * groupVolume(source.group), source.mute};
+    return {source.volume * groupVolume(source.group), source.mute || muted_, source.panStereo};
 }
 
 void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {

@@ -11,6 +11,7 @@
 #include "engine/audio/PlayRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -39,6 +40,15 @@ public:
     void SetGroupVolume(AudioGroup group, float volume);
     float groupVolume(AudioGroup group) const { return groups_.at(static_cast<std::size_t>(group)); }
 
+    // Every source silent whatever its own mute says, those made later too: the player's
+    // sound switch. Sounding voices take it on the next frame.
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
+
+    // Where sounds placed in the world are heard from (the AudioListener that is enabled).
+    void SetListener(Ref<const Transform> listener) { listener_ = std::move(listener); }
+    const Transform* listener() const { return listener_.get(); }
+
     const PlayRecord& played() const { return played_; }
 
     void BeginFrame() override;
@@ -61,6 +71,8 @@ private:
     PlayRecord played_;
     bool applicationPaused_ = false;
     bool held_ = false;
+    bool muted_ = false;
+    Ref<const Transform> listener_;
     std::array<float, 2> groups_{1.0f, 1.0f};  // by AudioGroup
     double framesOwed_ = 0.0;  // fraction of an output frame not yet run out without a device
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -58,19 +59,38 @@ void Mixer::Mix(float* out, std::size_t frames, int channels) {
     std::fill(out, out + frames * width, 0.0f);
     std::lock_guard lock(mutex_);
     if (paused_) return;
-    // The first `frames` floats of the buffer hold the mono sum; it is spread over the
-    // channels afterwards, back to front so nothing is overwritten before it is read.
+    // The first frames (mono) or 2 x frames (stereo) floats of the buffer hold the sums; they
+    // are spread over the channels afterwards, back to front so nothing is overwritten
+    // before it is read.
+    const bool stereo = width >= 2;
     std::erase_if(voices_, [&](Voice& v) {
         const float gain = v.level.mute ? 0.0f : v.level.volume * v.volumeScale;
+        const Gains sides = stereo ? PanGains(v.level.pan) : Gains{1.0f, 1.0f};
+        const float left = gain * sides.left;
+        const float right = gain * sides.right;
         for (std::size_t f = 0; f < frames; ++f) {
-            out[f] += v.clip->Sample(static_cast<std::size_t>(v.position)) * gain;
+            const float sample = v.clip->Sample(static_cast<std::size_t>(v.position));
+            if (stereo) {
+                out[2 * f] += sample * left;
+                out[2 * f + 1] += sample * right;
+            } else {
+                out[f] += sample * gain;
+            }
             if (!Step(v, 1.0)) return true;
         }
         return false;
     });
     for (std::size_t f = frames; f-- > 0;) {
-        const float value = Limit(out[f]);
-        for (std::size_t c = 0; c < width; ++c) out[f * width + c] = value;
+        if (!stereo) {
+            out[f] = Limit(out[f]);
+            continue;
+        }
+        const float left = Limit(out[2 * f]);
+        const float right = Limit(out[2 * f + 1]);
+        const float middle = 0.5f * (left + right);
+        for (std::size_t c = width; c-- > 2;) out[f * width + c] = middle;
+        out[f * width + 1] = right;
+        out[f * width] = left;
     }
 }
 
@@ -78,6 +98,13 @@ void Mixer::Advance(std::size_t frames) {
     std::lock_guard lock(mutex_);
     if (paused_) return;
     std::erase_if(voices_, [frames](Voice& v) { return !Step(v, static_cast<double>(frames)); });
+}
+
+Mixer::Gains Mixer::PanGains(float pan) {
+    const float clamped = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    const float angle = (clamped + 1.0f) * std::numbers::pi_v<float> / 4.0f;
+    return {std::min(1.0f, std::numbers::sqrt2_v<float> * std::cos(angle)),
+            std::min(1.0f, std::numbers::sqrt2_v<float> * std::sin(angle))};
 }
 
 float Mixer::Limit(float sample) {

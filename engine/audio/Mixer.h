@@ -20,6 +20,7 @@ public:
     struct Level {
         float volume = 1.0f;
         bool mute = false;
+        float pan = 0.0f;  // -1 left only, 0 centred, 1 right only
     };
 
     explicit Mixer(int sampleRate = 44100) : sampleRate_(sampleRate) {}
@@ -36,8 +37,9 @@ public:
     void SetPaused(bool paused);
     bool paused() const;
 
-    // Writes frames x channels samples (the same signal on every channel) and moves every
-    // voice on by as many frames. Muted voices move on too.
+    // Writes frames x channels interleaved samples and moves every voice on by as many
+    // frames. With two channels or more each voice is panned between the first two (the
+    // others get their middle); one channel gets every voice whole. Muted voices move on too.
     void Mix(float* out, std::size_t frames, int channels);
     // Moves the voices on without producing sound: how time passes when no device plays.
     void Advance(std::size_t frames);
@@ -46,6 +48,14 @@ public:
     // up to the knee, then bending smoothly towards full scale.
     static float Limit(float sample);
     static constexpr float kKnee = 0.6f;
+
+    // The gains of the left and right channel at a pan: 1 on both in the middle, and a
+    // side falls to 0 as the other reaches full scale, along a quarter circle so a sound
+    // moving across keeps its loudness. A pan outside -1..1 counts as the nearest end.
+    struct Gains {
+        float left, right;
+    };
+    static Gains PanGains(float pan);
 
 private:
     struct Voice {

@@ -110,6 +110,7 @@ std::string GameStats::IsSoundOn() const {
     return PlayerPrefs::GetString(kIsSoundOn);
 }
 void GameStats::SetIsSoundOn(const std::string& value) { PlayerPrefs::SetString(kIsSoundOn, value); }
+bool GameStats::StoredSoundOn() { return PlayerPrefs::GetString(kIsSoundOn, "True") != "False"; }
 
 int GameStats::FirstTimeDoubleTapPower() const { return ReadInt(kFirstTimeDoubleTapPower); }
 void GameStats::SetFirstTimeDoubleTapPower(int value) { PlayerPrefs::SetInt(kFirstTimeDoubleTapPower, value); }

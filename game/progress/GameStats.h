@@ -55,6 +55,8 @@ public:
     // "True" or "False".
     std::string IsSoundOn() const;
     void SetIsSoundOn(const std::string& value);
+    // The switch as stored, for a reader that comes before any GameStats; on when never set.
+    static bool StoredSoundOn();
 
     int FirstTimeDoubleTapPower() const;
     void SetFirstTimeDoubleTapPower(int value);

@@ -10,6 +10,7 @@
 #include "game/flow/MenuManager.h"
 #include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
+#include "game/runner/ModelClips.h"
 #include "game/screens/menus/NumberLabel.h"
 #include "game/screens/menus/PriceTag.h"
 #include "game/screens/menus/ShopSteps.h"
@@ -25,6 +26,7 @@ constexpr int kLast = kCharacterCount - 1;
 constexpr float kCountUpFirst = 0.1f;
 constexpr float kCountUpEvery = 0.02f;
 constexpr float kNoticeCloseSeconds = 1.0f;
+constexpr float kCheerSeconds = 1.2f;  // two hops
 
 void PlayPopupClose(const Ref<engine::GameObject>& popup) {
     if (!popup) return;
@@ -122,6 +124,7 @@ void Character_Selection::OnButtonPress(const std::string& btn) {
     if (IsCharacterOwned(k)) {
         Stats().SetPlayerSelect(k);
         ShowWords(k);
+        Cheer(k);
         return;
     }
     const Ref<Character_Selection> self(*this);
@@ -141,6 +144,19 @@ void Character_Selection::BuyShown(int character) {
     ShowActionButtons(character);
     ShowNumber(coinText, stats.CoinsCount());
     ShowWords(character);
+    Cheer(character);
+}
+
+void Character_Selection::Cheer(int character) {
+    CancelInvoke(&Character_Selection::BackToIdle);
+    PlayClip(playerSelect.at(static_cast<std::size_t>(character)), "Cheer");
+    Invoke(&Character_Selection::BackToIdle, kCheerSeconds);
+}
+
+void Character_Selection::BackToIdle() {
+    for (const Ref<engine::GameObject>& model : playerSelect) {
+        if (IsPlayingClip(model, "Cheer")) PlayClip(model, "Idle");
+    }
 }
 
 void Character_Selection::OfferCoins() {

@@ -81,6 +81,9 @@ private:
     void ShowActionButtons(int character);
     void ShowWords(int character);
     void BuyShown(int character);
+    // The character just chosen or bought cheers on the stage, then stands at rest again.
+    void Cheer(int character);
+    void BackToIdle();
     void BankReward();
     void StartCountUp();
     void watchvideoNotEnoughCoinsDisbale();

@@ -16,6 +16,14 @@ engine::Ref<SoundManager> SoundManager::Instance() {
     return instance;
 }
 
+// Before any behaviour of the scene starts a sound: a device plays a voice the moment it
+// starts, before the sources could be muted in Start.
+void SoundManager::Awake() {
+    if (engine::AudioSystem* audio = gameObject().engine().TryService<engine::AudioSystem>()) {
+        audio->SetMuted(!GameStats::StoredSoundOn());
+    }
+}
+
 void SoundManager::Start() {
     for (const engine::Ref<engine::AudioSource>& music : {BGM, mainMenu}) {
         if (music) music->group = engine::AudioGroup::Music;
@@ -33,10 +41,12 @@ void SoundManager::Play_BGM(const engine::AudioClipPtr& clip) {
             BGM->clip = clip;
             BGM->Play();
             mainMenu->Stop();
+            if (runLayers) runLayers->End();
             break;
         case GameManager::GameState::HUDController:
             mainMenu->clip = clip;
             mainMenu->Play();
+            if (runLayers) runLayers->Begin();
             BGM->Stop();
             break;
         default: break;
@@ -61,8 +71,8 @@ void SoundManager::AlphabetsSound() { oneshot->PlayOneShot(alphabetSound); }
 void SoundManager::PowerUpSound() { oneshot->PlayOneShot(unicornPowerUpSound); }
 
 void SoundManager::ApplySoundSetting(bool soundOn) {
-    // Off is off everywhere, the run's music (on mainMenu) too.
     for (const engine::Ref<engine::AudioSource>& source : {oneshot, otherLoop, BGM, mainMenu}) source->mute = !soundOn;
+    if (engine::AudioSystem* audio = gameObject().engine().TryService<engine::AudioSystem>()) audio->SetMuted(!soundOn);
 }
 
 float SoundManager::StoredVolume(const char* key) {

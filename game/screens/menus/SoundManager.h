@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/screens/menus/MusicLayers.h"
 
 // The one way the game plays music and effects: four sources and the clips.
 class SoundManager : public engine::Behaviour {
@@ -16,6 +17,7 @@ public:
     engine::AudioClipPtr _buttonClickSound, _coinsPickUp, _jumpSound, _highScoreSound, _Slide, unicornPowerUpSound,
         alphabetSound, coinsReward, coins2X, popupsSound;
     engine::AudioClipPtr _deathSound, _objectPickUp, _SlideSound, _hitCar, _Running;
+    engine::Ref<MusicLayers> runLayers;  // join the gameplay music on mainMenu as a run goes on
 
     static engine::Ref<SoundManager> Instance();
 
@@ -31,8 +33,9 @@ public:
     void PlayTick();
     void AlphabetsSound();
     void PowerUpSound();
-    // The player's sound setting silences menu music and effects; the gameplay music on
-    // mainMenu is left as it is. The stored setting applies from the first frame.
+    // Off is off everywhere: the four sources are muted and so is every other source of the
+    // game (music layers, places beside the track, buttons). The stored setting applies from
+    // the first frame.
     void ApplySoundSetting(bool soundOn);
 
     // The player's music and effects volumes, 0 to 1, stored under these keys and applied
@@ -44,6 +47,7 @@ public:
     void ApplyVolumes();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -147,6 +148,46 @@ TEST_F(Mixer, StopMainKeepsTheOneShotsOfTheSourceAndStopAllEndsThem) {
     mixer.StopAll(1);
     EXPECT_FALSE(mixer.IsPlaying(1));
     EXPECT_FLOAT_EQ(Mix(1)[0], 0.25f);
+}
+
+TEST_F(Mixer, PanSplitsAVoiceBetweenLeftAndRightAndOneChannelHearsItWhole) {
+    struct Case {
+        float pan;
+        float left, right;  // gains
+    };
+    const float quarter = std::numbers::sqrt2_v<float> * std::cos(3.0f * std::numbers::pi_v<float> / 8.0f);
+    const std::vector<Case> cases = {
+        {0.0f, 1.0f, 1.0f},     {-1.0f, 1.0f, 0.0f},    {1.0f, 0.0f, 1.0f},
+        {0.5f, quarter, 1.0f},  {-0.5f, 1.0f, quarter}, {4.0f, 0.0f, 1.0f},
+        {-9.0f, 1.0f, 0.0f},    {std::nanf(""), 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pan);
+        mixer.StopAll(1);
+        mixer.Start(1, Flat(0.5f, 100), {0.5f, false, c.pan}, 1.0f, false, false);
+        const std::vector<float> stereo = Mix(1, 2);
+        EXPECT_NEAR(stereo[0], 0.25f * c.left, 1e-6f);
+        EXPECT_NEAR(stereo[1], 0.25f * c.right, 1e-6f);
+        // Further channels get the middle of the two.
+        const std::vector<float> four = Mix(1, 4);
+        EXPECT_NEAR(four[0], 0.25f * c.left, 1e-6f);
+        EXPECT_NEAR(four[1], 0.25f * c.right, 1e-6f);
+        EXPECT_NEAR(four[2], 0.125f * (c.left + c.right), 1e-6f);
+        EXPECT_NEAR(four[3], 0.125f * (c.left + c.right), 1e-6f);
+        EXPECT_FLOAT_EQ(Mix(1, 1)[0], 0.25f);
+    }
+}
+
+TEST_F(Mixer, VoicesPannedApartStayOnTheirOwnSides) {
+    mixer.Start(1, Flat(0.25f, 100), {1.0f, false, -1.0f}, 1.0f, false, false);
+    mixer.Start(2, Flat(0.125f, 100), {1.0f, false, 1.0f}, 1.0f, false, false);
+    const std::vector<float> out = Mix(3, 2);
+    for (std::size_t f = 0; f < 3; ++f) {
+        EXPECT_FLOAT_EQ(out[2 * f], 0.25f);
+        EXPECT_FLOAT_EQ(out[2 * f + 1], 0.125f);
+    }
+    mixer.SetLevel(2, {1.0f, false, -1.0f});
+    EXPECT_FLOAT_EQ(Mix(1, 2)[0], 0.375f);
 }
 
 TEST(AudioClip, KeepsSamplesInSixteenBitsAndClipsLoudOnes) {

@@ -13,6 +13,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -281,6 +282,27 @@ TEST_F(CharacterScreenTest, OpeningTheScreenSendsItsEventAndStartsAtTheFirstChar
     EXPECT_EQ(ModelsShown(), "1000");
     const auto& names = analytics.names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "CharacterSelection"), 2);
+}
+
+// Choosing or buying a character makes it cheer on the stage for a moment; then it idles.
+TEST_F(CharacterScreenTest, TheCharacterChosenOrBoughtCheersThenStandsAtRest) {
+    SetCharacterOwned(1);
+    Open(Price(2) + 5);
+    const struct {
+        const char* how;
+        int character;
+        std::vector<const char*> presses;
+    } cases[] = {{"chosen", 1, {"SelectButton"}}, {"bought", 2, {"BuyCharacterButton", "CharacterConfirmYesButton"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ShowCharacter(c.character);
+        engine::Animation& clips = *carousel()->playerSelect.at(static_cast<std::size_t>(c.character))->GetComponent<engine::Animation>();
+        EXPECT_TRUE(clips.IsPlaying("Idle"));
+        for (const char* press : c.presses) ASSERT_TRUE(Press(press));
+        EXPECT_TRUE(clips.IsPlaying("Cheer"));
+        RunSeconds(1.3);
+        EXPECT_TRUE(clips.IsPlaying("Idle"));
+    }
 }
 
 }  // namespace

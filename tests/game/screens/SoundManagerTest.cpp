@@ -91,7 +91,12 @@ TEST_F(SoundManager, MusicGoesToTheSourceOfTheCurrentScreen) {
         EXPECT_EQ(sound().BGM->isPlaying(), !c.onMainMenu);
         EXPECT_EQ(sound().mainMenu->clip, c.onMainMenu ? after : before);
         EXPECT_EQ(sound().mainMenu->isPlaying(), !c.onBGM);
-        EXPECT_EQ(audio->played().total(), started + (c.onBGM || c.onMainMenu ? 1 : 0));
+        // The run's music starts its layers with it.
+        const std::size_t layers = sound().runLayers->layers.size();
+        EXPECT_EQ(audio->played().total(), started + (c.onBGM ? 1 : c.onMainMenu ? 1 + layers : 0));
+        if (c.onBGM || c.onMainMenu) {
+            for (const auto& layer : sound().runLayers->layers) EXPECT_EQ(layer.source->isPlaying(), c.onMainMenu);
+        }
     }
 }
 
