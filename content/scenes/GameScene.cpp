@@ -19,6 +19,7 @@
 #include "content/track/Blocks.h"
 #include "content/track/Hurdles.h"
 #include "content/track/Patches.h"
+#include "content/track/Horizon.h"
 #include "content/track/ThemeSky.h"
 #include "content/track/Themes.h"
 #include "engine/audio/AudioSource.h"
@@ -229,6 +230,7 @@ void BuildTrack(engine::Engine& e, GameManager& manager) {
     Make(e, "UpperCoinsScript").AddComponent<UpperCoinsScript>();
     BuildWeather(e, manager);
     Make(e, "ThemeSky").AddComponent<ThemeSky>();
+    BuildHorizon(e);
 }
 
 // Starts a run once every object of the scene has started, as the menu's play does.
