@@ -188,7 +188,7 @@ void PineAt(GameObject& at, const glm::vec3& base, float size) {
     Shape(at, "SnowCap", SceneryCone(), Paint(kFern, "snow", 0xF4F8FC), base + glm::vec3(0, size * 8.0f, 0), glm::vec3(1.4f, 1.2f, 1.4f) * size);
 }
 
-void Pine(GameObject& at, float variant) { PineAt(at, {2.5f, 0.0f, 0.0f}, 1.1f + 0.5f * variant); }
+void Pine(GameObject& at, float variant) { PineAt(at, {4.0f, 0.0f, 0.0f}, 1.1f + 0.5f * variant); }
 
 void PineGrove(GameObject& at, float variant) {
     PineAt(at, {2.5f, 0.0f, -3.5f}, 0.9f + 0.3f * variant);
@@ -252,8 +252,9 @@ void HarbourCrane(GameObject& at, float variant) {
     }
     Shape(at, "CraneCab", Box(), steel, {2.5f, height + 1.0f, 0.0f}, {4.0f, 2.0f, 3.5f});
     GameObject& jib = Joint(at, "CraneJib", {2.5f, height + 2.5f, 0.0f}).gameObject();
-    Shape(jib, "Jib", Box(), steel, {-3.0f, 0.0f, 0.0f}, {12.0f, 0.6f, 0.6f});
-    Shape(jib, "Hook", Box(), Paint(kSalt, "metal", kSalt.metal), {-7.0f, -2.5f, 0.0f}, {0.1f, 5.0f, 0.1f});
+    // The jib reaches out over the harbour, away from the track.
+    Shape(jib, "Jib", Box(), steel, {3.0f, 0.0f, 0.0f}, {12.0f, 0.6f, 0.6f});
+    Shape(jib, "Hook", Box(), Paint(kSalt, "metal", kSalt.metal), {7.0f, -2.5f, 0.0f}, {0.1f, 5.0f, 0.1f});
     auto& swing = jib.AddComponent<Sway>();
     swing.amplitudeDegrees = 25.0f;
     swing.period = 12.0f;
@@ -285,7 +286,7 @@ void BasaltColumns(GameObject& at, float variant) {
 
 void Crag(GameObject& at, float variant) {
     const float height = 10.0f + 10.0f * variant;
-    Shape(at, "Crag", SceneryCone(), Paint(kCinder, "crag", 0x5A1F1A), {4.0f, height * 0.5f, 0.0f}, {8.0f, height, 8.0f}, {0.0f, 20.0f * variant, 0.0f});
+    Shape(at, "Crag", SceneryCone(), Paint(kCinder, "crag", 0x5A1F1A), {5.0f, height * 0.5f, 0.0f}, {8.0f, height, 8.0f}, {0.0f, 20.0f * variant, 0.0f});
 }
 
 // A vent with puffs of smoke that rise and swell, each a little behind the other.
@@ -390,20 +391,20 @@ const std::vector<PropKind>& PropKinds(Theme theme) {
          {"Bush", Near, 4.0f, Bush<Fernhollow>}, {"Rock", Near, 4.0f, Rock<Fernhollow>},
          {"Crates", Near, 4.0f, Crates<Fernhollow>}, {"Sled", Near, 5.0f, Cart<Fernhollow>},
          {"Snowman", Near, 2.5f, Snowman}, {"Cabin", Middle, 9.0f, House<Fernhollow>},
-         {"Shed", Middle, 6.0f, Shed<Fernhollow>}, {"PineGrove", Middle, 10.0f, PineGrove},
-         {"Pine", Middle, 6.0f, Pine}, {"Cliff", Middle, 9.0f, Cliff<Fernhollow>}},
+         {"Shed", Middle, 6.0f, Shed<Fernhollow>}, {"PineGrove", Middle, 13.0f, PineGrove},
+         {"Pine", Middle, 8.0f, Pine}, {"Cliff", Middle, 11.0f, Cliff<Fernhollow>}},
         {{"Fence", Near, 8.0f, Fence<Saltmarrow>}, {"LampPost", Near, 2.0f, LampPost<Saltmarrow>},
          {"Signal", Near, 2.0f, Signal<Saltmarrow>}, {"Bench", Near, 4.0f, Bench<Saltmarrow>},
          {"Bush", Near, 4.0f, Bush<Saltmarrow>}, {"Rock", Near, 4.0f, Rock<Saltmarrow>},
          {"Crates", Near, 4.0f, Crates<Saltmarrow>}, {"Cart", Near, 5.0f, Cart<Saltmarrow>},
          {"Boat", Near, 6.0f, Boat}, {"BeachHut", Middle, 5.0f, BeachHut},
          {"Lighthouse", Middle, 7.0f, Lighthouse}, {"HarbourCrane", Middle, 6.0f, HarbourCrane},
-         {"Grove", Middle, 10.0f, Grove<Saltmarrow>}, {"House", Middle, 9.0f, House<Saltmarrow>}},
+         {"Grove", Middle, 11.0f, Grove<Saltmarrow>}, {"House", Middle, 9.0f, House<Saltmarrow>}},
         {{"Fence", Near, 8.0f, Fence<Cindervale>}, {"LampPost", Near, 2.0f, LampPost<Cindervale>},
          {"Signal", Near, 2.0f, Signal<Cindervale>}, {"Bench", Near, 4.0f, Bench<Cindervale>},
          {"Rock", Near, 4.0f, Rock<Cindervale>}, {"Crates", Near, 4.0f, Crates<Cindervale>},
          {"MineCart", Near, 5.0f, Cart<Cindervale>}, {"EmberPit", Near, 4.0f, EmberPit},
-         {"BasaltColumns", Middle, 8.0f, BasaltColumns}, {"Crag", Middle, 8.0f, Crag},
+         {"BasaltColumns", Middle, 8.0f, BasaltColumns}, {"Crag", Middle, 11.0f, Crag},
          {"SmokeVent", Middle, 7.0f, SmokeVent}, {"MineShed", Middle, 6.0f, Shed<Cindervale>},
          {"Foundry", Middle, 9.0f, House<Cindervale>}},
         {{"DryStoneWall", Near, 8.0f, DryStoneWall}, {"LampPost", Near, 2.0f, LampPost<Wrenmoor>},
@@ -412,7 +413,7 @@ const std::vector<PropKind>& PropKinds(Theme theme) {
          {"Crates", Near, 4.0f, Crates<Wrenmoor>}, {"Cart", Near, 5.0f, Cart<Wrenmoor>},
          {"StandingStone", Near, 2.5f, StandingStone}, {"StoneCottage", Middle, 9.0f, House<Wrenmoor>},
          {"RuinedTower", Middle, 7.0f, RuinedTower}, {"Barn", Middle, 6.0f, Shed<Wrenmoor>},
-         {"Tor", Middle, 9.0f, Cliff<Wrenmoor>}, {"Birches", Middle, 8.0f, Birches}},
+         {"Tor", Middle, 11.0f, Cliff<Wrenmoor>}, {"Birches", Middle, 8.0f, Birches}},
     }};
     return kinds.at(static_cast<std::size_t>(theme));
 }
