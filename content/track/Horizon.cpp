@@ -20,7 +20,8 @@ namespace {
 using engine::GameObject;
 using engine::MaterialPtr;
 
-// Inside the fog's far end (210), so the backdrop shows as a hazy outline.
+// Inside the fog's far end (210), so the backdrop shows as a hazy outline. Seen from the
+// camera it stays low on the horizon, under the even sky at the top of the picture.
 constexpr float kFar = 165.0f;
 
 MaterialPtr Far(const char* theme, const char* part, unsigned hex) {
@@ -41,7 +42,7 @@ void Range(GameObject& at, const engine::MeshPtr& mesh, const MaterialPtr& mater
 void Skyline(GameObject& at, const MaterialPtr& material) {
     for (int i = 0; i < 12; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        const float height = 14.0f + 7.0f * static_cast<float>((i * 7) % 5);
+        const float height = 10.0f + 4.0f * static_cast<float>((i * 7) % 5);
         Shape(at, "Skyline", engine::Meshes::Box(), material, {side * (32.0f + 9.0f * static_cast<float>(i / 2)), height * 0.5f, kFar - 10.0f},
               {8.0f, height, 8.0f});
     }
@@ -50,7 +51,7 @@ void Skyline(GameObject& at, const MaterialPtr& material) {
 void Clouds(GameObject& at, const char* theme, unsigned hex) {
     const auto cloud = Far(theme, "cloud", hex);
     for (int i = 0; i < 4; ++i) {
-        GameObject& puff = Joint(at, "Cloud", {-110.0f, 45.0f + 6.0f * static_cast<float>(i % 2), kFar - 20.0f * static_cast<float>(i)}).gameObject();
+        GameObject& puff = Joint(at, "Cloud", {-110.0f, 24.0f + 4.0f * static_cast<float>(i % 2), kFar - 20.0f * static_cast<float>(i)}).gameObject();
         Shape(puff, "CloudPuff", engine::Meshes::Sphere(6, 8), cloud, {0.0f, 0.0f, 0.0f}, {18.0f, 6.0f, 8.0f});
         Shape(puff, "CloudPuff", engine::Meshes::Sphere(6, 8), cloud, {6.0f, 2.0f, 0.0f}, {10.0f, 6.0f, 6.0f});
         auto& drift = puff.AddComponent<Drift>();
@@ -62,7 +63,7 @@ void Clouds(GameObject& at, const char* theme, unsigned hex) {
 
 // A few birds circling over one side, their wings beating.
 void Birds(GameObject& at, const char* theme) {
-    GameObject& flock = Joint(at, "Birds", {-30.0f, 24.0f, 90.0f}).gameObject();
+    GameObject& flock = Joint(at, "Birds", {-30.0f, 14.0f, 90.0f}).gameObject();
     flock.AddComponent<Spin>().degreesPerSecond = 25.0f;
     const auto dark = Far(theme, "bird", 0x2A2A34);
     for (int i = 0; i < 3; ++i) {
@@ -97,24 +98,24 @@ GameObject& Backdrop(GameObject& root, Theme theme) {
     GameObject& at = Joint(root, name, {0.0f, 0.0f, 0.0f}).gameObject();
     switch (theme) {
         case Theme::Fernhollow:
-            Range(at, SceneryCone(), Far(name, "mountain", 0x8FA7BC), 60.0f, 34.0f);
+            Range(at, SceneryCone(), Far(name, "mountain", 0x8FA7BC), 28.0f, 34.0f);
             Clouds(at, name, 0xFFFFFF);
             FarTrain(at, name, 0xD64045);
             break;
         case Theme::Saltmarrow:
-            Range(at, engine::Meshes::Sphere(6, 8), Far(name, "hill", 0xC98A4E), 30.0f, 40.0f);
+            Range(at, engine::Meshes::Sphere(6, 8), Far(name, "hill", 0xC98A4E), 22.0f, 40.0f);
             Shape(at, "FarSea", engine::Meshes::Plane(), SharedMaterial("saltmarrow.sea", Rgb(0x2F7FB5)), {120.0f, 0.01f, kFar - 40.0f},
                   {160.0f, 1.0f, 120.0f});
             Clouds(at, name, 0xFFF4E4);
             FarTrain(at, name, 0x2E86AB);
             break;
         case Theme::Cindervale:
-            Range(at, SceneryCone(), Far(name, "volcano", 0x3A2A28), 70.0f, 40.0f);
+            Range(at, SceneryCone(), Far(name, "volcano", 0x3A2A28), 30.0f, 40.0f);
             Clouds(at, name, 0x6A5A58);
             FarTrain(at, name, 0xFF8C2A);
             break;
         case Theme::Wrenmoor:
-            Range(at, engine::Meshes::Sphere(6, 8), Far(name, "moor", 0x6E5A7E), 24.0f, 46.0f);
+            Range(at, engine::Meshes::Sphere(6, 8), Far(name, "moor", 0x6E5A7E), 18.0f, 46.0f);
             Skyline(at, Far(name, "skyline", 0x7E7A8E));
             Clouds(at, name, 0xF2F0F6);
             FarTrain(at, name, 0x3E7D5A);
