@@ -82,7 +82,7 @@ constexpr ThemeLook kThemeLooks[] = {
     {.name = "cindervale", .roof = 0x2B2B2E, .trim = 0xFF8C2B, .window = 0xFFB347, .chassis = 0x161414,
      .glowingWindows = true, .stripe = 0xFF7A1A, .stripeLight = 0x2B2B2E, .sign = 0x2B2B2E,
      .slantBody = 0x3A3A3F, .deck = 0xFF7A1A},
-    {.name = "wrenmoor", .roof = 0x7D8F7A, .trim = 0xA39E93, .window = 0xD9C6EE, .chassis = 0x3E3B45,
+    {.name = "wrenmoor", .roof = 0xECE6DA, .trim = 0xA39E93, .window = 0xD9C6EE, .chassis = 0x3E3B45,
      .glowingWindows = false, .stripe = 0x7A4E8C, .stripeLight = 0xFFFFFF, .sign = 0x6A3F7E,
      .slantBody = 0x8A857A, .deck = 0xFFC83D},
 };
