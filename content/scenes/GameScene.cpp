@@ -8,6 +8,7 @@
 #include "content/models/Shapes.h"
 #include "content/pickups/Pickups.h"
 #include "content/scenes/GlowBurst.h"
+#include "content/scenes/RunnerEffects.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Panels.h"
@@ -276,6 +277,7 @@ void BuildGameScene(engine::Engine& e) {
     BuildGamePlay(e, runner, *camera.GetComponent<engine::Camera>(), *canvas.GetComponent<engine::Canvas>());
 
     BuildTrack(e, manager);
+    BuildRunnerEffects(e, runner, camera);
 
     GameObject& controls = Make(e, "Controls");
     controls.AddComponent<SwipeControl>();
