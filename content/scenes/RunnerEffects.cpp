@@ -97,7 +97,7 @@ engine::MaterialPtr SeeThrough(const char* name, const glm::vec4& colour) {
 
 engine::GameObject& DustRing(engine::Engine& engine) {
     engine::GameObject& ring = engine.CreateObject("LandingDust");
-    const auto dust = SeeThrough("effect.dust", Rgb(0xE8E0D0, 0.6f));
+    const auto dust = SeeThrough("effect.dust", Rgb(0xA89C88, 0.7f));
     constexpr int kPuffs = 6;
     for (int i = 0; i < kPuffs; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kPuffs;
