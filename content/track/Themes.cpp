@@ -355,6 +355,17 @@ glm::vec4 SkyColor(Theme theme) {
     return Rgb(0xFFFFFF);
 }
 
+ThemeLight LightOf(Theme theme) {
+    const auto dim = [](unsigned hex, float amount) { return glm::vec4(glm::vec3(Rgb(hex)) * amount, 1.0f); };
+    switch (theme) {
+        case Theme::Fernhollow: return {dim(0xFFF2DC, 0.75f), dim(0xB4C8DE, 0.55f), {-0.35f, -1.0f, 0.45f}};  // pale winter sun
+        case Theme::Saltmarrow: return {dim(0xFFD49A, 0.8f), dim(0xD6B48E, 0.5f), {-0.6f, -0.8f, 0.35f}};    // low golden sun
+        case Theme::Cindervale: return {dim(0xFF9C70, 0.72f), dim(0x9A5A50, 0.55f), {0.4f, -0.9f, 0.4f}};    // glow through smoke
+        case Theme::Wrenmoor: return {dim(0xF2EAFF, 0.68f), dim(0xB2AACB, 0.58f), {-0.2f, -1.0f, 0.6f}};      // soft light in mist
+    }
+    return {Rgb(0xFFFFFF), Rgb(0x808080), {0.0f, -1.0f, 0.0f}};
+}
+
 void BuildScenery(GameObject& root, Theme theme, const Stretch& stretch) {
     switch (theme) {
         case Theme::Fernhollow: DressFernhollow(root, stretch); break;
