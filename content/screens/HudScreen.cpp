@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/screens/CoinGain.h"
 #include "content/screens/PauseBoard.h"
 #include "content/screens/LoadingOverlay.h"
 #include "content/screens/Widgets.h"
@@ -124,6 +125,11 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     GameObject& coin = Disc(coins, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, kGoldRim);
     Disc(coin, "Face", {{0.5f, 0.5f}, glm::vec2(64.0f)}, kGold);
     engine::Text& coinText = Counter(coins, "CoinText");
+    Box gain = FromTopRight({200.0f, kRowHeight}, kEdge + kRowHeight + kRowGap);
+    gain.position.x -= traySize.x + 10.0f;
+    engine::Text& gainText = Write(Placed(root, "CoinGain", gain), "", 56, kGold);
+    auto& counting = root.FindChild("CoinGain")->AddComponent<CoinGain>();
+    counting.label = gainText;
 
     // The character who triples the score wears it beside the score.
     Box beside = FromTopRight({140.0f, kRowHeight}, kEdge);
@@ -138,6 +144,7 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     if (gui) {
         gui->scoreText = scoreText;
         gui->coinText = coinText;
+        counting.gui = *gui;
         gui->highScoreText = notice;
     }
 }
