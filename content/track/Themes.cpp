@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,6 +20,7 @@
 #include "content/track/Props.h"
 #include "content/track/SceneryPlan.h"
 #include "content/track/SetPieces.h"
+#include "content/track/StillScenery.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -229,22 +234,79 @@ void Every(const Stretch& s, float spacing, Place&& place) {
     for (float z = spacing * 0.5f; z < s.length; z += spacing) place(z);
 }
 
-// The props of both sides and the set piece, as the stretch's plan places them.
-void DressSides(GameObject& root, Theme theme, const Stretch& s) {
-    const SceneryPlan plan = PlanScenery(theme, s);
+// Every prop and the set piece of a plan, each in a holder of its own below `root`, in the
+// plan's order with the set piece last; `only`, when given, says which of them to build.
+std::vector<GameObject*> PlacePieces(GameObject& root, Theme theme, const Stretch& s, const SceneryPlan& plan,
+                                     const std::vector<bool>* only) {
+    std::vector<GameObject*> built;
     const auto& kinds = PropKinds(theme);
-    for (const PropSpot& spot : plan.props) {
+    for (std::size_t i = 0; i < plan.props.size(); ++i) {
+        if (only && !only->at(i)) continue;
+        const PropSpot& spot = plan.props[i];
         const PropKind& kind = kinds.at(spot.kind);
         engine::Transform& holder = Joint(root, kind.name, {spot.side * (HalfWidth(s) + spot.offset), 0.0f, spot.z});
         // Faces towards the track: on the left the holder is turned round.
         if (spot.side < 0.0f) holder.SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float>, glm::vec3(0.0f, 1.0f, 0.0f)));
         holder.SetLocalScale(glm::vec3(spot.size));
         kind.build(holder.gameObject(), spot.variant);
+        built.push_back(&holder.gameObject());
     }
-    if (plan.setPiece) {
+    if (plan.setPiece && (!only || only->at(plan.props.size()))) {
         const SetPieceKind& piece = SetPieceKinds(theme).at(plan.setPiece->kind);
         GameObject& holder = Joint(root, piece.name, {0.0f, 0.0f, plan.setPiece->z}).gameObject();
         piece.build(holder, HalfWidth(s), piece.length);
+        built.push_back(&holder);
+    }
+    return built;
+}
+
+// The parts of a moving piece that stand still.
+std::vector<GameObject*> StillPartsOf(GameObject& piece) {
+    std::vector<GameObject*> parts;
+    for (engine::Transform* child : piece.transform().children()) {
+        if (IsStill(child->gameObject())) parts.push_back(&child->gameObject());
+    }
+    return parts;
+}
+
+// A stretch's still pieces merged, and which pieces move and so are built each time.
+struct DressedSides {
+    std::vector<StillPart> still;
+    std::vector<bool> moving;  // by piece, in PlacePieces' order
+};
+
+// Pieces merged into chunks this long along the track.
+constexpr float kStillChunk = 50.0f;
+
+// The props of both sides and the set piece, as the stretch's plan places them. The first
+// build of a stretch lays everything out once, off screen, and keeps its still pieces (and
+// the still parts of moving ones) merged; every build then places those and builds only the
+// moving pieces, whose still parts go again at the end of the frame.
+void DressSides(GameObject& root, Theme theme, const Stretch& s) {
+    const SceneryPlan plan = PlanScenery(theme, s);
+    using Key = std::tuple<int, unsigned, float, float, float>;
+    static std::map<Key, DressedSides> dressed;
+    const Key key{static_cast<int>(theme), s.seed, s.length, s.laneSpacing, s.propsPer100};
+    auto it = dressed.find(key);
+    if (it == dressed.end()) {
+        GameObject& scratch = root.engine().CreateObject("Scenery being merged");
+        scratch.SetActive(false);  // so nothing of it is ever drawn
+        PlacePieces(scratch, theme, s, plan, nullptr);
+        DressedSides sides;
+        std::vector<GameObject*> still;
+        for (engine::Transform* piece : scratch.transform().children()) {
+            const bool moves = !IsStill(piece->gameObject());
+            sides.moving.push_back(moves);
+            if (!moves) still.push_back(&piece->gameObject());
+            if (moves) std::ranges::copy(StillPartsOf(piece->gameObject()), std::back_inserter(still));
+        }
+        sides.still = MergeStill(scratch, still, kStillChunk);
+        root.engine().Destroy(scratch);
+        it = dressed.emplace(key, std::move(sides)).first;
+    }
+    PlaceStill(root, it->second.still);
+    for (GameObject* moving : PlacePieces(root, theme, s, plan, &it->second.moving)) {
+        for (GameObject* part : StillPartsOf(*moving)) root.engine().Destroy(*part);
     }
 }
 

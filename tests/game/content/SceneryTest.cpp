@@ -196,20 +196,55 @@ TEST_F(SceneryTest, PropsKeepToTheirSideAndHaveNoColliders) {
     }
 }
 
-// Built patches hold what their plans say, and the ground beside the lanes gets no collider.
-TEST_F(SceneryTest, BuiltStretchesCarryTheirPlansPropsAndNoColliders) {
+std::size_t Triangles(GameObject& root) {
+    std::size_t triangles = 0;
+    for (GameObject* object : TreeOf(root)) {
+        for (auto& renderer : object->GetComponents<engine::MeshRenderer>()) triangles += renderer->mesh->indices.size() / 3;
+    }
+    return triangles;
+}
+
+std::size_t Renderers(GameObject& root) {
+    std::size_t count = 0;
+    for (GameObject* object : TreeOf(root)) count += object->GetComponents<engine::MeshRenderer>().size();
+    return count;
+}
+
+// A built stretch draws all of its plan's props and its set piece, the still ones merged
+// into a few pieces, the same on every build; and none of it has a collider.
+TEST_F(SceneryTest, BuiltStretchesDrawTheirWholePlanWithStillPiecesMergedAndNoColliders) {
     for (Theme theme : kThemes) {
         SCOPED_TRACE(static_cast<int>(theme));
         const content::Stretch stretch = PatchStretch(theme, 3u);
-        GameObject& root = engine.CreateObject("Patch");
-        content::BuildScenery(root, theme, stretch);
         const content::SceneryPlan plan = content::PlanScenery(theme, stretch);
-        std::set<std::string> kindNames;
-        for (const auto& kind : content::PropKinds(theme)) kindNames.insert(kind.name);
-        std::size_t props = 0;
-        for (engine::Transform* child : root.transform().children()) props += kindNames.count(child->gameObject().name());
-        EXPECT_EQ(props, plan.props.size());
-        for (GameObject* object : TreeOf(root)) EXPECT_TRUE(object->GetComponents<engine::Collider>().empty()) << object->name();
+        // The plan's pieces built one by one, as they would stand unmerged.
+        GameObject& loose = engine.CreateObject("Loose");
+        for (const content::PropSpot& spot : plan.props) {
+            GameObject& holder = engine.CreateObject("Prop", &loose.transform());
+            holder.transform().SetLocalScale(glm::vec3(spot.size));
+            content::PropKinds(theme).at(spot.kind).build(holder, spot.variant);
+        }
+        const auto& piece = content::SetPieceKinds(theme).at(plan.setPiece->kind);
+        piece.build(engine.CreateObject("SetPiece", &loose.transform()), stretch.laneSpacing * 1.5f, piece.length);
+
+        std::set<std::string> pieceNames{piece.name};
+        for (const auto& kind : content::PropKinds(theme)) pieceNames.insert(kind.name);
+        for (int build = 0; build < 2; ++build) {
+            SCOPED_TRACE(build == 0 ? "first build" : "built again");
+            GameObject& root = engine.CreateObject("Patch");
+            content::BuildScenery(root, theme, stretch);
+            RunFrames(1);  // the still parts of moving pieces go at the end of the frame
+            std::size_t triangles = 0, renderers = 0;
+            for (engine::Transform* child : root.transform().children()) {
+                GameObject& object = child->gameObject();
+                if (object.name() != "StillScenery" && !pieceNames.count(object.name())) continue;  // the ground
+                triangles += Triangles(object);
+                renderers += Renderers(object);
+            }
+            EXPECT_EQ(triangles, Triangles(loose));
+            EXPECT_LT(renderers * 3, Renderers(loose)) << "still pieces are not merged";
+            for (GameObject* object : TreeOf(root)) EXPECT_TRUE(object->GetComponents<engine::Collider>().empty()) << object->name();
+        }
     }
 }
 
