@@ -125,9 +125,10 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     GameObject& coin = Disc(coins, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, kGoldRim);
     Disc(coin, "Face", {{0.5f, 0.5f}, glm::vec2(64.0f)}, kGold);
     engine::Text& coinText = Counter(coins, "CoinText");
-    Box gain = FromTopRight({200.0f, kRowHeight}, kEdge + kRowHeight + kRowGap);
-    gain.position.x -= traySize.x + 10.0f;
-    engine::Text& gainText = Write(Placed(root, "CoinGain", gain), "", 56, kGold);
+    // Inside the coin tray, between its icon and the number, clear of the word panel.
+    Box gain = FromTopRight({150.0f, kRowHeight}, kEdge + kRowHeight + kRowGap);
+    gain.position.x -= 200.0f;
+    engine::Text& gainText = Write(Placed(root, "CoinGain", gain), "", 48, kGold);
     auto& counting = root.FindChild("CoinGain")->AddComponent<CoinGain>();
     counting.label = gainText;
 
