@@ -24,7 +24,7 @@ nlohmann::json SceneryReport() {
                 kinds.insert(prop.kind);
                 (prop.side < 0.0f ? left : right) += 1.0;
             }
-            if (plan.setPiece) setPieces += 1.0;
+            setPieces += static_cast<double>(plan.setPieces.size());
             length += stretch.length;
         }
         const double per = length > 0.0 ? 1.0 / length : 0.0;

@@ -9,7 +9,8 @@
 namespace content {
 namespace {
 
-// Shorter stretches (the ends of a run) carry no set piece.
+// A set piece in each this much of a stretch; shorter stretches carry none.
+constexpr float kSetPieceEvery = 200.0f;
 constexpr float kSetPieceStretch = 150.0f;
 // Props keep this far from the ends of a set piece, so none pokes through its walls.
 constexpr float kSetPieceMargin = 3.0f;
@@ -37,17 +38,19 @@ std::size_t PickOtherThan(Scatter& scatter, const std::vector<std::size_t>& pool
     return pool[(at + 1 + scatter.Index(pool.size() - 1)) % pool.size()];
 }
 
-std::optional<Span> SetPieceSpan(const SceneryPlan& plan, Theme theme) {
-    if (!plan.setPiece) return std::nullopt;
-    const float length = SetPieceKinds(theme).at(plan.setPiece->kind).length;
-    return Span{plan.setPiece->z, plan.setPiece->z + length};
+std::vector<Span> SetPieceSpans(const SceneryPlan& plan, Theme theme) {
+    std::vector<Span> spans;
+    for (const SetPieceSpot& piece : plan.setPieces) {
+        spans.push_back({piece.z, piece.z + SetPieceKinds(theme).at(piece.kind).length});
+    }
+    return spans;
 }
 
 void PlanRow(SceneryPlan& plan, Theme theme, const Stretch& s, Scatter& scatter, float side, Layer layer) {
     const auto& kinds = PropKinds(theme);
     const std::vector<std::size_t> pool = KindsOf(kinds, layer);
     if (pool.empty()) return;
-    const std::optional<Span> piece = SetPieceSpan(plan, theme);
+    const std::vector<Span> pieces = SetPieceSpans(plan, theme);
     // Near props come about propsPer100 to each 100 units; middle masses stand shoulder to shoulder.
     const float pitch = s.propsPer100 > 0.0f ? 100.0f / s.propsPer100 : s.length;
     std::size_t previous = kinds.size();
@@ -57,8 +60,11 @@ void PlanRow(SceneryPlan& plan, Theme theme, const Stretch& s, Scatter& scatter,
         const float size = scatter.Range(0.85f, 1.2f);
         const float length = kinds[kind].length * size;
         if (z + length > s.length) break;
-        if (piece && z < piece->to + kSetPieceMargin && z + length > piece->from - kSetPieceMargin) {
-            z = piece->to + kSetPieceMargin;
+        const auto in = std::find_if(pieces.begin(), pieces.end(), [&](const Span& piece) {
+            return z < piece.to + kSetPieceMargin && z + length > piece.from - kSetPieceMargin;
+        });
+        if (in != pieces.end()) {
+            z = in->to + kSetPieceMargin;
             continue;
         }
         const float offset = layer == Layer::Near ? scatter.Range(1.0f, 4.0f) : scatter.Range(8.0f, 13.0f);
@@ -76,10 +82,16 @@ SceneryPlan PlanScenery(Theme theme, const Stretch& s) {
     Scatter scatter(s.seed);
     const auto& pieces = SetPieceKinds(theme);
     if (s.length >= kSetPieceStretch && !pieces.empty()) {
-        const std::size_t kind = s.seed % pieces.size();
-        const float length = pieces[kind].length;
-        const float z = s.length * 0.5f - length * 0.5f + scatter.Range(-25.0f, 25.0f);
-        plan.setPiece = SetPieceSpot{kind, std::clamp(z, 10.0f, std::max(10.0f, s.length - length - 10.0f))};
+        // Each in the middle of its share of the stretch, the kinds taking turns.
+        const int count = std::max(1, static_cast<int>(s.length / kSetPieceEvery));
+        const float share = s.length / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t kind = (s.seed + static_cast<unsigned>(i)) % pieces.size();
+            const float length = pieces[kind].length;
+            const float from = share * static_cast<float>(i);
+            const float z = from + share * 0.5f - length * 0.5f + scatter.Range(-25.0f, 25.0f);
+            plan.setPieces.push_back({kind, std::clamp(z, from + 10.0f, std::max(from + 10.0f, from + share - length - 10.0f))});
+        }
     }
     for (float side : {-1.0f, 1.0f}) {
         for (Layer layer : {Layer::Near, Layer::Middle}) PlanRow(plan, theme, s, scatter, side, layer);
@@ -95,7 +107,7 @@ float LongestBareStretch(const SceneryPlan& plan, Theme theme, const Stretch& s,
         const float half = kinds.at(prop.kind).length * prop.size * 0.5f;
         dressed.push_back({prop.z - half, prop.z + half});
     }
-    if (const std::optional<Span> piece = SetPieceSpan(plan, theme)) dressed.push_back(*piece);
+    for (const Span& piece : SetPieceSpans(plan, theme)) dressed.push_back(piece);
     std::sort(dressed.begin(), dressed.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
     float longest = 0.0f;
     float reached = 0.0f;

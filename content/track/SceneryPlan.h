@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "content/track/Hurdles.h"
@@ -51,18 +50,18 @@ struct SetPieceSpot {
 
 struct SceneryPlan {
     std::vector<PropSpot> props;
-    std::optional<SetPieceSpot> setPiece;
+    std::vector<SetPieceSpot> setPieces;  // along the stretch, in order
 };
 
 const std::vector<PropKind>& PropKinds(Theme theme);
 const std::vector<SetPieceKind>& SetPieceKinds(Theme theme);
 
-// The props of both sides of a stretch and, on a stretch long enough, one set piece; the
-// same stretch always gets the same plan. Props keep clear of the set piece, and no prop
-// has the kind of the one before it in its row.
+// The props of both sides of a stretch and, on a stretch long enough, a set piece in each
+// 200 units of it; the same stretch always gets the same plan. Props keep clear of the set
+// pieces, and no prop has the kind of the one before it in its row.
 SceneryPlan PlanScenery(Theme theme, const Stretch& stretch);
 
-// The longest stretch of one side that the plan leaves bare, counting a set piece as dressing.
+// The longest stretch of one side that the plan leaves bare, counting set pieces as dressing.
 float LongestBareStretch(const SceneryPlan& plan, Theme theme, const Stretch& stretch, float side);
 
 }  // namespace content

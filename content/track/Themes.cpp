@@ -234,8 +234,8 @@ void Every(const Stretch& s, float spacing, Place&& place) {
     for (float z = spacing * 0.5f; z < s.length; z += spacing) place(z);
 }
 
-// Every prop and the set piece of a plan, each in a holder of its own below `root`, in the
-// plan's order with the set piece last; `only`, when given, says which of them to build.
+// Every prop and set piece of a plan, each in a holder of its own below `root`, in the
+// plan's order with the set pieces last; `only`, when given, says which of them to build.
 std::vector<GameObject*> PlacePieces(GameObject& root, Theme theme, const Stretch& s, const SceneryPlan& plan,
                                      const std::vector<bool>* only) {
     std::vector<GameObject*> built;
@@ -251,9 +251,10 @@ std::vector<GameObject*> PlacePieces(GameObject& root, Theme theme, const Stretc
         kind.build(holder.gameObject(), spot.variant);
         built.push_back(&holder.gameObject());
     }
-    if (plan.setPiece && (!only || only->at(plan.props.size()))) {
-        const SetPieceKind& piece = SetPieceKinds(theme).at(plan.setPiece->kind);
-        GameObject& holder = Joint(root, piece.name, {0.0f, 0.0f, plan.setPiece->z}).gameObject();
+    for (std::size_t i = 0; i < plan.setPieces.size(); ++i) {
+        if (only && !only->at(plan.props.size() + i)) continue;
+        const SetPieceKind& piece = SetPieceKinds(theme).at(plan.setPieces[i].kind);
+        GameObject& holder = Joint(root, piece.name, {0.0f, 0.0f, plan.setPieces[i].z}).gameObject();
         piece.build(holder, HalfWidth(s), piece.length);
         built.push_back(&holder);
     }

@@ -93,9 +93,9 @@ TEST(SceneryPlanTest, PatchesAreDressedAllTheWayWithoutRepeatsAndKeepClearOfTheS
             SCOPED_TRACE(std::to_string(static_cast<int>(theme)) + " seed " + std::to_string(seed));
             const content::Stretch stretch = PatchStretch(theme, seed);
             const content::SceneryPlan plan = content::PlanScenery(theme, stretch);
-            ASSERT_TRUE(plan.setPiece.has_value());
-            const float pieceFrom = plan.setPiece->z;
-            const float pieceTo = pieceFrom + content::SetPieceKinds(theme).at(plan.setPiece->kind).length;
+            ASSERT_EQ(plan.setPieces.size(), 1u);
+            const float pieceFrom = plan.setPieces[0].z;
+            const float pieceTo = pieceFrom + content::SetPieceKinds(theme).at(plan.setPieces[0].kind).length;
             EXPECT_GE(pieceFrom, 0.0f);
             EXPECT_LE(pieceTo, stretch.length);
             for (float side : {-1.0f, 1.0f}) {
@@ -119,6 +119,32 @@ TEST(SceneryPlanTest, PatchesAreDressedAllTheWayWithoutRepeatsAndKeepClearOfTheS
     }
 }
 
+// Long stretches such as the tutorial's get a set piece in every 400 units, one after the other.
+TEST(SceneryPlanTest, LongStretchesPassASetPieceAtLeastEveryFourHundredUnits) {
+    struct Case {
+        float length;
+        std::size_t pieces;
+    };
+    const Case cases[] = {{100.0f, 0}, {160.0f, 1}, {399.0f, 1}, {400.0f, 2}, {1800.0f, 9}};
+    for (Theme theme : kThemes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(theme)) + " length " + std::to_string(c.length));
+            const content::SceneryPlan plan = content::PlanScenery(theme, {c.length, 6.0f, 25.0f, 7.0f, 5u});
+            ASSERT_EQ(plan.setPieces.size(), c.pieces);
+            float before = 0.0f;  // where the last one ended
+            for (const content::SetPieceSpot& piece : plan.setPieces) {
+                EXPECT_GE(piece.z, before);
+                EXPECT_LE(piece.z - before, 400.0f);
+                before = piece.z + content::SetPieceKinds(theme).at(piece.kind).length;
+            }
+            EXPECT_LE(before, c.length);
+            if (!plan.setPieces.empty()) {
+                EXPECT_LE(c.length - plan.setPieces.back().z, 400.0f);
+            }
+        }
+    }
+}
+
 TEST(SceneryPlanTest, ABareSideIsMeasuredFromTheEndsAndBetweenProps) {
     const Theme theme = Theme::Wrenmoor;
     const content::Stretch stretch{300.0f, 6.0f, 25.0f, 0.0f, 1u};
@@ -128,7 +154,7 @@ TEST(SceneryPlanTest, ABareSideIsMeasuredFromTheEndsAndBetweenProps) {
     ASSERT_EQ(content::PropKinds(theme).at(0).length, 8.0f);
     EXPECT_FLOAT_EQ(content::LongestBareStretch(plan, theme, stretch, 1.0f), 142.0f);
     EXPECT_FLOAT_EQ(content::LongestBareStretch(plan, theme, stretch, -1.0f), 146.0f);
-    plan.setPiece = content::SetPieceSpot{0, 100.0f};  // the viaduct, 48 long, fills the middle
+    plan.setPieces = {content::SetPieceSpot{0, 100.0f}};  // the viaduct, 48 long, fills the middle
     EXPECT_FLOAT_EQ(content::LongestBareStretch(plan, theme, stretch, 1.0f), 96.0f);
 }
 
@@ -224,7 +250,7 @@ TEST_F(SceneryTest, BuiltStretchesDrawTheirWholePlanWithStillPiecesMergedAndNoCo
             holder.transform().SetLocalScale(glm::vec3(spot.size));
             content::PropKinds(theme).at(spot.kind).build(holder, spot.variant);
         }
-        const auto& piece = content::SetPieceKinds(theme).at(plan.setPiece->kind);
+        const auto& piece = content::SetPieceKinds(theme).at(plan.setPieces.at(0).kind);
         piece.build(engine.CreateObject("SetPiece", &loose.transform()), stretch.laneSpacing * 1.5f, piece.length);
 
         std::set<std::string> pieceNames{piece.name};
