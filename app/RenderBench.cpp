@@ -38,9 +38,10 @@ void Place(engine::Engine& engine, engine::GameObject& parent, const engine::Mes
     renderer.material = material;
 }
 
-// More than the densest stretch of track ever holds, carried along with the runner so all
-// of it stays in view up to the far clip plane: a coin every 3 units in all three lanes,
-// trains in the outer lanes and three rows of buildings on either side.
+// More coins and trains than the densest stretch of track ever holds, carried along with the
+// runner so all of it stays in view up to the far clip plane: a coin every 3 units in all
+// three lanes and trains in the outer lanes. The scenery is the game's own, streamed with
+// the track.
 void AddBusyTrack(engine::Engine& engine) {
     constexpr float kLength = 200.0f;
     engine::GameObject& root = engine.CreateObject("BusyTrack");
@@ -59,19 +60,6 @@ void AddBusyTrack(engine::Engine& engine) {
         for (float z = 20.0f; z < kLength; z += 12.0f) {
             Place(engine, root, block, red, {lane, 2.0f, z}, {3.2f, 3.6f, 10.0f});
             Place(engine, root, block, roof, {lane, 4.0f, z}, {3.0f, 0.4f, 9.6f});
-        }
-    }
-    const engine::MaterialPtr walls[] = {Lit("BenchWallA", {0.85f, 0.35f, 0.3f, 1.0f}),
-                                         Lit("BenchWallB", {0.35f, 0.55f, 0.85f, 1.0f}),
-                                         Lit("BenchWallC", {0.9f, 0.9f, 0.85f, 1.0f})};
-    for (int column = 0; column < 3; ++column) {
-        for (int i = 0; i < 50; ++i) {
-            const float height = 2.0f + static_cast<float>((i * 7 + column * 3) % 6) * 2.0f;
-            const float z = static_cast<float>(i) * 4.0f;
-            for (float side : {-1.0f, 1.0f}) {
-                Place(engine, root, block, walls[(i + column) % 3], {side * (14.0f + 4.0f * column), height * 0.5f, z},
-                      {3.5f, height, 3.5f});
-            }
         }
     }
     auto& settings = engine::RenderSettings::current();

@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/BootReport.h"
 #include "app/CoinsReport.h"
+#include "app/SceneryReport.h"
 #include "app/ShopReport.h"
 #include "app/MenuReport.h"
 #include "app/DailyReport.h"
@@ -134,6 +135,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"themes", recorder.themes()},
             {"patches", recorder.patches()},
             {"connections", recorder.connections()},
+            {"scenery", SceneryReport()},
             {"track_ahead_least", recorder.trackAheadLeast()},
             {"objects", {{"live", engine.objectCount()},
                          {"active", engine.activeObjectCount()},

@@ -121,6 +121,12 @@ if ((!short)); then
   shot run_theme_2 6 "" "${run[@]}" --seed 3 --god
   shot run_theme_3 6 "" "${run[@]}" --seed 1 --god
   shot run_colour_blind 6 "" "${run[@]}" --seed 13 --god --set-int colourBlindPalette=1
+  # Six seconds in, each of these seeds runs through its theme's set piece.
+  shot set_piece_theme_0 6 "" "${run[@]}" --seed 6 --god --dt 0.0166667
+  shot set_piece_theme_1 6 "" "${run[@]}" --seed 13 --god --dt 0.0166667
+  shot set_piece_theme_2 6 "" "${run[@]}" --seed 3 --god --dt 0.0166667
+  shot set_piece_theme_3 6 "" "${run[@]}" --seed 1 --god --dt 0.0166667
+  shot effect_lane_dust 5.2 "5.0 swipe left" "${run[@]}" --seed 6 --god --dt 0.0166667
   # Fixed frame steps put the pictures on the flash of the blink after a revive and in a roll.
   shot revive_blink 11.5 "9.5 press SaveMeButton" "${run[@]}" --seed 13 --dt 0.0166667 --set-int coins=5000
   shot run_roll 7.3 "6.0 swipe right\n6.9 swipe down" "${run[@]}" --seed 13 --god --dt 0.0166667

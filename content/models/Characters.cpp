@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
+#include "content/models/SoftShadow.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Animation.h"
 #include "engine/render/MeshRenderer.h"
@@ -369,11 +370,8 @@ void BuildRunnerModel(engine::GameObject& root, int character) {
 }
 
 void AddGroundShadow(engine::GameObject& runner) {
-    const auto shade = SharedMaterial("runner.shadow", Rgb(0x1B1B2F, 0.4f), false);
-    shade->transparent = true;
-    // Just above the ground, so it never flickers into the track's surface.
-    engine::GameObject& patch =
-        Shape(runner, "GroundShadow", engine::Meshes::Cylinder(24), shade, {0.0f, 0.03f, 0.1f}, {1.3f, 0.01f, 1.6f});
+    engine::GameObject& patch = SoftShadow(runner, {0.0f, 0.0f, 0.1f}, {2.0f, 2.4f});
+    patch.SetName("GroundShadow");
     auto& shadow = patch.AddComponent<GroundShadow>();
     shadow.controller = runner.GetComponent<engine::CharacterController>();
     shadow.patch = patch.GetComponent<engine::MeshRenderer>();

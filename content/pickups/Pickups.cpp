@@ -124,7 +124,7 @@ struct JetpackLook {
     glm::vec4 safeTank, safeBand;  // in the colour-blind palette
 };
 
-constexpr JetpackLook kUnicornLook{"unicorn", 0xFAF7FF, 0xFF6FB5, 0xB8A9C9, safe::kWhite, safe::kReddishPurple};
+constexpr JetpackLook kUnicornLook{"unicorn", 0xFAF7FF, 0xD9408F, 0xB8A9C9, safe::kWhite, safe::kReddishPurple};
 constexpr JetpackLook kPeacockLook{"peacock", 0x0F8B8D, 0x2A9D48, 0x1D4E89, safe::kBluishGreen, safe::kBlue};
 
 void BuildTanks(GameObject& model, const JetpackLook& look) {

@@ -8,6 +8,7 @@
 #include "content/models/Shapes.h"
 #include "content/pickups/Pickups.h"
 #include "content/scenes/GlowBurst.h"
+#include "content/scenes/RunnerEffects.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Panels.h"
@@ -19,6 +20,7 @@
 #include "content/track/Blocks.h"
 #include "content/track/Hurdles.h"
 #include "content/track/Patches.h"
+#include "content/track/Horizon.h"
 #include "content/track/ThemeSky.h"
 #include "content/track/Themes.h"
 #include "engine/audio/AudioListener.h"
@@ -255,6 +257,7 @@ void BuildTrack(engine::Engine& e, GameManager& manager) {
     Make(e, "UpperCoinsScript").AddComponent<UpperCoinsScript>();
     BuildWeather(e, manager);
     Make(e, "ThemeSky").AddComponent<ThemeSky>();
+    BuildHorizon(e);
 }
 
 // Starts a run once every object of the scene has started, as the menu's play does.
@@ -302,6 +305,7 @@ void BuildGameScene(engine::Engine& e) {
     BuildGamePlay(e, runner, *camera.GetComponent<engine::Camera>(), *canvas.GetComponent<engine::Canvas>());
 
     BuildTrack(e, manager);
+    BuildRunnerEffects(e, runner, camera);
 
     GameObject& controls = Make(e, "Controls");
     controls.AddComponent<SwipeControl>();

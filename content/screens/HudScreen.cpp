@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/screens/CoinGain.h"
 #include "content/screens/PauseBoard.h"
 #include "content/screens/PowerUpIcons.h"
 #include "content/screens/LoadingOverlay.h"
@@ -129,6 +130,12 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     GameObject& coin = Disc(coins, "Icon", {{0.0f, 0.5f}, glm::vec2(kIconSide), {16.0f + kIconSide * 0.5f, 0.0f}}, kGoldRim);
     Disc(coin, "Face", {{0.5f, 0.5f}, glm::vec2(64.0f)}, kGold);
     engine::Text& coinText = Counter(coins, "CoinText");
+    // Inside the coin tray, between its icon and the number, clear of the word panel.
+    Box gain = FromTopRight({150.0f, kRowHeight}, kEdge + kRowHeight + kRowGap);
+    gain.position.x -= 200.0f;
+    engine::Text& gainText = Write(Placed(root, "CoinGain", gain), "", 48, kGold);
+    auto& counting = root.FindChild("CoinGain")->AddComponent<CoinGain>();
+    counting.label = gainText;
 
     // The character who triples the score wears it beside the score.
     Box beside = FromTopRight({140.0f, kRowHeight}, kEdge);
@@ -143,6 +150,7 @@ void BuildTopBar(GameObject& root, HudController& hud, GamePlayGUI* gui) {
     if (gui) {
         gui->scoreText = scoreText;
         gui->coinText = coinText;
+        counting.gui = *gui;
         gui->highScoreText = notice;
     }
 }

@@ -9,6 +9,7 @@
 #include "content/models/Palette.h"
 #include "content/pickups/Pickups.h"
 #include "content/models/Shapes.h"
+#include "content/models/SoftShadow.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RampCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -81,7 +82,7 @@ constexpr ThemeLook kThemeLooks[] = {
     {.name = "cindervale", .roof = 0x2B2B2E, .trim = 0xFF8C2B, .window = 0xFFB347, .chassis = 0x161414,
      .glowingWindows = true, .stripe = 0xFF7A1A, .stripeLight = 0x2B2B2E, .sign = 0x2B2B2E,
      .slantBody = 0x3A3A3F, .deck = 0xFF7A1A},
-    {.name = "wrenmoor", .roof = 0x7D8F7A, .trim = 0xA39E93, .window = 0xD9C6EE, .chassis = 0x3E3B45,
+    {.name = "wrenmoor", .roof = 0xECE6DA, .trim = 0xA39E93, .window = 0xD9C6EE, .chassis = 0x3E3B45,
      .glowingWindows = false, .stripe = 0x7A4E8C, .stripeLight = 0xFFFFFF, .sign = 0x6A3F7E,
      .slantBody = 0x8A857A, .deck = 0xFFC83D},
 };
@@ -192,6 +193,7 @@ void BuildCar(GameObject& root, const ThemeLook& look, const MaterialPtr& body, 
     const auto trim = Paint(look, "trim", look.trim);
     const auto window = Paint(look, "window", look.window, !look.glowingWindows);
     GameObject& model = Model(car);
+    SoftShadow(model, glm::vec3(0.0f), {kCarWidth + 1.6f, kCarLength + 1.0f});
     AddUnderframe(model, look);
     const float bodyBottom = 1.0f;
     const float bodyTop = kRoofHeight - 0.35f;
@@ -254,6 +256,7 @@ void BuildSlantCar(GameObject& root, const ThemeLook& look) {
     const auto deck = Paint(look, "deck", look.deck, safe::kWhite);
     const auto stripes = Paint(look, "chassis", look.chassis);
     GameObject& model = Model(car);
+    SoftShadow(model, glm::vec3(0.0f), {kCarWidth + 1.6f, kCarLength + 1.0f});
     // The ramp comes down to the ground at the front, so only the back joins the next car.
     AddGangway(model, look, 1.0f);
     const float topLength = kBodyLength - kRampLength + (kCarLength - kBodyLength) * 0.5f;
@@ -299,6 +302,7 @@ void BuildSmallBarricade(GameObject& root, const ThemeLook& look) {
     using namespace engine::Meshes;
     AddBarricadeTrigger(root, "SmallBarigade", 0.0f, kSmallBarricadeHeight);
     const auto post = Paint(look, "chassis", look.chassis);
+    SoftShadow(root, {0.0f, 0.0f, kBarricadeZ}, {kBarricadeWidth + 1.2f, 2.0f});
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * (kBarricadeWidth * 0.5f - 0.2f);
         Shape(root, "Post", Box(), post, {x, kSmallBarricadeHeight * 0.5f, kBarricadeZ}, {0.25f, kSmallBarricadeHeight, 0.25f});
@@ -318,6 +322,7 @@ void BuildLargeBarricade(GameObject& root, const ThemeLook& look) {
     using namespace engine::Meshes;
     AddBarricadeTrigger(root, "LargeBarigade", kBarBottom - 0.2f, kLargeBarricadeHeight);
     const auto post = Paint(look, "chassis", look.chassis);
+    SoftShadow(root, {0.0f, 0.0f, kBarricadeZ}, {kBarricadeWidth + 1.6f, 2.6f});
     const auto panel = Paint(look, "sign", look.sign, safe::kBlue);
     const auto arrow = Paint(look, "deck", look.deck, safe::kWhite);
     for (float side : {-1.0f, 1.0f}) {

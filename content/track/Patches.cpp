@@ -206,17 +206,32 @@ Stretch StretchOf(const TrackTuning& tuning, Theme theme, float length, unsigned
     return {length, tuning.laneSpacing, tuning.groundTileLength, tuning.themes[static_cast<std::size_t>(theme)].propsPer100, seed};
 }
 
+}  // namespace
+
+std::vector<Stretch> ThemeStretches(Theme theme, const TrackTuning& tuning) {
+    const auto& fixed = tuning.themes[static_cast<std::size_t>(theme)].fixedSpotPatches;
+    const int count = BlockPatchCount(theme) + static_cast<int>(fixed.size());
+    std::vector<Stretch> stretches;
+    for (int index = 0; index < count; ++index) {
+        stretches.push_back(StretchOf(tuning, theme, tuning.patchLength, static_cast<unsigned>(theme) * 1000u + static_cast<unsigned>(index) + 1u));
+    }
+    return stretches;
+}
+
+namespace {
+
 std::vector<engine::Template> ThemePatches(Theme theme, const TrackTuning& tuning) {
     const auto& fixed = tuning.themes[static_cast<std::size_t>(theme)].fixedSpotPatches;
     const int blocks = BlockPatchCount(theme);
-    const int count = blocks + static_cast<int>(fixed.size());
+    const std::vector<Stretch> stretches = ThemeStretches(theme, tuning);
+    const int count = static_cast<int>(stretches.size());
     const std::string name = kThemeNames[static_cast<std::size_t>(theme)];
     const std::vector<engine::Template> coinSets = CoinSets();
     std::vector<engine::Template> patches;
     for (int index = 0; index < count; ++index) {
         auto plan = std::make_shared<PatchPlan>();
         plan->theme = theme;
-        plan->stretch = StretchOf(tuning, theme, tuning.patchLength, static_cast<unsigned>(theme) * 1000u + static_cast<unsigned>(index) + 1u);
+        plan->stretch = stretches[static_cast<std::size_t>(index)];
         if (index >= blocks) {
             plan->layout = fixed[static_cast<std::size_t>(index - blocks)];
             plan->hurdles = HurdlesOf(plan->layout->hurdles, theme);

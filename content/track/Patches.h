@@ -6,6 +6,7 @@
 
 #include "content/data/DataField.h"
 #include "content/track/Hurdles.h"
+#include "content/track/Themes.h"
 
 class PlatformManager;
 
@@ -72,6 +73,10 @@ struct TrackTuning {
 // Checks and reads content/data/track.json, for lanes `laneSpacing` apart; a mistake comes
 // out as a DataError that says where it is and what is wrong.
 TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing);
+
+// The stretches of a theme's patches, in the order of its templates: their lengths, lane
+// spacing and the seeds that lay out their scenery.
+std::vector<Stretch> ThemeStretches(Theme theme, const TrackTuning& tuning);
 
 // Sets every template array and texture of the track streamer: the theme patches (the
 // first ones plain, for obstacle blocks; the rest with fixed hurdle spots), the connection

@@ -10,22 +10,29 @@
 namespace content {
 namespace {
 
-glm::vec4 CurrentThemeSky() {
-    const int theme = std::clamp(PlatformManager::whichHurdleGenerate, 0, 3);
-    return SkyColor(static_cast<Theme>(theme));
-}
+Theme CurrentTheme() { return static_cast<Theme>(std::clamp(PlatformManager::whichHurdleGenerate, 0, 3)); }
 
 }  // namespace
 
 void ThemeSky::Start() {
     auto& look = engine::RenderSettings::current();
-    look.skyColor = look.fogColor = CurrentThemeSky();
+    const Theme theme = CurrentTheme();
+    const ThemeLight light = LightOf(theme);
+    look.skyColor = look.fogColor = SkyColor(theme);
+    look.lightColor = light.sun;
+    look.ambientLight = light.sky;
+    look.lightDirection = light.direction;
 }
 
 void ThemeSky::Update() {
     auto& look = engine::RenderSettings::current();
     const float step = std::min(1.0f, engine::Time::unscaledDeltaTime() / secondsToChange);
-    look.skyColor = look.fogColor = glm::mix(look.skyColor, CurrentThemeSky(), step);
+    const Theme theme = CurrentTheme();
+    const ThemeLight light = LightOf(theme);
+    look.skyColor = look.fogColor = glm::mix(look.skyColor, SkyColor(theme), step);
+    look.lightColor = glm::mix(look.lightColor, light.sun, step);
+    look.ambientLight = glm::mix(look.ambientLight, light.sky, step);
+    look.lightDirection = glm::mix(look.lightDirection, light.direction, step);
 }
 
 }  // namespace content

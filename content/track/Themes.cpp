@@ -5,12 +5,22 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
+#include "content/track/Props.h"
+#include "content/track/SceneryPlan.h"
+#include "content/track/SetPieces.h"
+#include "content/track/StillScenery.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -27,54 +37,9 @@ using engine::TexturePtr;
 // Ground beyond the track reaches past what the portrait view shows at the far clip plane.
 constexpr float kSideWidth = 72.0f;
 
-// Deterministic draws for laying out props, so one template always looks the same.
-class Scatter {
-public:
-    explicit Scatter(unsigned seed) : generator_(seed * 2654435761u + 1u) {}
-    float Range(float a, float b) {
-        const float unit = static_cast<float>(generator_() - std::minstd_rand::min()) /
-                           static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min());
-        return a + (b - a) * unit;
-    }
-    bool Chance(float p) { return Range(0.0f, 1.0f) < p; }
-
-private:
-    std::minstd_rand generator_;
-};
-
 float HalfWidth(const Stretch& s) { return s.laneSpacing * 1.5f; }
 
 // --- meshes ---------------------------------------------------------------------------
-
-// An eight-sided cone from y = -0.5 (base, radius 0.5) to the tip at y = 0.5, flat shaded:
-// pines and volcanic crags.
-engine::MeshPtr Cone() {
-    static const engine::MeshPtr cone = [] {
-        auto mesh = std::make_shared<engine::Mesh>();
-        mesh->name = "Cone";
-        constexpr int kSegments = 8;
-        const glm::vec3 tip(0.0f, 0.5f, 0.0f), base(0.0f, -0.5f, 0.0f);
-        auto rim = [](int s) {
-            const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / kSegments;
-            return glm::vec3(0.5f * std::cos(a), -0.5f, 0.5f * std::sin(a));
-        };
-        auto add = [&](const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& normal) {
-            for (const glm::vec3& p : {a, b, c}) {
-                mesh->indices.push_back(static_cast<std::uint32_t>(mesh->vertices.size()));
-                mesh->vertices.push_back({p, normal, {0.5f + p.x, 0.5f - p.y}});
-            }
-        };
-        for (int s = 0; s < kSegments; ++s) {
-            const glm::vec3 a = rim(s), b = rim(s + 1);
-            // Front faces wind so that the edge cross product points inwards (the engine's convention).
-            add(a, b, tip, -glm::normalize(glm::cross(b - a, tip - a)));
-            add(base, b, a, {0.0f, -1.0f, 0.0f});
-        }
-        mesh->ComputeBounds();
-        return mesh;
-    }();
-    return cone;
-}
 
 // --- textures -------------------------------------------------------------------------
 
@@ -263,76 +228,103 @@ void Stripes(GameObject& root, const Stretch& s, const MaterialPtr& stripe, floa
     }
 }
 
-// Calls place(side, z) for the props of each side, spread along the stretch.
-template <class Place>
-void AlongSides(const Stretch& s, Scatter& scatter, Place&& place) {
-    const int count = static_cast<int>(std::lround(s.length / 100.0f * s.propsPer100));
-    for (float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < count; ++i) {
-            place(side, (static_cast<float>(i) + scatter.Range(0.15f, 0.85f)) * s.length / static_cast<float>(count));
-        }
-    }
-}
-
 // Pieces every `spacing` along the stretch, starting half a spacing in.
 template <class Place>
 void Every(const Stretch& s, float spacing, Place&& place) {
     for (float z = spacing * 0.5f; z < s.length; z += spacing) place(z);
 }
 
-// --- fernhollow: snowy forest ---------------------------------------------------------
-
-void Pine(GameObject& root, const glm::vec3& at, float size) {
-    using engine::Meshes::Cylinder;
-    Shape(root, "Trunk", Cylinder(8), SharedMaterial("fernhollow.trunk", Rgb(0x6D4C3D)), at + glm::vec3(0, 1.0f * size, 0),
-          glm::vec3(0.6f, 2.0f, 0.6f) * size);
-    // Three shrinking tiers read as a pine from far away; the top one carries snow.
-    for (int tier = 0; tier < 3; ++tier) {
-        const float t = static_cast<float>(tier);
-        Shape(root, "Pine", Cone(), SharedMaterial("fernhollow.pine", Rgb(0x2D6A4F)),
-              at + glm::vec3(0, size * (3.2f + 2.0f * t), 0), glm::vec3(5.0f - 1.3f * t, 3.6f, 5.0f - 1.3f * t) * size);
+// Every prop and set piece of a plan, each in a holder of its own below `root`, in the
+// plan's order with the set pieces last; `only`, when given, says which of them to build.
+std::vector<GameObject*> PlacePieces(GameObject& root, Theme theme, const Stretch& s, const SceneryPlan& plan,
+                                     const std::vector<bool>* only) {
+    std::vector<GameObject*> built;
+    const auto& kinds = PropKinds(theme);
+    for (std::size_t i = 0; i < plan.props.size(); ++i) {
+        if (only && !only->at(i)) continue;
+        const PropSpot& spot = plan.props[i];
+        const PropKind& kind = kinds.at(spot.kind);
+        engine::Transform& holder = Joint(root, kind.name, {spot.side * (HalfWidth(s) + spot.offset), 0.0f, spot.z});
+        // Faces towards the track: on the left the holder is turned round.
+        if (spot.side < 0.0f) holder.SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float>, glm::vec3(0.0f, 1.0f, 0.0f)));
+        holder.SetLocalScale(glm::vec3(spot.size));
+        kind.build(holder.gameObject(), spot.variant);
+        built.push_back(&holder.gameObject());
     }
-    Shape(root, "SnowCap", Cone(), SharedMaterial("fernhollow.snow", Rgb(0xF4F8FC)), at + glm::vec3(0, size * 8.0f, 0),
-          glm::vec3(1.4f, 1.2f, 1.4f) * size);
+    for (std::size_t i = 0; i < plan.setPieces.size(); ++i) {
+        if (only && !only->at(plan.props.size() + i)) continue;
+        const SetPieceKind& piece = SetPieceKinds(theme).at(plan.setPieces[i].kind);
+        GameObject& holder = Joint(root, piece.name, {0.0f, 0.0f, plan.setPieces[i].z}).gameObject();
+        piece.build(holder, HalfWidth(s), piece.length);
+        built.push_back(&holder);
+    }
+    return built;
 }
 
+// The parts of a moving piece that stand still.
+std::vector<GameObject*> StillPartsOf(GameObject& piece) {
+    std::vector<GameObject*> parts;
+    for (engine::Transform* child : piece.transform().children()) {
+        if (IsStill(child->gameObject())) parts.push_back(&child->gameObject());
+    }
+    return parts;
+}
+
+// A stretch's still pieces merged, and which pieces move and so are built each time.
+struct DressedSides {
+    std::vector<StillPart> still;
+    std::vector<bool> moving;  // by piece, in PlacePieces' order
+};
+
+// Pieces merged into chunks this long along the track.
+constexpr float kStillChunk = 50.0f;
+
+// The props of both sides and the set piece, as the stretch's plan places them. The first
+// build of a stretch lays everything out once, off screen, and keeps its still pieces (and
+// the still parts of moving ones) merged; every build then places those and builds only the
+// moving pieces, whose still parts go again at the end of the frame.
+void DressSides(GameObject& root, Theme theme, const Stretch& s) {
+    const SceneryPlan plan = PlanScenery(theme, s);
+    using Key = std::tuple<int, unsigned, float, float, float>;
+    static std::map<Key, DressedSides> dressed;
+    const Key key{static_cast<int>(theme), s.seed, s.length, s.laneSpacing, s.propsPer100};
+    auto it = dressed.find(key);
+    if (it == dressed.end()) {
+        GameObject& scratch = root.engine().CreateObject("Scenery being merged");
+        scratch.SetActive(false);  // so nothing of it is ever drawn
+        PlacePieces(scratch, theme, s, plan, nullptr);
+        DressedSides sides;
+        std::vector<GameObject*> still;
+        for (engine::Transform* piece : scratch.transform().children()) {
+            const bool moves = !IsStill(piece->gameObject());
+            sides.moving.push_back(moves);
+            if (!moves) still.push_back(&piece->gameObject());
+            if (moves) std::ranges::copy(StillPartsOf(piece->gameObject()), std::back_inserter(still));
+        }
+        sides.still = MergeStill(scratch, still, kStillChunk);
+        root.engine().Destroy(scratch);
+        it = dressed.emplace(key, std::move(sides)).first;
+    }
+    PlaceStill(root, it->second.still);
+    for (GameObject* moving : PlacePieces(root, theme, s, plan, &it->second.moving)) {
+        for (GameObject* part : StillPartsOf(*moving)) root.engine().Destroy(*part);
+    }
+}
+
+// --- the themes' grounds ---------------------------------------------------------------
+
 void DressFernhollow(GameObject& root, const Stretch& s) {
-    using engine::Meshes::Box;
-    using engine::Meshes::Sphere;
     const auto snow = SharedMaterial("fernhollow.snow", Rgb(0xF4F8FC));
     Surface(root, Theme::Fernhollow, s, snow);
     Rails(root, s, SharedMaterial("fernhollow.rail", Rgb(0x5C6B7A)));
     for (float x : {-1.0f, 1.0f}) {
-        Shape(root, "Snowbank", Box(), snow, {x * (HalfWidth(s) + 2.5f), 0.6f, s.length * 0.5f}, {5.0f, 1.2f, s.length});
+        Shape(root, "Snowbank", engine::Meshes::Box(), snow, {x * (HalfWidth(s) + 0.6f), 0.3f, s.length * 0.5f}, {1.2f, 0.6f, s.length});
     }
-    Scatter scatter(s.seed);
-    AlongSides(s, scatter, [&](float side, float z) {
-        const glm::vec3 at(side * (HalfWidth(s) + scatter.Range(7.0f, 40.0f)), 0.0f, z);
-        if (scatter.Chance(0.75f)) {
-            Pine(root, at, scatter.Range(0.8f, 1.3f));
-        } else {
-            Shape(root, "Rock", Sphere(6, 8), SharedMaterial("fernhollow.rock", Rgb(0xA9B8C6)), at + glm::vec3(0, 0.6f, 0),
-                  {scatter.Range(2.5f, 4.0f), 1.8f, scatter.Range(2.0f, 3.0f)});
-        }
-    });
-}
-
-// --- saltmarrow: autumn coast ---------------------------------------------------------
-
-void AutumnTree(GameObject& root, const glm::vec3& at, float size, bool red) {
-    using engine::Meshes::Cylinder;
-    using engine::Meshes::Sphere;
-    Shape(root, "Trunk", Cylinder(8), SharedMaterial("saltmarrow.trunk", Rgb(0x5E4030)), at + glm::vec3(0, 2.0f * size, 0),
-          glm::vec3(0.6f, 4.0f, 0.6f) * size);
-    const auto leaves = red ? SharedMaterial("saltmarrow.leaves.red", Rgb(0xC8452B)) : SharedMaterial("saltmarrow.leaves", Rgb(0xE8772E));
-    Shape(root, "Crown", Sphere(6, 8), leaves, at + glm::vec3(0, 5.0f * size, 0), glm::vec3(4.5f, 3.6f, 4.5f) * size);
-    Shape(root, "Crown", Sphere(6, 8), leaves, at + glm::vec3(0.9f, 6.6f, 0.4f) * size, glm::vec3(3.0f, 2.6f, 3.0f) * size);
+    DressSides(root, Theme::Fernhollow, s);
 }
 
 void DressSaltmarrow(GameObject& root, const Stretch& s) {
-    using engine::Meshes::Cylinder;
     using engine::Meshes::Plane;
-    using engine::Meshes::Sphere;
     const float half = HalfWidth(s);
     Surface(root, Theme::Saltmarrow, s, SharedMaterial("saltmarrow.sand", Rgb(0xE9D3A1)));
     Stripes(root, s, SharedMaterial("saltmarrow.stripe", Rgb(0xFFFFFF)), 0.35f, 0.04f, false);
@@ -340,99 +332,37 @@ void DressSaltmarrow(GameObject& root, const Stretch& s) {
         Shape(root, "Kerb", engine::Meshes::Box(), SharedMaterial("saltmarrow.kerb", Rgb(0xE07A2E)), {x, 0.15f, s.length * 0.5f},
               {0.6f, 0.3f, s.length});
     }
-    // The sea opens on the right, beyond a strip of beach.
-    Shape(root, "Sea", Plane(), SharedMaterial("saltmarrow.sea", Rgb(0x2F7FB5)), {half + 16.0f + 40.0f, 0.03f, s.length * 0.5f},
+    // The sea opens on the right, beyond the beach and its huts.
+    Shape(root, "Sea", Plane(), SharedMaterial("saltmarrow.sea", Rgb(0x2F7FB5)), {half + 26.0f + 40.0f, 0.03f, s.length * 0.5f},
           {80.0f, 1.0f, s.length});
-    const auto pole = SharedMaterial("saltmarrow.pole", Rgb(0x3C3C46));
-    const auto lamp = SharedMaterial("saltmarrow.lamp", Rgb(0xFFE39A), false);
-    Every(s, 40.0f, [&](float z) {
-        for (float x : {-half - 1.5f, half + 1.5f}) {
-            Shape(root, "LampPost", Cylinder(8), pole, {x, 3.0f, z}, {0.25f, 6.0f, 0.25f});
-            Shape(root, "Lamp", Sphere(6, 8), lamp, {x, 6.3f, z}, glm::vec3(0.9f));
-        }
-    });
-    Scatter scatter(s.seed);
-    const auto dune = SharedMaterial("saltmarrow.dune", Rgb(0xDDBF86));
-    AlongSides(s, scatter, [&](float side, float z) {
-        if (side > 0.0f) {  // the beach keeps to low dunes
-            Shape(root, "Dune", Sphere(6, 8), dune, {half + scatter.Range(4.0f, 13.0f), 0.0f, z},
-                  {scatter.Range(4.0f, 7.0f), 1.6f, scatter.Range(8.0f, 14.0f)});
-            return;
-        }
-        const glm::vec3 at(-(half + scatter.Range(5.0f, 40.0f)), 0.0f, z);
-        if (scatter.Chance(0.55f)) {
-            AutumnTree(root, at, scatter.Range(0.8f, 1.2f), scatter.Chance(0.4f));
-        } else {
-            Shape(root, "Dune", Sphere(6, 8), dune, at, {scatter.Range(10.0f, 16.0f), scatter.Range(3.0f, 5.0f), scatter.Range(14.0f, 22.0f)});
-        }
-    });
+    DressSides(root, Theme::Saltmarrow, s);
 }
-
-// --- cindervale: volcanic valley ------------------------------------------------------
 
 void DressCindervale(GameObject& root, const Stretch& s) {
     using engine::Meshes::Plane;
-    using engine::Meshes::Sphere;
     const float half = HalfWidth(s);
     Surface(root, Theme::Cindervale, s, SharedMaterial("cindervale.ash", Rgb(0x4A403C)));
     Rails(root, s, SharedMaterial("cindervale.rail", Rgb(0x8A3B1E)));
     // Glowing seams between the lanes stay readable against the dark ground.
     Stripes(root, s, SharedMaterial("cindervale.glow", Rgb(0xFF7A1A), false), 0.22f, 0.03f, true);
+    // Lava rivers run behind the middle row.
     const auto lava = SharedMaterial("cindervale.lava", Rgb(0xFF5A14), false);
     for (float x : {-1.0f, 1.0f}) {
-        Shape(root, "Lava", Plane(), lava, {x * (half + 9.0f), 0.02f, s.length * 0.5f}, {5.0f, 1.0f, s.length});
+        Shape(root, "Lava", Plane(), lava, {x * (half + 28.0f), 0.02f, s.length * 0.5f}, {6.0f, 1.0f, s.length});
     }
-    Scatter scatter(s.seed);
-    const auto charcoal = SharedMaterial("cindervale.rock", Rgb(0x2B2624));
-    const auto red = SharedMaterial("cindervale.crag", Rgb(0x5A1F1A));
-    const auto ember = SharedMaterial("cindervale.ember", Rgb(0xFF8C2A), false);
-    AlongSides(s, scatter, [&](float side, float z) {
-        const glm::vec3 at(side * (half + scatter.Range(14.0f, 45.0f)), 0.0f, z);
-        if (scatter.Chance(0.6f)) {
-            const float height = scatter.Range(8.0f, 20.0f);
-            Shape(root, "Crag", Cone(), scatter.Chance(0.5f) ? charcoal : red, at + glm::vec3(0, height * 0.5f, 0),
-                  {scatter.Range(6.0f, 10.0f), height, scatter.Range(6.0f, 10.0f)}, {0.0f, scatter.Range(0.0f, 45.0f), 0.0f});
-            if (scatter.Chance(0.5f)) Shape(root, "Ember", Sphere(6, 8), ember, at + glm::vec3(side * -3.0f, 0.3f, 0), glm::vec3(1.2f));
-        } else {
-            Shape(root, "Boulder", Sphere(6, 8), charcoal, at + glm::vec3(0, 1.0f, 0),
-                  {scatter.Range(3.0f, 6.0f), scatter.Range(2.0f, 3.5f), scatter.Range(3.0f, 5.0f)});
-        }
-    });
+    DressSides(root, Theme::Cindervale, s);
 }
-
-// --- wrenmoor: heather moor -----------------------------------------------------------
 
 void DressWrenmoor(GameObject& root, const Stretch& s) {
     using engine::Meshes::Box;
-    using engine::Meshes::Sphere;
     const float half = HalfWidth(s);
     Surface(root, Theme::Wrenmoor, s, SharedMaterial("wrenmoor.heather", Rgb(0x7E5A8C)));
     Stripes(root, s, SharedMaterial("wrenmoor.kerb", Rgb(0xC9C4B8)), 0.4f, 0.1f, true);
-    // Low dry-stone walls with gaps follow both edges.
-    const auto wall = SharedMaterial("wrenmoor.wall", Rgb(0x9A968C));
-    Every(s, 36.0f, [&](float z) {
-        for (float x : {-half - 4.0f, half + 4.0f}) Shape(root, "Wall", Box(), wall, {x, 0.7f, z}, {1.2f, 1.4f, 30.0f});
-    });
     const auto mist = SeeThrough("wrenmoor.mist", Rgb(0xFFFFFF, 0.22f), false);
     Every(s, 80.0f, [&](float z) {
-        for (float x : {-1.0f, 1.0f}) Shape(root, "Mist", Box(), mist, {x * (half + 20.0f), 0.8f, z}, {30.0f, 1.5f, 40.0f});
+        for (float x : {-1.0f, 1.0f}) Shape(root, "Mist", Box(), mist, {x * (half + 24.0f), 0.8f, z}, {24.0f, 1.5f, 40.0f});
     });
-    Scatter scatter(s.seed);
-    const auto stone = SharedMaterial("wrenmoor.stone", Rgb(0x8D8A84));
-    const auto heather = SharedMaterial("wrenmoor.bush", Rgb(0x9B6BB0));
-    const auto grass = SharedMaterial("wrenmoor.grass", Rgb(0x6F7F6A));
-    AlongSides(s, scatter, [&](float side, float z) {
-        const glm::vec3 at(side * (half + scatter.Range(7.0f, 30.0f)), 0.0f, z);
-        const float pick = scatter.Range(0.0f, 1.0f);
-        if (pick < 0.35f) {
-            const float height = scatter.Range(5.0f, 8.0f);
-            Shape(root, "StandingStone", Box(), stone, at + glm::vec3(0, height * 0.5f, 0), {1.6f, height, 1.0f},
-                  {scatter.Range(-6.0f, 6.0f), scatter.Range(0.0f, 90.0f), scatter.Range(-6.0f, 6.0f)});
-        } else {
-            Shape(root, pick < 0.85f ? "Heather" : "Grass", Sphere(6, 8), pick < 0.85f ? heather : grass, at,
-                  {scatter.Range(3.0f, 6.0f), scatter.Range(1.2f, 2.0f), scatter.Range(3.0f, 6.0f)});
-        }
-    });
+    DressSides(root, Theme::Wrenmoor, s);
 }
 
 // --- bridge ---------------------------------------------------------------------------
@@ -486,6 +416,17 @@ glm::vec4 SkyColor(Theme theme) {
         case Theme::Wrenmoor: return Rgb(0xB9B3C9);    // lavender mist
     }
     return Rgb(0xFFFFFF);
+}
+
+ThemeLight LightOf(Theme theme) {
+    const auto dim = [](unsigned hex, float amount) { return glm::vec4(glm::vec3(Rgb(hex)) * amount, 1.0f); };
+    switch (theme) {
+        case Theme::Fernhollow: return {dim(0xFFF2DC, 0.75f), dim(0xB4C8DE, 0.55f), {-0.35f, -1.0f, 0.45f}};  // pale winter sun
+        case Theme::Saltmarrow: return {dim(0xFFD49A, 0.8f), dim(0xD6B48E, 0.5f), {-0.6f, -0.8f, 0.35f}};    // low golden sun
+        case Theme::Cindervale: return {dim(0xFF9C70, 0.72f), dim(0x9A5A50, 0.55f), {0.4f, -0.9f, 0.4f}};    // glow through smoke
+        case Theme::Wrenmoor: return {dim(0xF2EAFF, 0.68f), dim(0xB2AACB, 0.58f), {-0.2f, -1.0f, 0.6f}};      // soft light in mist
+    }
+    return {Rgb(0xFFFFFF), Rgb(0x808080), {0.0f, -1.0f, 0.0f}};
 }
 
 void BuildScenery(GameObject& root, Theme theme, const Stretch& stretch) {

@@ -19,6 +19,15 @@ namespace content {
 // The sky behind a theme. The fog takes the same colour, so the far track melts into it.
 glm::vec4 SkyColor(Theme theme);
 
+// The light of a theme: the sun's colour and the way it shines, and the sky's light that
+// fills the shade.
+struct ThemeLight {
+    glm::vec4 sun;
+    glm::vec4 sky;
+    glm::vec3 direction;  // the way the sunlight travels
+};
+ThemeLight LightOf(Theme theme);
+
 // A stretch of track to dress, running from z = 0 to z = length of its root.
 struct Stretch {
     float length = 0.0f;
