@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Deadlines for presenting frames at a steady rate, in seconds on any steady clock. Each
+// Deadlines that hold frames to a steady rate, in seconds on any steady clock. Each
 // deadline is one period after the one before, so a frame that ends early waits and one
 // that ends a little late is made up by the next; a frame later than a whole period starts
 // the count again from its own end, so no burst of fast frames follows a stall.
@@ -12,8 +12,8 @@ public:
     explicit FramePacer(double framesPerSecond);
 
     double period() const { return period_; }
-    // When the frame that has just been drawn, at `now`, should be shown: never before
-    // `now`, and the first frame at once.
+    // When the frame that was presented at `now` is over and the next may begin: never
+    // before `now`, and at once after the first frame.
     double Deadline(double now);
 
 private:

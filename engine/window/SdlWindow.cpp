@@ -305,13 +305,13 @@ double SdlWindow::TakeFrameTime() {
     return seconds;
 }
 
+// The wait comes after the swap, so the next frame reads the input just before it is drawn.
 void SdlWindow::Present() {
-    if (pacer_) {
-        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-        const double wait = pacer_->Deadline(now) - now;
-        if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
     SDL_GL_SwapWindow(native_->window);
+    if (!pacer_) return;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = pacer_->Deadline(now) - now;
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -18,7 +18,7 @@ struct WindowOptions {
     int height = 960;
     bool resizable = true;
     bool vsync = true;
-    // Sleeps to the display's refresh (60 Hz where unknown) before each present, as the
+    // Sleeps to the display's refresh (60 Hz where unknown) after each present, as the
     // swap does not always wait; off where frames should come as fast as they can.
     bool paced = true;
 };
@@ -46,7 +46,7 @@ public:
     bool PumpEvents(Engine& engine);
     // Real seconds since the previous call (the first call counts from the opening).
     double TakeFrameTime();
-    // Shows the frame just drawn, at its deadline when paced.
+    // Shows the frame just drawn; when paced, then waits for the next frame's deadline.
     void Present();
     void ToggleFullscreen();
 
