@@ -5,7 +5,8 @@
 //     bench_memory WIDTHxHEIGHT SECONDS LANEDASH MEMORY_FLOOR [GAME FLAGS...]
 //
 // prints "memory size=WxH game_mb=G floor_mb=F own_mb=O". Without game flags the game plays
-// a run with its autopilot on a fresh data folder.
+// a run with its autopilot, started as a player starts it after the first time: on a data
+// folder whose shader cache an earlier start has filled.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -57,13 +58,17 @@ int main(int argc, char** argv) {
         std::perror("bench_memory: a data folder");
         return 1;
     }
-    std::vector<std::string> game = {argv[3], "--size", size, "--bench-pace", time};
-    if (argc > 5) {
-        game.insert(game.end(), argv + 5, argv + argc);
-    } else {
-        game.insert(game.end(), {"--data-dir", folder, "--play", "--autopilot", "--god", "--set-int", "Tutorial=1"});
-    }
-    const double gameMb = PeakMegabytes(game);
+    const auto Game = [&](const std::string& span) {
+        std::vector<std::string> command = {argv[3], "--size", size, "--bench-pace", span};
+        if (argc > 5) {
+            command.insert(command.end(), argv + 5, argv + argc);
+        } else {
+            command.insert(command.end(), {"--data-dir", folder, "--play", "--autopilot", "--god", "--set-int", "Tutorial=1"});
+        }
+        return command;
+    };
+    const bool warmedUp = argc > 5 || PeakMegabytes(Game("5")) >= 0.0;
+    const double gameMb = warmedUp ? PeakMegabytes(Game(time)) : -1.0;
     const double floorMb = PeakMegabytes({argv[4], size, time});
     std::filesystem::remove_all(folder);
     if (gameMb < 0.0 || floorMb < 0.0) return 1;
