@@ -27,7 +27,6 @@ public:
                            Find(easy_cleanup, "curl_easy_cleanup") && Find(easy_strerror, "curl_easy_strerror");
         if (found && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) return;
         if (error_.empty()) error_ = "libcurl " + file + " could not start";
-        global_cleanup = nullptr;
         dlclose(handle_);
         handle_ = nullptr;
     }

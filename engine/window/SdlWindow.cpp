@@ -133,7 +133,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     std::optional<FramePacer> pacer;
     if (options.paced) {
         SDL_DisplayMode mode{};
-        pacer.emplace(SDL_GetWindowDisplayMode(native->window, &mode) == 0 ? mode.refresh_rate : 0);
+        const int display = SDL_GetWindowDisplayIndex(native->window);
+        pacer.emplace(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
     }
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(native), pacer));
 }
