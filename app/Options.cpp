@@ -39,6 +39,7 @@ const char* const kUsage =
     "  --offline             fetch nothing from the web: the consent screen shows its built-in text\n"
     "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n"
     "  --bench-startup       print the time from process start to the first frame and of a scene reload\n"
+    "  --bench-pace SECONDS  print the presented frames a second and the CPU seconds a second of the last screen\n"
     "  --version             print the version and exit\n"
     "  --help, -h            print this list and exit\n";
 
@@ -226,6 +227,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--ads: " + error;
                 return std::nullopt;
             }
+        } else if (arg == "--bench-pace") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseDouble(text, options.benchPaceSeconds) || !(options.benchPaceSeconds >= 1.0) ||
+                options.benchPaceSeconds > 3600.0) {
+                error = "--bench-pace needs a number of seconds from 1 to 3600, not '" + engine::CutShort(text) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--bench-render") {
             if (!value(text)) return std::nullopt;
             if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0 ||
@@ -238,8 +246,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (options.headless && (!options.screenshots.empty() || options.benchRenderFrames > 0)) {
-        error = std::string(options.screenshots.empty() ? "--bench-render" : "--screenshot") +
+    if (options.headless && (!options.screenshots.empty() || options.benchRenderFrames > 0 || options.benchPaceSeconds > 0.0)) {
+        error = std::string(!options.screenshots.empty() ? "--screenshot"
+                            : options.benchRenderFrames > 0 ? "--bench-render"
+                                                            : "--bench-pace") +
                 " needs a window; leave out --headless";
         return std::nullopt;
     }

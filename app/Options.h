@@ -47,6 +47,7 @@ struct Options {
     std::uint64_t benchRenderFrames = 0;  // 0: play instead of measuring
     bool offline = false;                 // no text is fetched from the web
     bool benchStartup = false;  // quit after the first frame and a reload, printing their times
+    double benchPaceSeconds = 0.0;  // 0: play; else print the frame rate and CPU use over this long
     int width = 540;                      // of the window
     int height = 960;
 };

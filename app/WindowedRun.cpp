@@ -11,6 +11,7 @@
 
 #include "app/Autopilot.h"
 #include "app/GameSetup.h"
+#include "app/PaceBench.h"
 #include "app/RenderBench.h"
 #include "app/StartupBench.h"
 #include "engine/audio/AudioSystem.h"
@@ -68,6 +69,8 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBa
     LoadFirstScene(engine, options);
 
     Screenshots screenshots(options.screenshots);
+    std::optional<PaceBench> pace;
+    if (options.benchPaceSeconds > 0.0) pace.emplace(engine, options.benchPaceSeconds, options.play ? "run" : "menu");
     window.TakeFrameTime();
     bool open = true;
     const ApplicationQuit& quit = engine.Service<ApplicationQuit>();
@@ -76,6 +79,7 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBa
         if (!screenshots.TakeDue(engine.time().unscaledTime, engine.Service<engine::RenderSystem>().backend())) return 1;
         window.Present();
         if (options.benchStartup) return FinishStartupBench(engine, gles);
+        if (pace && pace->Presented()) break;
     }
     if (open) engine.SendApplicationQuit();
     return 0;
@@ -108,6 +112,8 @@ int RunWindowed(const Options& options) {
     look.width = options.width;
     look.height = options.height;
     look.vsync = options.benchRenderFrames == 0;
+    // Fixed-step runs replay a headless run and benches draw flat out: neither waits.
+    look.paced = options.benchRenderFrames == 0 && !options.dtGiven;
     if (!engine::SdlWindow::ConnectDisplay(error)) {
         std::cerr << "lanedash: no display to open a window on (" << error
                   << "); run it headless: lanedash --headless --play --seconds 10\n";

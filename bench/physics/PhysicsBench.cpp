@@ -1,9 +1,12 @@
 // One physics step on a long track: still triggers (coins, hurdles, trains) along z and 50
 // bodies running through them, on two layouts: an even spread, and a dense one built like the
 // game's track with the bodies clustered around the runner. Our bands of still colliders against
-// Bullet's dynamic tree broad phase with ghost objects caching their pairs, and against a plain
-// sorted sweep along z written here, all asked the same question: which body pairs started
-// touching this step. The last lines give one layout each, with the ratios.
+// Bullet's dynamic tree broad phase with ghost objects caching their pairs, against Bullet set up
+// for triggers (no pair cache, one box query per moved body, the still objects in the fixed
+// tree), and against a plain sorted sweep along z written here, all asked the same question:
+// which body pairs started touching this step. All four are timed over the same mover work: the
+// bodies are game objects moved through their transforms, the engine notices each move and the
+// world placement is read from the matrices. The last lines give one layout each, with the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +25,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -147,6 +151,51 @@ private:
     long steps_ = 0;
 };
 
+// Hears its object's moves and lists it among the moved.
+class MoveNotice : public engine::Component {
+public:
+    MoveNotice(std::vector<std::size_t>& moved, std::size_t index) : moved_(moved), index_(index) { ListenToTransform(); }
+
+protected:
+    void OnTransformChanged() override { moved_.push_back(index_); }
+
+private:
+    std::vector<std::size_t>& moved_;
+    std::size_t index_;
+};
+
+// The mover work ours does through the engine, for the methods that are not ours: each body
+// is a game object moved through its transform, the engine's notice tells which moved, and
+// the placement is read back from the world matrix.
+class Movers {
+public:
+    explicit Movers(Runners& runners) : runners_(runners) {
+        for (std::size_t i = 0; i < runners.pieces().size(); ++i) {
+            engine::GameObject& body = engine_.CreateObject("body");
+            body.transform().SetPosition(runners.pieces()[i].center);
+            body.AddComponent<MoveNotice>(moved_, i);
+            transforms_.push_back(&body.transform());
+            Position(i);  // a clean transform reports its next move
+        }
+    }
+    // Moves every body one step; moved() then lists those the engine reported.
+    void Step() {
+        moved_.clear();
+        runners_.Advance();
+        for (std::size_t i = 0; i < transforms_.size(); ++i) transforms_[i]->SetPosition(runners_.pieces()[i].center);
+    }
+    const std::vector<std::size_t>& moved() const { return moved_; }
+    std::size_t size() const { return transforms_.size(); }
+    glm::vec3 Position(std::size_t i) const { return glm::vec3(transforms_[i]->localToWorldMatrix()[3]); }
+    const Piece& piece(std::size_t i) const { return runners_.pieces()[i]; }
+
+private:
+    Runners& runners_;
+    engine::Engine engine_;
+    std::vector<engine::Transform*> transforms_;
+    std::vector<std::size_t> moved_;
+};
+
 // --- ours ------------------------------------------------------------------------------
 
 class EnterCounter : public engine::Behaviour {
@@ -199,9 +248,16 @@ private:
 
 // --- Bullet ----------------------------------------------------------------------------
 
+btVector3 Vector(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+
+bool BoxesOverlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return a.m_aabbMin.x() < b.m_aabbMax.x() && b.m_aabbMin.x() < a.m_aabbMax.x() && a.m_aabbMin.y() < b.m_aabbMax.y() &&
+           b.m_aabbMin.y() < a.m_aabbMax.y() && a.m_aabbMin.z() < b.m_aabbMax.z() && b.m_aabbMin.z() < a.m_aabbMax.z();
+}
+
 class BulletTrack {
 public:
-    BulletTrack(const Layout& layout, Runners& runners) : runners_(runners) {
+    BulletTrack(const Layout& layout, Runners& runners) : movers_(runners) {
         // Exact boxes, as ours: no contact margin around moved bodies.
         gContactBreakingThreshold = 0.0f;
         broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback_);
@@ -235,9 +291,9 @@ public:
         broadphase_.m_fixedleft = 0;
     }
     void Step() {
-        runners_.Advance();
-        for (std::size_t i = 0; i < ghosts_.size(); ++i) {
-            const btVector3 at = Vector(runners_.pieces()[i].center);
+        movers_.Step();
+        for (const std::size_t i : movers_.moved()) {
+            const btVector3 at = Vector(movers_.Position(i));
             ghosts_[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
             world_.updateSingleAabb(ghosts_[i].get());
         }
@@ -263,7 +319,6 @@ public:
     long enters() const { return enters_; }
 
 private:
-    static btVector3 Vector(const glm::vec3& v) { return {v.x, v.y, v.z}; }
     btBoxShape* Shape(const glm::vec3& size) {
         for (const auto& shape : shapes_) {
             if (shape->getHalfExtentsWithMargin() == Vector(size * 0.5f)) return shape.get();
@@ -275,14 +330,10 @@ private:
         return std::binary_search(triggers_.begin(), triggers_.end(), object);
     }
     static bool Overlap(const btCollisionObject& a, const btCollisionObject& b) {
-        const btBroadphaseProxy& pa = *a.getBroadphaseHandle();
-        const btBroadphaseProxy& pb = *b.getBroadphaseHandle();
-        return pa.m_aabbMin.x() < pb.m_aabbMax.x() && pb.m_aabbMin.x() < pa.m_aabbMax.x() &&
-               pa.m_aabbMin.y() < pb.m_aabbMax.y() && pb.m_aabbMin.y() < pa.m_aabbMax.y() &&
-               pa.m_aabbMin.z() < pb.m_aabbMax.z() && pb.m_aabbMin.z() < pa.m_aabbMax.z();
+        return BoxesOverlap(*a.getBroadphaseHandle(), *b.getBroadphaseHandle());
     }
 
-    Runners& runners_;
+    Movers movers_;
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
@@ -297,11 +348,85 @@ private:
     long enters_ = 0;
 };
 
+// Bullet as one would set it up for triggers alone: no pair is kept between steps (a null
+// pair cache), each moved body asks the tree once for what its box touches, and the still
+// objects sit in the broad phase's fixed tree, balanced once.
+class TriggerBulletTrack {
+public:
+    TriggerBulletTrack(const Layout& layout, Runners& runners) : movers_(runners), touching_(runners.pieces().size()) {
+        // Moves only refit the tree; nothing is paired until asked.
+        broadphase_.m_deferedcollide = true;
+        for (const Piece& piece : layout.stills) AddProxy(piece.center, piece, btBroadphaseProxy::StaticFilter);
+        // Unmoved proxies pass into the fixed tree after two updates; balance it and leave it.
+        for (int i = 0; i < 2; ++i) broadphase_.calculateOverlappingPairs(&dispatcher_);
+        broadphase_.optimize();
+        broadphase_.m_fixedleft = 0;
+        for (std::size_t i = 0; i < movers_.size(); ++i) {
+            bodies_.push_back(AddProxy(movers_.Position(i), movers_.piece(i), btBroadphaseProxy::KinematicFilter));
+        }
+    }
+    void Step() {
+        movers_.Step();
+        for (const std::size_t i : movers_.moved()) {
+            const glm::vec3 at = movers_.Position(i);
+            const glm::vec3 half = movers_.piece(i).size * 0.5f;
+            broadphase_.setAabb(bodies_[i], Vector(at - half), Vector(at + half), &dispatcher_);
+        }
+        for (const std::size_t i : movers_.moved()) {
+            query_.body = bodies_[i];
+            query_.found.clear();
+            broadphase_.aabbTest(bodies_[i]->m_aabbMin, bodies_[i]->m_aabbMax, query_);
+            std::sort(query_.found.begin(), query_.found.end());
+            auto& before = touching_[i];
+            for (const btBroadphaseProxy* other : query_.found) {
+                if (!std::binary_search(before.begin(), before.end(), other)) ++enters_;
+            }
+            before.swap(query_.found);
+        }
+    }
+    long enters() const { return enters_; }
+
+private:
+    // What one body's box touches: the tree's volumes are padded, so the boxes are compared.
+    struct Query : btBroadphaseAabbCallback {
+        explicit Query(const std::vector<bool>& isTrigger) : trigger(isTrigger) {}
+        bool process(const btBroadphaseProxy* other) override {
+            const auto index = [](const btBroadphaseProxy& proxy) { return reinterpret_cast<std::size_t>(proxy.m_clientObject); };
+            if (other != body && (trigger[index(*body)] || trigger[index(*other)]) && BoxesOverlap(*body, *other)) {
+                found.push_back(other);
+            }
+            return true;
+        }
+        const btBroadphaseProxy* body = nullptr;
+        const std::vector<bool>& trigger;
+        std::vector<const btBroadphaseProxy*> found;
+    };
+
+    btBroadphaseProxy* AddProxy(const glm::vec3& at, const Piece& piece, int group) {
+        const glm::vec3 half = piece.size * 0.5f;
+        const auto index = reinterpret_cast<void*>(trigger_.size());
+        trigger_.push_back(piece.trigger);
+        return broadphase_.createProxy(Vector(at - half), Vector(at + half), BOX_SHAPE_PROXYTYPE, index, group,
+                                       btBroadphaseProxy::AllFilter, &dispatcher_);
+    }
+
+    Movers movers_;
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btNullPairCache pairs_;
+    btDbvtBroadphase broadphase_{&pairs_};
+    std::vector<bool> trigger_;  // by the proxies' indices
+    std::vector<btBroadphaseProxy*> bodies_;
+    std::vector<std::vector<const btBroadphaseProxy*>> touching_;  // per body, sorted
+    Query query_{trigger_};
+    long enters_ = 0;
+};
+
 // --- a plain sorted sweep along z ------------------------------------------------------
 
 class SweepTrack {
 public:
-    SweepTrack(const Layout& layout, Runners& runners) : runners_(runners), touching_(layout.bodies.size()) {
+    SweepTrack(const Layout& layout, Runners& runners) : movers_(runners), touching_(layout.bodies.size()) {
         for (const Piece& piece : layout.stills) stills_.push_back({engine::Bounds(piece.center, piece.size), piece.trigger});
         std::sort(stills_.begin(), stills_.end(),
                   [](const Box& a, const Box& b) { return a.bounds.min().z < b.bounds.min().z; });
@@ -309,10 +434,11 @@ public:
         now_.resize(layout.bodies.size());
     }
     void Step() {
-        runners_.Advance();
-        const auto& pieces = runners_.pieces();
+        movers_.Step();
         bodies_.clear();
-        for (const Piece& piece : pieces) bodies_.push_back({engine::Bounds(piece.center, piece.size), piece.trigger});
+        for (std::size_t i = 0; i < movers_.size(); ++i) {
+            bodies_.push_back({engine::Bounds(movers_.Position(i), movers_.piece(i).size), movers_.piece(i).trigger});
+        }
         order_.resize(bodies_.size());
         for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
         std::sort(order_.begin(), order_.end(),
@@ -350,7 +476,7 @@ private:
     };
     static bool Touch(const Box& a, const Box& b) { return (a.trigger || b.trigger) && a.bounds.Intersects(b.bounds); }
 
-    Runners& runners_;
+    Movers movers_;
     std::vector<Box> stills_;  // by low z
     float longest_ = 0.0f;
     std::vector<Box> bodies_;
@@ -378,6 +504,7 @@ void PhysicsStep(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(PhysicsStep, OurTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(PhysicsStep, BulletTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(PhysicsStep, TriggerBulletTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(PhysicsStep, SweepTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Keeps each run's time per step, in microseconds, by its name.
@@ -423,22 +550,25 @@ int main(int argc, char** argv) {
         constexpr int kSteps = 3000;
         const auto ours = EntersPerStep<OurTrack>(layout, kSteps);
         const bool bulletSame = EntersPerStep<BulletTrack>(layout, kSteps) == ours;
+        const bool triggerSame = EntersPerStep<TriggerBulletTrack>(layout, kSteps) == ours;
         const bool sweepSame = EntersPerStep<SweepTrack>(layout, kSteps) == ours;
         long total = 0;
         for (long e : ours) total += e;
-        std::printf("layout=%s contacts_per_step=%.2f over %d steps: bullet %s, sweep %s\n", layout.name.c_str(),
-                    static_cast<double>(total) / kSteps, kSteps, bulletSame ? "same" : "DIFFERENT",
-                    sweepSame ? "same" : "DIFFERENT");
-        same = same && bulletSame && sweepSame;
+        std::printf("layout=%s contacts_per_step=%.2f over %d steps: bullet %s, bullet for triggers %s, sweep %s\n",
+                    layout.name.c_str(), static_cast<double>(total) / kSteps, kSteps, bulletSame ? "same" : "DIFFERENT",
+                    triggerSame ? "same" : "DIFFERENT", sweepSame ? "same" : "DIFFERENT");
+        same = same && bulletSame && triggerSame && sweepSame;
     }
     // The ratios say how many times longer a step of the other method takes than ours.
     for (int index = 0; index < 2; ++index) {
         const double ours = keeper.Of("OurTrack", index);
         const double bullet = keeper.Of("BulletTrack", index);
         const double sweep = keeper.Of("SweepTrack", index);
-        std::printf("layout=%s ours_us=%.2f bullet_us=%.2f sweep_us=%.2f bullet_ratio=%.2f sweep_ratio=%.2f\n",
-                    LayoutAt(index).name.c_str(), ours, bullet, sweep, ours > 0.0 ? bullet / ours : 0.0,
-                    ours > 0.0 ? sweep / ours : 0.0);
+        const double trigger = keeper.Of("TriggerBulletTrack", index);
+        const auto ratio = [ours](double other) { return ours > 0.0 ? other / ours : 0.0; };
+        std::printf("layout=%s ours_us=%.2f bullet_us=%.2f sweep_us=%.2f bullet_ratio=%.2f sweep_ratio=%.2f "
+                    "bullet_triggers_us=%.2f bullet_triggers_ratio=%.2f\n",
+                    LayoutAt(index).name.c_str(), ours, bullet, sweep, ratio(bullet), ratio(sweep), trigger, ratio(trigger));
     }
     return same ? 0 : 1;
 }

@@ -1,14 +1,67 @@
 #include "engine/platform/CurlWebFetch.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/LinkOpener.h"
 
 namespace engine {
+
+// The few libcurl calls the fetches make, found in the library once it is loaded.
+class CurlLibrary {
+public:
+    explicit CurlLibrary(const std::string& file) : handle_(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        if (!handle_) {
+            const char* reason = dlerror();
+            error_ = "libcurl cannot be loaded (" + std::string(reason ? reason : file) + ")";
+            return;
+        }
+        const bool found = Find(global_init, "curl_global_init") && Find(global_cleanup, "curl_global_cleanup") &&
+                           Find(easy_init, "curl_easy_init") && Find(easy_setopt, "curl_easy_setopt") &&
+                           Find(easy_perform, "curl_easy_perform") && Find(easy_getinfo, "curl_easy_getinfo") &&
+                           Find(easy_cleanup, "curl_easy_cleanup") && Find(easy_strerror, "curl_easy_strerror");
+        if (found && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) return;
+        if (error_.empty()) error_ = "libcurl " + file + " could not start";
+        dlclose(handle_);
+        handle_ = nullptr;
+    }
+    ~CurlLibrary() {
+        if (!handle_) return;
+        global_cleanup();
+        dlclose(handle_);
+    }
+    CurlLibrary(const CurlLibrary&) = delete;
+    CurlLibrary& operator=(const CurlLibrary&) = delete;
+
+    // Empty once loaded and started.
+    const std::string& error() const { return error_; }
+
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+
+private:
+    template <class Function>
+    bool Find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(handle_, name));
+        if (!function) error_ = std::string("libcurl has no ") + name;
+        return function != nullptr;
+    }
+
+    void* handle_;
+    std::string error_;
+};
+
 namespace {
 
 struct Transfer {
@@ -44,35 +97,35 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->reply->cancelled() ? 1 : 0;
 }
 
-void Fetch(const std::string& url, WebReply& reply, const CurlWebFetch::Limits& limits) {
-    CURL* curl = curl_easy_init();
+void Fetch(const CurlLibrary& api, const std::string& url, WebReply& reply, const CurlWebFetch::Limits& limits) {
+    CURL* curl = api.easy_init();
     if (!curl) {
         reply.Finish(false, {}, "curl could not start");
         return;
     }
     Transfer transfer{&reply, limits.maxBytes, {}};
     char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals, safe in a thread
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    const CURLcode result = curl_easy_perform(curl);
+    api.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMilliseconds);
+    api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalMilliseconds);
+    api.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    api.easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals, safe in a thread
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+    api.easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    api.easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    api.easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    const CURLcode result = api.easy_perform(curl);
     const char* contentType = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    api.easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
     const std::string notText = result == CURLE_OK ? NotText(contentType, transfer.body) : std::string();
-    curl_easy_cleanup(curl);
+    api.easy_cleanup(curl);
     if (result == CURLE_OK && notText.empty()) {
         reply.Finish(true, std::move(transfer.body), {});
     } else if (result == CURLE_OK) {
@@ -80,21 +133,18 @@ void Fetch(const std::string& url, WebReply& reply, const CurlWebFetch::Limits& 
     } else if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         reply.Finish(false, {}, "the answer is larger than " + std::to_string(limits.maxBytes) + " bytes");
     } else {
-        reply.Finish(false, {}, error[0] ? std::string(error) : std::string(curl_easy_strerror(result)));
+        reply.Finish(false, {}, error[0] ? std::string(error) : std::string(api.easy_strerror(result)));
     }
 }
 
 }  // namespace
 
-CurlWebFetch::CurlWebFetch(std::function<bool()> reachable, Limits limits)
-    : reachable_(std::move(reachable)), limits_(limits) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+CurlWebFetch::CurlWebFetch(std::function<bool()> reachable, Limits limits, std::string library)
+    : reachable_(std::move(reachable)), limits_(limits), library_(std::move(library)) {}
 
 CurlWebFetch::~CurlWebFetch() {
     for (Worker& worker : workers_) worker.reply->Cancel();
     for (Worker& worker : workers_) worker.thread.join();
-    curl_global_cleanup();
 }
 
 void CurlWebFetch::JoinFinished() {
@@ -112,8 +162,18 @@ std::shared_ptr<WebReply> CurlWebFetch::GetText(const std::string& url) {
         reply->Finish(false, {}, "only http and https links are fetched");
         return reply;
     }
+    // Loaded here, on the caller's thread: starting libcurl is not safe beside other threads.
+    if (!curl_) {
+        curl_ = std::make_unique<CurlLibrary>(library_);
+        if (!curl_->error().empty()) Log::Error(curl_->error() + "; texts from the web are not fetched");
+    }
+    if (!curl_->error().empty()) {
+        reply->Finish(false, {}, curl_->error());
+        return reply;
+    }
     // The worker keeps its own copies: the reply outlives whichever side lets go first.
-    workers_.push_back({reply, std::thread([url, reply, limits = limits_] { Fetch(url, *reply, limits); })});
+    const CurlLibrary& api = *curl_;
+    workers_.push_back({reply, std::thread([&api, url, reply, limits = limits_] { Fetch(api, url, *reply, limits); })});
     return reply;
 }
 

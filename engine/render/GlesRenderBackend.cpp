@@ -651,7 +651,7 @@ void GlesRenderBackend::DrawInstanced(const Mesh& mesh, const Material& material
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform4fv(program.color, 1, glm::value_ptr(material.color));
     glUniform2fv(program.textureScale, 1, glm::value_ptr(material.textureScale));
-    const glm::vec2 bend(material.GetVector("_QOffset"));
+    const glm::vec2 bend = material.bend();
     glUniform2fv(program.bend, 1, glm::value_ptr(bend));
     if (material.transparent) {
         glEnable(GL_BLEND);

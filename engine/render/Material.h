@@ -21,16 +21,25 @@ public:
     bool lit = true;          // false: flat colour, for glowing pickups and the sky
     bool transparent = false; // alpha-blended after the solid pass
 
-    void SetVector(const std::string& property, const glm::vec4& value) { vectors_[property] = value; }
+    // The vector property the vertex shader bends the world by.
+    static constexpr const char* kBend = "_QOffset";
+
+    void SetVector(const std::string& property, const glm::vec4& value) {
+        vectors_[property] = value;
+        if (property == kBend) bend_ = glm::vec2(value);
+    }
     // Zero when never set.
     glm::vec4 GetVector(const std::string& property) const {
         auto it = vectors_.find(property);
         return it == vectors_.end() ? glm::vec4(0.0f) : it->second;
     }
     const std::map<std::string, glm::vec4>& vectors() const { return vectors_; }
+    // Kept beside the table: the renderer reads it for every shape every frame.
+    glm::vec2 bend() const { return bend_; }
 
 private:
-    std::map<std::string, glm::vec4> vectors_;  // "_QOffset": the world bend
+    std::map<std::string, glm::vec4> vectors_;
+    glm::vec2 bend_{0.0f};
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

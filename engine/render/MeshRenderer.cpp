@@ -7,6 +7,8 @@ namespace engine {
 
 // Without a render system (headless runs) a renderer simply draws nothing.
 void MeshRenderer::OnEnable() {
+    ListenToTransform();
+    boundsStale_ = true;
     if (auto* system = gameObject().engine().TryService<RenderSystem>()) system->Add(*this);
 }
 

@@ -160,8 +160,9 @@ void RenderSystem::Render() {
     const Ref<Camera> camera = Camera::main();
     const FrameSetup frame = MakeFrameSetup(camera.get());
     backend_->BeginFrame(frame);
-    batchCount_ = 0;
-    batchIndex_.clear();
+    ++frame_;
+    frameBatches_.clear();
+    ForgetIdleBatches();
     if (camera) {
         CullAndBatch(*camera, frame);
         DrawOpaqueBatches();
@@ -181,21 +182,34 @@ void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
         if (!renderer->mesh || !renderer->material || !LayerShown(camera, renderer->gameObject())) continue;
         const Mesh& mesh = *renderer->mesh;
         const glm::mat4& model = renderer->transform().localToWorldMatrix();
-        const glm::vec3 axisScale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2])));
-        const float scale = std::max({axisScale.x, axisScale.y, axisScale.z});
-        float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
-        glm::vec3 centre = frame.view * (model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+        if (renderer->boundsStale_ || renderer->boundsMesh_ != &mesh) UpdateWorldBounds(*renderer, model);
+        const MeshRenderer::WorldBounds& bounds = renderer->bounds_;
+        float radius = bounds.radius;
+        glm::vec3 centre = frame.view * glm::vec4(bounds.centre, 1.0f);
         // The vertex shader bends the world by depth; move the sphere with it and grow it
         // by how much more its far side bends than its centre.
-        const glm::vec2 bend(renderer->material->GetVector("_QOffset"));
+        const glm::vec2 bend = renderer->material->bend();
         const float depth = centre.z;
         centre += glm::vec3(bend * depth * depth, 0.0f);
         radius += glm::length(bend) * (2.0f * std::abs(depth) * radius + radius * radius);
         if (!volume.Touches(centre, radius) || FullyFogged(frame, centre, radius)) continue;
         renderer->visible_ = true;
-        BatchFor(SimplestLookingTheSame(mesh, axisScale, volume, depth), *renderer->material).instances.push_back({centre.z, model});
+        const Mesh& shown = SimplestLookingTheSame(mesh, bounds.axisScale, volume, depth);
+        BatchFor(*renderer, shown, *renderer->material).instances.push_back({centre.z, model});
     }
+}
+
+// Read once the transform is clean, so its next move is heard.
+void RenderSystem::UpdateWorldBounds(MeshRenderer& renderer, const glm::mat4& model) {
+    const Mesh& mesh = *renderer.mesh;
+    MeshRenderer::WorldBounds& bounds = renderer.bounds_;
+    bounds.axisScale = glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                 glm::length(glm::vec3(model[2])));
+    const float scale = std::max({bounds.axisScale.x, bounds.axisScale.y, bounds.axisScale.z});
+    bounds.radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
+    bounds.centre = glm::vec3(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.0f));
+    renderer.boundsMesh_ = &mesh;
+    renderer.boundsStale_ = false;
 }
 
 std::size_t RenderSystem::BatchKeyHash::operator()(const BatchKey& key) const {
@@ -203,22 +217,41 @@ std::size_t RenderSystem::BatchKeyHash::operator()(const BatchKey& key) const {
     return hash(key.first) ^ (hash(key.second) * 31u);
 }
 
-RenderSystem::Batch& RenderSystem::BatchFor(const Mesh& mesh, const Material& material) {
-    const auto [it, added] = batchIndex_.try_emplace(BatchKey(&mesh, &material), batchCount_);
-    if (!added) return batches_[it->second];
-    if (batchCount_ == batches_.size()) batches_.emplace_back();
-    Batch& batch = batches_[batchCount_++];
-    batch.mesh = &mesh;
-    batch.material = &material;
-    batch.instances.clear();
+RenderSystem::Batch& RenderSystem::BatchFor(MeshRenderer& renderer, const Mesh& mesh, const Material& material) {
+    std::size_t& slot = renderer.batchSlot_;
+    if (slot >= batches_.size() || batches_[slot].mesh != &mesh || batches_[slot].material != &material) {
+        const auto [it, added] = batchIndex_.try_emplace(BatchKey(&mesh, &material), batches_.size());
+        if (added) {
+            Batch& fresh = batches_.emplace_back();
+            fresh.mesh = &mesh;
+            fresh.material = &material;
+        }
+        slot = it->second;
+    }
+    Batch& batch = batches_[slot];
+    if (batch.frame != frame_) {
+        batch.frame = frame_;
+        batch.instances.clear();
+        frameBatches_.push_back(slot);
+    }
     return batch;
+}
+
+// Pairs unseen for a while (a left scene, a retired mesh) are let go, so the list stays as
+// long as what is on screen lately, and no kept pointer outlives its mesh for long.
+void RenderSystem::ForgetIdleBatches() {
+    constexpr std::uint64_t kIdleFrames = 600;
+    if (frame_ % kIdleFrames != 0) return;
+    std::erase_if(batches_, [this](const Batch& batch) { return batch.frame + kIdleFrames < frame_; });
+    batchIndex_.clear();
+    for (std::size_t i = 0; i < batches_.size(); ++i) batchIndex_.emplace(BatchKey(batches_[i].mesh, batches_[i].material), i);
 }
 
 // Opaque shapes go out nearest first, so software GL skips shading what is hidden behind them.
 void RenderSystem::DrawOpaqueBatches() {
     opaqueOrder_.clear();
-    for (std::size_t i = 0; i < batchCount_; ++i) {
-        Batch& batch = batches_[i];
+    for (const std::size_t slot : frameBatches_) {
+        Batch& batch = batches_[slot];
         if (batch.material->transparent) continue;
         std::sort(batch.instances.begin(), batch.instances.end(),
                   [](const Instance& a, const Instance& b) { return a.depth < b.depth; });
@@ -232,8 +265,8 @@ void RenderSystem::DrawOpaqueBatches() {
 
 // See-through shapes keep the order they were found in.
 void RenderSystem::DrawTransparentBatches() {
-    for (std::size_t i = 0; i < batchCount_; ++i) {
-        if (batches_[i].material->transparent) Draw(batches_[i]);
+    for (const std::size_t slot : frameBatches_) {
+        if (batches_[slot].material->transparent) Draw(batches_[slot]);
     }
 }
 

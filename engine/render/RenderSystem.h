@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -69,6 +70,7 @@ private:
         std::vector<Instance> instances;
         std::vector<glm::mat4> models;
         float nearest = 0.0f;
+        std::uint64_t frame = 0;  // the last frame it had shapes in
     };
 
     template <class T>
@@ -82,7 +84,9 @@ private:
 
     FrameSetup MakeFrameSetup(const Camera* camera) const;
     void CullAndBatch(const Camera& camera, const FrameSetup& frame);
-    Batch& BatchFor(const Mesh& mesh, const Material& material);
+    static void UpdateWorldBounds(MeshRenderer& renderer, const glm::mat4& model);
+    Batch& BatchFor(MeshRenderer& renderer, const Mesh& mesh, const Material& material);
+    void ForgetIdleBatches();
     void DrawOpaqueBatches();
     void DrawTransparentBatches();
     void Draw(Batch& batch);
@@ -100,10 +104,12 @@ private:
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<ScreenOverlay*> overlays_;
 
-    // Kept between frames so a steady scene allocates nothing.
+    // Kept between frames so a steady scene allocates nothing. A renderer remembers its
+    // batch's slot; the index is asked only when that slot no longer holds its pair.
     std::vector<Batch> batches_;
-    std::size_t batchCount_ = 0;
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> batchIndex_;
+    std::vector<std::size_t> frameBatches_;  // slots with shapes this frame, in the order found
+    std::uint64_t frame_ = 0;
     std::vector<Batch*> opaqueOrder_;
     std::vector<glm::mat4> particleModels_;
     std::vector<glm::vec4> particleColors_;

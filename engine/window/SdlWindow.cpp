@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -128,10 +130,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(native)));
+    std::optional<FramePacer> pacer;
+    if (options.paced) {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(native->window);
+        pacer.emplace(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(native), pacer));
 }
 
-SdlWindow::SdlWindow(std::unique_ptr<Native> native) : native_(std::move(native)), lastTick_(SDL_GetPerformanceCounter()) {}
+SdlWindow::SdlWindow(std::unique_ptr<Native> native, std::optional<FramePacer> pacer)
+    : native_(std::move(native)), lastTick_(SDL_GetPerformanceCounter()), pacer_(pacer) {}
 
 SdlWindow::~SdlWindow() = default;
 
@@ -297,7 +306,14 @@ double SdlWindow::TakeFrameTime() {
     return seconds;
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(native_->window); }
+// The wait comes after the swap, so the next frame reads the input just before it is drawn.
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(native_->window);
+    if (!pacer_) return;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = pacer_->Deadline(now) - now;
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
 
 void SdlWindow::ToggleFullscreen() {
     SDL_Window* window = native_->window;

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -16,6 +18,9 @@ struct WindowOptions {
     int height = 960;
     bool resizable = true;
     bool vsync = true;
+    // Sleeps to the display's refresh (60 Hz where unknown) after each present, as the
+    // swap does not always wait; off where frames should come as fast as they can.
+    bool paced = true;
 };
 
 // The game's window with its OpenGL ES 3.0 context, through SDL. The picture is kept at
@@ -41,7 +46,7 @@ public:
     bool PumpEvents(Engine& engine);
     // Real seconds since the previous call (the first call counts from the opening).
     double TakeFrameTime();
-    // Shows the frame just drawn.
+    // Shows the frame just drawn; when paced, then waits for the next frame's deadline.
     void Present();
     void ToggleFullscreen();
 
@@ -56,7 +61,7 @@ public:
 
 private:
     struct Native;
-    explicit SdlWindow(std::unique_ptr<Native> native);
+    SdlWindow(std::unique_ptr<Native> native, std::optional<FramePacer> pacer);
 
     // Lays the picture out again when the surface changed size (or was never sent).
     void FollowSurface(Engine& engine);
@@ -79,6 +84,7 @@ private:
     bool minimised_ = false;
     bool paused_ = false;
     std::uint64_t lastTick_ = 0;
+    std::optional<FramePacer> pacer_;
     std::vector<std::int64_t> fingers_;  // SDL finger of each of our finger ids; -1 for a free id
     int stickHeld_[2] = {0, 0};          // -1, 0 or +1 for the left stick's x and y
 };

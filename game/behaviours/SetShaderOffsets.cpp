@@ -6,5 +6,5 @@
 void SetShaderOffsets::Start() {
     const engine::Ref<engine::MeshRenderer> look = GetComponent<engine::MeshRenderer>();
     const engine::Ref<GameManager> manager = GameManager::Instance();
-    if (look && look->material && manager) look->material->SetVector("_QOffset", manager->platformCurveAmount);
+    if (look && look->material && manager) look->material->SetVector(engine::Material::kBend, manager->platformCurveAmount);
 }

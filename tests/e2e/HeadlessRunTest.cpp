@@ -441,6 +441,9 @@ TEST_F(HeadlessRun, FlagsARunCannotHonourAreRefused) {
         {{"--input", huge.string()}, "is larger than 4 MB"},
         {{"--size", "100000x100000"}, "--size"},
         {{"--bench-render", "18446744073709551615"}, "--bench-render needs a number"},
+        {{"--bench-pace", "5"}, "--bench-pace needs a window"},
+        {{"--bench-pace", "0.5"}, "--bench-pace needs a number of seconds"},
+        {{"--bench-pace", "soon"}, "--bench-pace needs a number of seconds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -125,6 +125,19 @@ TEST_F(WindowRun, TheStartupBenchTellsTheFirstFrameAndTheReload) {
     EXPECT_GT(std::stod(figures[2]), 0.0);
 }
 
+// Xvfb's swap waits for nothing, so only the game's own pacing keeps it to the refresh.
+TEST_F(WindowRun, ThePaceBenchTellsARunPresentedNoFasterThanTheRefresh) {
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--play", "--bench-pace", "2", "--size", "270x480"}), 0)
+        << errors;
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(output, figures, std::regex(R"(pace screen=run fps=([0-9.]+) cpu_s_per_s=([0-9.]+)\n)")))
+        << output;
+    EXPECT_GT(std::stod(figures[1]), 0.0);
+    // 60 frames a second at most, with the first frame's own start as the only extra.
+    EXPECT_LE(std::stod(figures[1]), 61.0);
+    EXPECT_GT(std::stod(figures[2]), 0.0);
+}
+
 // On a bare X server (no window manager) F11 fills the 1280x1024 screen with the 9:16
 // picture, and the second F11 brings back the 540x960 window. The sky's blue across the
 // top row each time: black or white there is surface nothing was drawn on, as with a

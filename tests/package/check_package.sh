@@ -38,6 +38,8 @@ check_tree "$scratch/prefix"
 deb="$(ls "$scratch"/deb/*.deb)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "the package does not depend on SDL: $(dpkg-deb -f "$deb" Depends)"
+# Opened while running, so no link names it for the package's tools.
+dpkg-deb -f "$deb" Depends | grep -q libcurl4 || fail "the package does not depend on libcurl: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr"
 echo "package $(basename "$deb") checked"

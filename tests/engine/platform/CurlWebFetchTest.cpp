@@ -74,6 +74,25 @@ TEST(CurlWebFetch, OtherSchemesAreRefusedWithoutARequest) {
     }
 }
 
+TEST(CurlWebFetch, WithoutAUsableLibraryEveryRequestFailsWithTheReason) {
+    struct Case {
+        const char* library;
+        const char* reason;
+    };
+    LocalHttpServer server(Mode::Answer, "never fetched");
+    for (const Case c : {Case{"libcurl-not-here.so.9", "libcurl cannot be loaded (libcurl-not-here.so.9"},
+                         Case{"libm.so.6", "libcurl has no curl_global_init"}}) {
+        SCOPED_TRACE(c.library);
+        engine::CurlWebFetch web([] { return true; }, engine::WebLimits{}, c.library);
+        for (int request = 0; request < 2; ++request) {
+            const std::shared_ptr<engine::WebReply> reply = web.GetText(server.url());
+            EXPECT_TRUE(reply->done());  // at once: no worker was started
+            EXPECT_FALSE(reply->ok());
+            EXPECT_NE(reply->error().find(c.reason), std::string::npos) << reply->error();
+        }
+    }
+}
+
 TEST(CurlWebFetch, ClosingItSettlesAWaitingRequest) {
     LocalHttpServer server(Mode::Silent, "");
     std::shared_ptr<engine::WebReply> reply;

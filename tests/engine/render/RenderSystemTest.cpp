@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +97,95 @@ INSTANTIATE_TEST_SUITE_P(
                       CullCase{"BentBelowTheView", {0, 0, 90}, 0, {0, -0.01f}, false},
                       CullCase{"AboveTheViewButBentIntoIt", {0, 81, 90}, 0, {0, -0.01f}, true}),
     [](const ::testing::TestParamInfo<CullCase>& param) { return std::string(param.param.name); });
+
+// A shape keeps its place in the world between frames; whatever changes that place must
+// reach the culling on the next frame.
+struct ChangeCase {
+    const char* name;
+    glm::vec3 position;
+    glm::vec2 bend;
+    std::function<void(MeshRenderer&)> change;
+    bool visibleBefore;
+};
+
+class RenderSystemChange : public RenderSystemTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(RenderSystemChange, IsSeenOnTheNextFrame) {
+    const ChangeCase& c = GetParam();
+    auto material = NewMaterial("Bent");
+    material->SetVector("_QOffset", glm::vec4(c.bend, 0.0f, 0.0f));
+    GameObject& holder = engine.CreateObject("Holder");
+    MeshRenderer& piece = Piece(c.position, engine::Meshes::Box(), material);
+    piece.transform().SetParent(&holder.transform());
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame();
+        ASSERT_EQ(piece.isVisible(), c.visibleBefore) << frame;
+    }
+    c.change(piece);
+    Frame();
+    EXPECT_EQ(piece.isVisible(), !c.visibleBefore);
+    EXPECT_EQ(null->draws().size(), c.visibleBefore ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderSystemChange,
+    ::testing::Values(
+        ChangeCase{"MovedOutOfView", {0, 0, 10}, {}, [](MeshRenderer& p) { p.transform().SetPosition({0, 0, -10}); }, true},
+        ChangeCase{"MovedIntoView", {0, 0, -10}, {}, [](MeshRenderer& p) { p.transform().SetPosition({0, 0, 10}); }, false},
+        ChangeCase{"ItsParentMovedAway", {0, 0, 10}, {},
+                   [](MeshRenderer& p) { p.transform().parent()->SetPosition({0, 0, -30}); }, true},
+        ChangeCase{"GrownIntoView", {40, 0, 10}, {}, [](MeshRenderer& p) { p.transform().SetLocalScale(glm::vec3(60)); },
+                   false},
+        ChangeCase{"TurnedIntoView", {40, 0, 10}, {},
+                   [](MeshRenderer& p) {
+                       p.transform().SetLocalScale({1, 1, 80});
+                       p.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+                   },
+                   false},
+        ChangeCase{"GivenALargerMesh", {40, 0, 10}, {},
+                   [](MeshRenderer& p) {
+                       auto large = std::make_shared<engine::Mesh>(*engine::Meshes::Box());
+                       large->boundsMin *= 80.0f;
+                       large->boundsMax *= 80.0f;
+                       p.mesh = large;
+                   },
+                   false},
+        ChangeCase{"ItsMaterialBentIntoView", {0, 81, 90}, {},
+                   [](MeshRenderer& p) { p.material->SetVector("_QOffset", {0, -0.01f, 0, 0}); }, false},
+        ChangeCase{"ItsMaterialBentOutOfView", {0, 0, 90}, {},
+                   [](MeshRenderer& p) { p.material->SetVector("_QOffset", {0, -0.01f, 0, 0}); }, true}),
+    [](const ::testing::TestParamInfo<ChangeCase>& param) { return std::string(param.param.name); });
+
+// Renderers that change material or come back after a long absence still join the right batch.
+TEST_F(RenderSystemTest, BatchesFollowTheirRenderersAcrossFrames) {
+    const MaterialPtr red = NewMaterial("Red");
+    const MeshPtr box = engine::Meshes::Box();
+    MeshRenderer& first = Piece({0, 0, 10}, box, red);
+    MeshRenderer& second = Piece({0, 0, 12}, box, red);
+    using Pair = std::pair<const engine::Material*, std::size_t>;
+    const auto drawn = [this] {
+        std::vector<Pair> seen;
+        for (const auto& d : null->draws()) seen.emplace_back(d.material, d.instances);
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    const auto sorted = [](std::vector<Pair> pairs) {
+        std::sort(pairs.begin(), pairs.end());
+        return pairs;
+    };
+    Frame();
+    EXPECT_EQ(drawn(), (std::vector<Pair>{{red.get(), 2}}));
+    second.material = plain;
+    Frame();
+    EXPECT_EQ(drawn(), sorted({{red.get(), 1}, {plain.get(), 1}}));
+    first.SetEnabled(false);
+    for (int i = 0; i < 1300; ++i) Frame();  // long enough for the red batch to be let go
+    EXPECT_EQ(drawn(), (std::vector<Pair>{{plain.get(), 1}}));
+    first.SetEnabled(true);
+    second.material = red;
+    Frame();
+    EXPECT_EQ(drawn(), (std::vector<Pair>{{red.get(), 2}}));
+}
 
 TEST_F(RenderSystemTest, DisabledOrInactiveRenderersAreNeitherDrawnNorVisible) {
     MeshRenderer& disabled = Piece({0, 0, 10});
