@@ -1,6 +1,8 @@
 #include "game/gameplay/PlayerCollisionDetector.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -108,7 +110,10 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrain(engine::Collid
     const bool flying = Flying();
     const bool unicorn = OnUnicorn();
     if (!flying && !unicorn) Crash();
-    if (unicorn) UnicornSave(true);
+    if (unicorn) {
+        UnicornSave(true);
+        LeapOnto(other);
+    }
     return flying && !unicorn ? Outcome::Nothing : Outcome::Hit;
 }
 
@@ -261,6 +266,23 @@ void PlayerCollisionDetector::UnicornSave(bool recoverFirst) {
     DoubleTapPowerSpriteAnim();
     if (!recoverFirst) hud->DoubleTapSavePlayer();
     SetActiveIfSet(hud->doubleTapPower, false);
+}
+
+// Running on through the car during the grace would hide the runner inside it: the unicorn
+// leaps onto the car's roof instead and runs on from there.
+void PlayerCollisionDetector::LeapOnto(const engine::Collider& car) {
+    float top = car.bounds().max().y;
+    const std::function<void(const engine::Transform&)> solidTops = [&](const engine::Transform& at) {
+        for (const Ref<engine::BoxCollider>& box : at.gameObject().GetComponents<engine::BoxCollider>()) {
+            if (!box->isTrigger()) top = std::max(top, box->bounds().max().y);
+        }
+        for (const engine::Transform* child : at.children()) solidTops(*child);
+    };
+    solidTops(car.transform());
+    engine::Transform& runner = Runner().transform();
+    glm::vec3 at = runner.position();
+    at.y = std::max(at.y, top);
+    runner.SetPosition(at);
 }
 
 void PlayerCollisionDetector::TutorialRewind() {

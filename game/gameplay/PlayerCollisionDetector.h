@@ -62,6 +62,7 @@ private:
     void Crash();
     // Steps S1, S2, S3 of the unicorn save, S2 first when asked.
     void UnicornSave(bool recoverFirst);
+    void LeapOnto(const engine::Collider& car);
     void TutorialRewind();
     void ShowSaveParticle() const;
 
