@@ -104,6 +104,9 @@ GameManager& BuildGameManager(engine::Engine& e) {
     return manager;
 }
 
+// The box the runner meets everything on the track with.
+constexpr glm::vec3 kRunnerBody{1.0f, 2.0f, 1.0f};
+
 PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     GameObject& player = Make(e, "Player", "Player");
     auto& controller = player.AddComponent<engine::CharacterController>();
@@ -117,7 +120,7 @@ PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     GameObject& contacts = Make(e, "PlayerCollider", "Player", &player);
     auto& contactBox = contacts.AddComponent<engine::BoxCollider>();
     contactBox.SetCenter({0.0f, 1.0f, 0.0f});
-    contactBox.SetSize({1.0f, 2.0f, 1.0f});
+    contactBox.SetSize(kRunnerBody);
     contactBox.SetTrigger(true);
     contacts.AddComponent<PlayerCollisionDetector>();
     AddCoinCollector(player);
@@ -222,7 +225,11 @@ void BuildStartScenery(engine::Engine& e, float laneSpacing) {
 
 void BuildTrack(engine::Engine& e, GameManager& manager) {
     auto& platforms = Make(e, "PlatformManager").AddComponent<PlatformManager>();
-    FillPlatformManager(platforms);
+    FillPlatformManager(platforms, {.speed = manager.playerStartSpeed,
+                                    .jumpSpeed = manager.jumpHeight,
+                                    .gravity = manager.gravity,
+                                    .laneChangeSpeed = manager.playerLeftRightSpeed,
+                                    .bodySize = kRunnerBody});
     manager.platFormManager = platforms;
     FillBlockManager(Make(e, "BlockManager").AddComponent<BlockManager>());
     BuildObjectPools(e);

@@ -6,6 +6,7 @@
 
 #include "content/data/DataField.h"
 #include "content/track/Hurdles.h"
+#include "content/track/TutorialCues.h"
 
 class PlatformManager;
 
@@ -70,7 +71,8 @@ TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing);
 
 // Sets every template array and texture of the track streamer: the theme patches (the
 // first ones plain, for obstacle blocks; the rest with fixed hurdle spots), the connection
-// patches, the tutorial track and the connection textures.
-void FillPlatformManager(PlatformManager& platforms);
+// patches, the tutorial track (its cues timed for how the runner moves) and the connection
+// textures.
+void FillPlatformManager(PlatformManager& platforms, const RunnerMotion& runner);
 
 }  // namespace content

@@ -87,6 +87,10 @@ engine::Bounds TriggerOf(GameObject& root) {
     return {};
 }
 
+// A runner that moves as the shipped one does, for the tutorial's cues.
+const content::RunnerMotion kRunner{
+    .speed = 50.0f, .jumpSpeed = 40.0f, .gravity = 120.0f, .laneChangeSpeed = 30.0f, .bodySize = {1.0f, 2.0f, 1.0f}};
+
 // The templates of the four themes with their names, plain (block) patches first.
 struct ThemeList {
     const char* name;
@@ -105,7 +109,7 @@ protected:
     PatchesTest() {
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();
-        content::FillPlatformManager(platforms);
+        content::FillPlatformManager(platforms, kRunner);
     }
 
     GameObject& Place(const engine::Template& patch, float z) { return engine.Instantiate(patch, {0.0f, 0.0f, z}); }
@@ -288,7 +292,7 @@ TEST_F(PatchesTest, ConnectionTexturesAreMadeAndEachLooksDifferent) {
 // The streamer with the real templates, textures and factories.
 class PatchStreamingTest : public track_test::TrackFixture {
 protected:
-    PatchStreamingTest() { content::FillPlatformManager(*platforms); }
+    PatchStreamingTest() { content::FillPlatformManager(*platforms, kRunner); }
 };
 
 TEST_F(PatchStreamingTest, RunnerCrossingTheConnectionStartsTheNextRunAtSpwanPointx) {
@@ -347,7 +351,7 @@ class ConnectionViewTest : public GameSceneFixture {
 protected:
     ConnectionViewTest() {
         auto& holder = engine.CreateObject("PlatformManager");
-        content::FillPlatformManager(holder.AddComponent<PlatformManager>());
+        content::FillPlatformManager(holder.AddComponent<PlatformManager>(), kRunner);
         patches = holder.GetComponent<PlatformManager>()->connectionPatch;
     }
     std::vector<engine::Template> patches;

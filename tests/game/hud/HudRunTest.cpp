@@ -81,8 +81,21 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
 
     std::vector<int> shownInOrder;
     std::vector<bool> wasShowing(hud().tutorialImages.size(), false);
+    // From a gesture's arrow until its row is passed the game runs slower still.
+    const TutorialManager& hints = *TutorialManager::Instance;
+    const auto arrowUp = [&] {
+        return hints.upArrow->gameObject().activeSelf() || hints.DownArrow->gameObject().activeSelf() ||
+               hints.LeftRight->activeSelf();
+    };
+    constexpr float kCuePace = 0.4f;
+    bool arrowWasUp = false;
+    bool cuePaced = false;
     while (runner().transform().position().z < 1900.0f && Now(engine) < 120.0) {
         RunFrames(1);
+        const float lessonPace = PicturesShown() == 1 ? 0.5f : 1.0f;
+        if (arrowUp() && !arrowWasUp) cuePaced = true;
+        arrowWasUp = arrowUp();
+        if (engine::Time::timeScale() == lessonPace) cuePaced = false;
         for (std::size_t i = 0; i < wasShowing.size(); ++i) {
             const bool showing = hud().tutorialImages[i]->gameObject().activeSelf();
             if (showing && !wasShowing[i]) {
@@ -94,8 +107,8 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
             wasShowing[i] = showing;
         }
         EXPECT_LE(PicturesShown(), 1);
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), PicturesShown() == 1 ? 0.5f : 1.0f)
-            << "half speed from a show trigger to its hide trigger, at z " << runner().transform().position().z;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), cuePaced ? kCuePace : lessonPace)
+            << "half speed from a show trigger to its hide trigger, slower from an arrow to its row, at z " << runner().transform().position().z;
         EXPECT_FALSE(hud().doubleTapGamePlayIcon->activeSelf()) << "the lessons teach the double tap themselves";
     }
     EXPECT_EQ(shownInOrder, (std::vector<int>{0, 1, 2, 3}));

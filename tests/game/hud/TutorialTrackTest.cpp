@@ -129,9 +129,11 @@ struct Person {
     bool keyboard;  // arrow keys instead of finger drags
 };
 
-// A person who does what each gesture picture says gets through the whole tutorial: within
-// half a second of the picture without a single rewind, slower with at most one missed try
-// of each row, since the replay after a miss gives the time to react.
+// A person who does what each gesture's cue says, anywhere from a third of a second to a
+// second and a half after it, gets through the whole tutorial without a single rewind: each
+// cue comes at least that long before the last moment its gesture gets by, and late enough
+// for a jump not to land short. Slower, they miss each row at most once.
+constexpr double kCueLeadSeconds = 1.5;
 class TutorialPlayer : public TutorialTrack, public ::testing::WithParamInterface<Person> {
 protected:
     // A drag or the matching arrow key.
@@ -231,11 +233,16 @@ TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
     };
     std::vector<bool> was(std::size(pictures), false);
     std::vector<double> dueAt(std::size(pictures), -1.0);
+    // When each gesture's HUD picture and its arrow first came up.
+    std::vector<double> pictureAt(std::size(pictures), -1.0);
+    std::vector<double> arrowAt(std::size(pictures), -1.0);
     double now = 0.0;
     for (; now < 150.0 && prefs.GetInt("Tutorial") != 1; now += 1.0 / 60.0) {
         for (std::size_t i = 0; i < std::size(pictures); ++i) {
             const bool shown = pictures[i].shown();
             if (shown && !was[i]) dueAt[i] = now + GetParam().reactionSeconds;
+            if (shown && arrowAt[i] < 0.0) arrowAt[i] = now;
+            if (pictureAt[i] < 0.0 && hud().tutorialImages.at(i)->gameObject().activeSelf()) pictureAt[i] = now;
             was[i] = shown;
             if (dueAt[i] >= 0.0 && now >= dueAt[i]) {
                 dueAt[i] = -1.0;
@@ -245,16 +252,26 @@ TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
         Frame();
     }
     EXPECT_EQ(prefs.GetInt("Tutorial"), 1) << "still in the tutorial after " << now << " s";
-    if (GetParam().reactionSeconds <= 0.5) {
+    // Slower than the cues allow, the replay after a miss gives the time to react.
+    const int allowedMisses = GetParam().reactionSeconds <= kCueLeadSeconds ? 0 : 1;
+    if (allowedMisses == 0) {
         EXPECT_EQ(Rewinds(), 0);
     }
-    for (const auto& [row, misses] : missesByRow) EXPECT_EQ(misses, 1) << "the row at " << row << " missed again";
+    for (const auto& [row, misses] : missesByRow) {
+        EXPECT_LE(misses, allowedMisses) << "the row at " << row << " missed " << misses << " times";
+    }
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        ASSERT_GE(pictureAt[i], 0.0) << "picture " << i << " never shown";
+        EXPECT_NEAR(arrowAt[i], pictureAt[i], 0.1) << "picture " << i << " and its arrow come apart";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(People, TutorialPlayer,
                          ::testing::Values(Person{0.3, false}, Person{0.4, false}, Person{0.5, false},
                                            Person{0.7, false}, Person{0.9, false}, Person{0.3, true},
-                                           Person{0.4, true}, Person{0.5, true}, Person{0.7, true}, Person{0.9, true}),
+                                           Person{0.4, true}, Person{0.5, true}, Person{0.7, true}, Person{0.9, true},
+                                           Person{1.2, false}, Person{1.5, true}, Person{1.7, true},
+                                           Person{2.0, false}),
                          [](const ::testing::TestParamInfo<Person>& param) {
                              return std::string(param.param.keyboard ? "Keys" : "Drags") + "After" +
                                     std::to_string(static_cast<int>(param.param.reactionSeconds * 1000.0 + 0.5)) + "ms";
