@@ -12,7 +12,9 @@
 
 #include "content/data/DataFiles.h"
 #include "content/track/Patches.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/runner/TimeBody.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
@@ -276,6 +278,33 @@ INSTANTIATE_TEST_SUITE_P(People, TutorialPlayer,
                              return std::string(param.param.keyboard ? "Keys" : "Drags") + "After" +
                                     std::to_string(static_cast<int>(param.param.reactionSeconds * 1000.0 + 0.5)) + "ms";
                          });
+
+TEST_F(TutorialTrack, AResumeDuringALessonKeepsItsSlowMotion) {
+    PlayerCollisionDetector::hurdlesIgnored = true;  // the gestures are not under test
+    RunUntilPlaying();
+    const Ref<GameObject> picture = hud().tutorialImages.at(0)->gameObject();
+    // From the first arrow to its fence, then between the lesson's rows.
+    for (const float pace : {0.4f, 0.5f}) {
+        SCOPED_TRACE(pace);
+        const auto ready = [&] {
+            return picture->activeSelf() && engine::Time::timeScale() == pace && hud().pauseButton->IsInteractable();
+        };
+        for (int frame = 0; frame < 6000 && !ready(); ++frame) {
+            RunFrames(1);
+        }
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), pace);
+        ASSERT_TRUE(Press("PauseButton"));
+        RunSeconds(3.0);  // time stops a second of game time after the pause
+        ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+        ASSERT_TRUE(Press("ResumeButton"));
+        RunSeconds(HudController::kResumeCountdown + 0.1);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), pace);
+        const float z = runner().transform().position().z;
+        RunSeconds(0.5);
+        EXPECT_NEAR(runner().transform().position().z - z, 0.5f * pace * runner().speed, 1.0f)
+            << "units in half a second of real time";
+    }
+}
 
 TEST(TutorialTrackData, ATutorialTooShortForItsLastTriggerIsRefused) {
     nlohmann::json data = nlohmann::json::parse(content::EmbeddedDataFile("track.json"));
