@@ -19,6 +19,7 @@
 #include "game/runner/DoubleTapScript.h"
 #include "game/screens/run/HudController.h"
 #include "game/screens/run/NoticeStack.h"
+#include "game/tutorial/RewindReason.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace content {
@@ -253,6 +254,17 @@ void BuildTutorialPictures(GameObject& root, HudController& hud) {
     }
 }
 
+// What went wrong, over the gesture hints, while a tutorial hurdle rewinds the runner.
+void BuildRewindReason(GameObject& root) {
+    GameObject& card = Placed(root, "RewindReason", {{0.5f, 0.0f}, {1000.0f, 120.0f}, {0.0f, 1130.0f}});
+    Round(card, Rgb(0xFF6B6B));
+    card.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& reason = root.AddComponent<RewindReason>();
+    reason.card = card;
+    reason.label = Write(Stretched(card, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 46, kWhite);
+    card.SetActive(false);
+}
+
 // The gesture hints, small arrows above the runner.
 void BuildHints(GameObject& root) {
     auto& hints = root.AddComponent<TutorialManager>();
@@ -322,6 +334,7 @@ engine::Template HudScreen() {
                 BuildUnicorn(root, hud);
                 BuildTutorialPictures(root, hud);
                 BuildHints(root);
+                BuildRewindReason(root);
                 BuildPausePanel(root, hud);
                 BuildLoading(root, hud);
                 // On the HUD, so a double tap anywhere else never spends a charge.

@@ -20,6 +20,7 @@
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
+#include "game/tutorial/RewindReason.h"
 #include "game/support/OptionalObjects.h"
 
 using engine::Ref;
@@ -98,7 +99,7 @@ void PlayerCollisionDetector::OnTriggerEnter(engine::Collider& other) {
 
 PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrain(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     if (Blinking()) return Outcome::Nothing;
@@ -117,9 +118,9 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrain(engine::Collid
     return flying && !unicorn ? Outcome::Nothing : Outcome::Hit;
 }
 
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnSmallBarigade(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnSmallBarigade(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     if (Blinking()) return Outcome::Nothing;
@@ -127,9 +128,9 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnSmallBarigade(engine
 }
 
 // Rolling passes under it, with or without the unicorn run.
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigade(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigade(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     if (Blinking() || Runner().isRolling) return Outcome::Nothing;
@@ -145,16 +146,16 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::Barricade() {
 }
 
 // Whatever the tutorial key says: this barricade only stands on the tutorial stretch.
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigadeTut(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigadeTut(engine::Collider& other) {
     if (Runner().isRolling || Blinking()) return Outcome::Nothing;
-    TutorialRewind();
+    TutorialRewind(other.tag());
     return Outcome::Hit;
 }
 
 // The blinking after a revive does not protect from this hurdle, nor does the unicorn run.
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrainx(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrainx(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     GamePlayManager::Instance()->brigeDetection = true;
@@ -285,8 +286,11 @@ void PlayerCollisionDetector::LeapOnto(const engine::Collider& car) {
     runner.SetPosition(at);
 }
 
-void PlayerCollisionDetector::TutorialRewind() {
-    if (const Ref<TimeBody> rewind = engine::FindObjectOfType<TimeBody>()) rewind->isRewinding = true;
+void PlayerCollisionDetector::TutorialRewind(const std::string& tag) {
+    const Ref<TimeBody> rewind = engine::FindObjectOfType<TimeBody>();
+    const Ref<RewindReason> reason = engine::FindObjectOfType<RewindReason>();
+    if (reason && rewind) reason->Show(tag, rewind->pointsInTime);
+    if (rewind) rewind->isRewinding = true;
     Runner().speed = 0.0f;
 }
 

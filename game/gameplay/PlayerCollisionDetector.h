@@ -63,7 +63,7 @@ private:
     // Steps S1, S2, S3 of the unicorn save, S2 first when asked.
     void UnicornSave(bool recoverFirst);
     void LeapOnto(const engine::Collider& car);
-    void TutorialRewind();
+    void TutorialRewind(const std::string& tag);
     void ShowSaveParticle() const;
 
     static engine::Ref<PlayerCollisionDetector> instance;

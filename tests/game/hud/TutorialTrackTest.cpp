@@ -11,12 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "content/data/DataFiles.h"
+#include "content/track/Hurdles.h"
 #include "content/track/Patches.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/runner/TimeBody.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/tutorial/RewindReason.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/tutorislLastTrigger.h"
@@ -303,6 +306,55 @@ TEST_F(TutorialTrack, AResumeDuringALessonKeepsItsSlowMotion) {
         RunSeconds(0.5);
         EXPECT_NEAR(runner().transform().position().z - z, 0.5f * pace * runner().speed, 1.0f)
             << "units in half a second of real time";
+    }
+}
+
+// A rewind says what went wrong for a moment: hitting each kind of hurdle, and a jump at the
+// first fence that left too early or too late.
+TEST_F(TutorialTrack, ARewindSaysWhatWentWrongForAMoment) {
+    const struct Case {
+        const char* what;
+        std::function<engine::Template()> hurdle;  // placed just ahead; none: the first fence
+        double jumpAfterCue;                        // below 0: no jump
+        const char* says;
+    } cases[] = {
+        {"a fence", [] { return content::SmallBarigades(content::Theme::Fernhollow).at(0); }, -1.0, "Swipe up"},
+        {"a gate", [] { return content::LargeBarigades(content::Theme::Fernhollow).at(0); }, -1.0, "Swipe down"},
+        {"a train", [] { return content::RedTrains(content::Theme::Fernhollow).at(0); }, -1.0, "left or right"},
+        {"a jump before the cue", nullptr, 0.0, "Too early"},
+        {"a jump just after the last moment", nullptr, 1.64, "Too late"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+        PlayerCollisionDetector::hurdlesIgnored = false;
+        BeginRun();
+        RunUntilPlaying();
+        const Ref<GameObject> card = Widget("RewindReason");
+        const Ref<TimeBody> rewind = PlayerScript::instance->GetComponent<TimeBody>();
+        if (c.hurdle) {
+            engine.Instantiate(c.hurdle(), PlayerScript::instance->transform().position() + glm::vec3(0.0f, 0.0f, 20.0f));
+        } else {
+            // The picture comes a step before the arrow's cue: a jump then lands short.
+            const Ref<GameObject> arrow = TutorialManager::Instance->upArrow->gameObject();
+            const Ref<GameObject> picture = hud().tutorialImages.at(0)->gameObject();
+            for (int frame = 0; frame < 3000 && !(c.jumpAfterCue > 0.0 ? arrow : picture)->activeSelf(); ++frame) RunFrames(1);
+            RunSeconds(c.jumpAfterCue);
+            input->KeyDown(engine::Key::Up);
+            RunFrames(1);
+            input->KeyUp(engine::Key::Up);
+        }
+        for (int frame = 0; frame < 600 && !rewind->isRewinding; ++frame) RunFrames(1);
+        ASSERT_TRUE(rewind->isRewinding) << "no hit";
+        ASSERT_TRUE(card->activeSelf());
+        const std::string said = card->GetComponentInChildren<engine::Text>()->text;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        PlayerCollisionDetector::hurdlesIgnored = true;  // no second hit to say it again
+        RunSeconds(RewindReason::kSeconds - 0.2);
+        EXPECT_TRUE(card->activeSelf()) << "long enough to read";
+        RunSeconds(0.4);
+        EXPECT_FALSE(card->activeSelf()) << "gone after a moment";
     }
 }
 
