@@ -254,9 +254,10 @@ void BuildTutorialPictures(GameObject& root, HudController& hud) {
     }
 }
 
-// What went wrong, over the gesture hints, while a tutorial hurdle rewinds the runner.
+// What went wrong, near the horizon under the counters, while a tutorial hurdle rewinds the
+// runner: the hurdle and the gesture hint below stay in sight.
 void BuildRewindReason(GameObject& root) {
-    GameObject& card = Placed(root, "RewindReason", {{0.5f, 0.0f}, {1000.0f, 120.0f}, {0.0f, 1130.0f}});
+    GameObject& card = Placed(root, "RewindReason", {{0.5f, 0.0f}, {1000.0f, 120.0f}, {0.0f, 1330.0f}});
     Round(card, Rgb(0xFF6B6B));
     card.GetComponent<engine::Image>()->raycastTarget = false;
     auto& reason = root.AddComponent<RewindReason>();
