@@ -1,8 +1,10 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HouseAdMediation.h"
@@ -15,6 +17,10 @@ const char* const kUsage =
     "  --play                start the run at once\n"
     "  --autopilot           the built-in player plays the runs (with --play, headless or windowed)\n"
     "  --autopilot-idle      the built-in player only watches and counts what the runner runs into\n"
+    "  --autopilot-human     the built-in player plays as a person would: it sees only what is drawn,\n"
+    "                        reacts late and now and then swipes wrong or not at all\n"
+    "  --human-reaction A,B  its reaction time in seconds, from A to B (default 0.45,0.9)\n"
+    "  --human-mistakes W,M  its share of wrong and of missed gestures (default 0.03,0.02)\n"
     "  --god                 hurdles never end the run (for tests of the track)\n"
     "  --seed N              seed of the random source (default 1)\n"
     "  --dt SECONDS          frame time of a headless run (default 1/60); given to a windowed run, it\n"
@@ -44,6 +50,7 @@ constexpr double kLongestFrame = 1.0;
 constexpr double kMostFrames = 1e8;  // about 19 days at 60 frames a second
 constexpr std::uint64_t kMostBenchFrames = 1000000;
 constexpr int kLargestSide = 8192;  // beyond what a GL driver gives a window
+constexpr float kSlowestReaction = 5.0f;
 
 bool ParseDouble(const std::string& text, double& out) {
     try {
@@ -70,6 +77,19 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            height <= kLargestSide;
 }
 
+// "A,B": two numbers from 0 to `most`.
+std::optional<std::pair<float, float>> ParsePair(const std::string& text, float most) {
+    const auto comma = text.find(',');
+    double first = 0.0;
+    double second = 0.0;
+    if (comma == std::string::npos || !ParseDouble(text.substr(0, comma), first) ||
+        !ParseDouble(text.substr(comma + 1), second)) {
+        return std::nullopt;
+    }
+    if (first < 0.0 || second < 0.0 || first > most || second > most) return std::nullopt;
+    return std::pair{static_cast<float>(first), static_cast<float>(second)};
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -92,6 +112,28 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--autopilot" || arg == "--autopilot-idle") {
             options.autopilot = true;
             options.autopilotIdle = arg == "--autopilot-idle";
+        } else if (arg == "--autopilot-human") {
+            options.autopilot = true;
+            if (!options.human) options.human = HumanTraits{};
+        } else if (arg == "--human-reaction" || arg == "--human-mistakes") {
+            if (!value(text)) return std::nullopt;
+            const bool reaction = arg == "--human-reaction";
+            const std::optional<std::pair<float, float>> pair = ParsePair(text, reaction ? kSlowestReaction : 1.0f);
+            if (!pair || (reaction && pair->first > pair->second) || (!reaction && pair->first + pair->second > 1.0f)) {
+                error = arg + (reaction ? " needs two seconds A,B from 0 to 5 with A up to B"
+                                        : " needs two shares W,M from 0 to 1 that add up to at most 1") +
+                        ", not '" + engine::CutShort(text) + "'";
+                return std::nullopt;
+            }
+            HumanTraits& traits = options.human ? *options.human : options.human.emplace();
+            if (reaction) {
+                traits.reactionLeast = pair->first;
+                traits.reactionMost = pair->second;
+                traits.reactionMostLikely = std::clamp(traits.reactionMostLikely, pair->first, pair->second);
+            } else {
+                traits.wrongGesture = pair->first;
+                traits.missedGesture = pair->second;
+            }
         } else if (arg == "--god") {
             options.god = true;
         } else if (arg == "--offline") {

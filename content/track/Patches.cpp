@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "content/data/DataTables.h"
+#include "content/data/Runner.h"
 #include "content/models/Shapes.h"
 #include "content/track/BridgeFlags.h"
 #include "content/track/Themes.h"
@@ -309,14 +311,13 @@ constexpr float kCoinSetLength = 36.0f;
 // real time before the last moment the gesture still gets by, a little over the second and
 // a half a person needs to see it, decide and swipe.
 constexpr float kCueLeadSeconds = 1.6f;
-// From the cue until the row is behind the runner the game runs at this pace. A jump gets
-// over a fence only when it starts within about 0.57 s of game time; slowed this much that
-// is 1.4 s of real time, so a player acting anywhere from 0.2 s to 1.6 s after the cue gets
-// over. A roll (0.7 s) and a lane change (any time before) have more room.
-constexpr float kCuePace = 0.4f;
+// The quickest a person acts on a cue. From the cue until the row is behind the runner the
+// game runs slow enough for the gesture's window to reach back to then: a jump gets over a
+// fence only when it starts within about half a second of game time.
+constexpr float kQuickestReaction = 0.2f;
+// A slower cue would leave the replay after a miss no slower pace to give.
+constexpr float kSlowestCuePace = 0.3f;
 constexpr float kLessonPace = 0.5f;  // what a lesson's picture sets
-// The pace comes back once the whole runner is past the row.
-constexpr float kPastTheRow = 1.0f;
 
 // In the order of the HUD's pictures: jump, roll, lane change, double tap. Rows are 90 apart,
 // so a rewind of 2 s (about 100 units) lands before the row it came from. Between the lane
@@ -391,19 +392,26 @@ engine::Bounds HurdleBox(const GameObject& hurdle) {
     return *box;
 }
 
-float LastMoment(Practice practice, const engine::Bounds& hurdle, float laneX, const RunnerMotion& runner) {
+GestureWindow WindowOf(Practice practice, const engine::Bounds& hurdle, float laneX, const RunnerTuning& runner) {
     switch (practice) {
-        case Practice::Jump: return LastJumpOver(hurdle, runner);
-        case Practice::Roll: return LastRollUnder(hurdle, runner);
-        case Practice::Dodge: return LastDodge(hurdle, laneX, runner);
+        case Practice::Jump: return JumpOver(hurdle, runner);
+        case Practice::Roll: return RollUnder(hurdle, runner);
+        case Practice::Dodge: return Dodge(hurdle, laneX, runner);
     }
-    return hurdle.min().z;
+    return {hurdle.min().z, 0.0f};
+}
+
+// The pace from a cue on: the stretch's own, or slower where the window is too short.
+float CuePace(const GestureWindow& window, float pace) {
+    const float fits = window.seconds / (kCueLeadSeconds - kQuickestReaction);
+    if (fits < kSlowestCuePace) throw std::logic_error("a tutorial gesture's window is too short to cue");
+    return std::min(pace, fits);
 }
 
 // Places a row with its cue and its pace gates; gives the cue's z. `pace` is the stretch's.
-float PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, const RunnerMotion& runner,
+float PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, const RunnerTuning& runner,
                float laneSpacing, float pace) {
-    float last = row.z;
+    GestureWindow window{row.z, std::numeric_limits<float>::infinity()};
     float behind = row.z;
     for (int lane = 0; lane < 3; ++lane) {
         const glm::vec3 at{LaneX(lane, laneSpacing), 0.0f, row.z};
@@ -423,19 +431,23 @@ float PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& 
         // In the track's own space: the track is built where it stands later.
         const glm::mat4 toTrack = glm::inverse(root.transform().localToWorldMatrix());
         const engine::Bounds box = HurdleBox(*hurdle).Transformed(toTrack);
-        last = std::min(last, LastMoment(row.practice, box, at.x, runner));
+        const GestureWindow laneWindow = WindowOf(row.practice, box, at.x, runner);
+        window.last = std::min(window.last, laneWindow.last);
+        window.seconds = std::min(window.seconds, laneWindow.seconds);
         behind = std::max(behind, box.max().z);
     }
+    const float cuePace = CuePace(window, pace);
     // A gate is met when the body's front reaches its near face.
-    const float front = runner.bodySize.z * 0.5f;
-    const float cue = last - kCueLeadSeconds * runner.speed * kCuePace + front;
+    const float front = RunnerBody(runner).z * 0.5f;
+    const float cue = window.last - kCueLeadSeconds * runner.startSpeed * cuePace + front;
     AddHint(root, cue, HintFor(row.practice), laneSpacing);
-    AddGate(root, "Tutorial Cue Pace", cue, laneSpacing).AddComponent<TutorialPace>().pace = kCuePace;
-    AddGate(root, "Tutorial Row Passed", behind + 2.0f * front + kPastTheRow, laneSpacing).AddComponent<TutorialPace>().pace = pace;
+    AddGate(root, "Tutorial Cue Pace", cue, laneSpacing).AddComponent<TutorialPace>().pace = cuePace;
+    // The pace comes back once the whole runner is past the row.
+    AddGate(root, "Tutorial Row Passed", behind + 2.0f * front + 1.0f, laneSpacing).AddComponent<TutorialPace>().pace = pace;
     return cue;
 }
 
-void BuildTutorialLessons(GameObject& root, const RunnerMotion& runner, float laneSpacing, float length) {
+void BuildTutorialLessons(GameObject& root, const RunnerTuning& runner, float laneSpacing, float length) {
     const TutorialHurdles hurdles;
     for (const Lesson& lesson : Lessons()) {
         float show = lesson.show;
@@ -462,7 +474,7 @@ void BuildTutorialLessons(GameObject& root, const RunnerMotion& runner, float la
 }
 
 // Placed instead of the theme runs until the tutorial is done.
-engine::Template TutorialTrack(const TrackTuning& tuning, const RunnerMotion& runner) {
+engine::Template TutorialTrack(const TrackTuning& tuning, const RunnerTuning& runner) {
     const Stretch stretch = StretchOf(tuning, Theme::Fernhollow, tuning.tutorialLength, 999u);
     return {"tutorial track", [stretch, runner](GameObject& root) {
                 BuildScenery(root, Theme::Fernhollow, stretch);
@@ -492,6 +504,7 @@ TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing) {
                             "tutorial picture shows, so that end must be out of view then");
     }
     tuning.connection = ReadConnection(table["connection"]);
+    tuning.fixedSpotPatchesFrom = table["fixedSpotPatchesFrom"].Int(0, kLatestPaceChange);
 
     std::map<std::string, SpotLayout> layouts;
     for (const auto& [name, layout] : table["fixedSpotLayouts"].Entries()) {
@@ -513,7 +526,7 @@ TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing) {
     return tuning;
 }
 
-void FillPlatformManager(PlatformManager& platforms, const RunnerMotion& runner) {
+void FillPlatformManager(PlatformManager& platforms, const RunnerTuning& runner) {
     const TrackTuning& tuning = Tables().track;
     platforms.fernhollowPatches = ThemePatches(Theme::Fernhollow, tuning);
     platforms.saltmarrowPatches = ThemePatches(Theme::Saltmarrow, tuning);
@@ -521,6 +534,7 @@ void FillPlatformManager(PlatformManager& platforms, const RunnerMotion& runner)
     platforms.wrenmoorPatches = ThemePatches(Theme::Wrenmoor, tuning);
     platforms.connectionPatch = ConnectionPatches(tuning);
     platforms.tutPath = TutorialTrack(tuning, runner);
+    platforms.fixedSpotPatchesFrom = tuning.fixedSpotPatchesFrom;
     platforms.patchesTexture = ConnectionStartTextures();
     platforms.patchesEndTexture = ConnectionEndTextures();
     platforms.wrenmoorTextures = PavingTextures();

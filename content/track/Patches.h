@@ -6,7 +6,7 @@
 
 #include "content/data/DataField.h"
 #include "content/track/Hurdles.h"
-#include "content/track/TutorialCues.h"
+#include "game/runner/RunnerTuning.h"
 
 class PlatformManager;
 
@@ -55,12 +55,17 @@ struct ConnectionTuning {
     float removeAfter = 0.0f;    // how far past its end the runner goes before the patch goes
 };
 
+// A run's pace changes by the theme patches it has placed; beyond this many it has long
+// reached its full pace.
+inline constexpr int kLatestPaceChange = 1000;
+
 // The tunable numbers of the track, from content/data/track.json.
 struct TrackTuning {
     float laneSpacing = 0.0f;  // from runner.json
     float patchLength = 0.0f;
     float groundTileLength = 0.0f;
     float tutorialLength = 0.0f;
+    int fixedSpotPatchesFrom = 0;  // theme patches of a run before this one are all obstacle-block patches
     ConnectionTuning connection;
     std::array<ThemeTuning, 4> themes;  // by Theme
 };
@@ -73,6 +78,6 @@ TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing);
 // first ones plain, for obstacle blocks; the rest with fixed hurdle spots), the connection
 // patches, the tutorial track (its cues timed for how the runner moves) and the connection
 // textures.
-void FillPlatformManager(PlatformManager& platforms, const RunnerMotion& runner);
+void FillPlatformManager(PlatformManager& platforms, const RunnerTuning& runner);
 
 }  // namespace content

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/physics/Bounds.h"
+#include "game/runner/RunnerTuning.h"
 
 namespace content {
 
-// How the runner moves, as far as the tutorial's cues depend on it.
-struct RunnerMotion {
-    float speed = 0.0f;            // forward, units per second of game time
-    float jumpSpeed = 0.0f;        // upward at take-off
-    float gravity = 0.0f;
-    float laneChangeSpeed = 0.0f;  // sideways
-    glm::vec3 bodySize{0.0f};      // the box the runner meets hurdles with, centred on its z
+// When a gesture gets the runner past a tutorial hurdle, from the box of the hurdle's
+// trigger (for a train, its car and side triggers in the lane left) and from how the
+// runner moves. Distances are the runner's z when the gesture is made.
+struct GestureWindow {
+    float last = 0.0f;     // the last moment it still gets by
+    float seconds = 0.0f;  // of game time before that in which it also does (any time: infinity)
 };
 
-// The runner's z at the last moment a gesture still gets it past a hurdle, from the box of
-// the hurdle's trigger (for a train, its car and side triggers in the lane left) and from
-// how far the runner gets in the time the gesture takes to clear it.
-float LastJumpOver(const engine::Bounds& fence, const RunnerMotion& runner);
-float LastRollUnder(const engine::Bounds& gate, const RunnerMotion& runner);
-float LastDodge(const engine::Bounds& train, float laneX, const RunnerMotion& runner);
+GestureWindow JumpOver(const engine::Bounds& fence, const RunnerTuning& runner);
+GestureWindow RollUnder(const engine::Bounds& gate, const RunnerTuning& runner);
+GestureWindow Dodge(const engine::Bounds& train, float laneX, const RunnerTuning& runner);
 
 }  // namespace content

@@ -87,10 +87,6 @@ engine::Bounds TriggerOf(GameObject& root) {
     return {};
 }
 
-// A runner that moves as the shipped one does, for the tutorial's cues.
-const content::RunnerMotion kRunner{
-    .speed = 50.0f, .jumpSpeed = 40.0f, .gravity = 120.0f, .laneChangeSpeed = 30.0f, .bodySize = {1.0f, 2.0f, 1.0f}};
-
 // The templates of the four themes with their names, plain (block) patches first.
 struct ThemeList {
     const char* name;
@@ -109,7 +105,7 @@ protected:
     PatchesTest() {
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();
-        content::FillPlatformManager(platforms, kRunner);
+        content::FillPlatformManager(platforms, content::Tables().runner);
     }
 
     GameObject& Place(const engine::Template& patch, float z) { return engine.Instantiate(patch, {0.0f, 0.0f, z}); }
@@ -292,7 +288,7 @@ TEST_F(PatchesTest, ConnectionTexturesAreMadeAndEachLooksDifferent) {
 // The streamer with the real templates, textures and factories.
 class PatchStreamingTest : public track_test::TrackFixture {
 protected:
-    PatchStreamingTest() { content::FillPlatformManager(*platforms, kRunner); }
+    PatchStreamingTest() { content::FillPlatformManager(*platforms, content::Tables().runner); }
 };
 
 TEST_F(PatchStreamingTest, RunnerCrossingTheConnectionStartsTheNextRunAtSpwanPointx) {
@@ -351,7 +347,7 @@ class ConnectionViewTest : public GameSceneFixture {
 protected:
     ConnectionViewTest() {
         auto& holder = engine.CreateObject("PlatformManager");
-        content::FillPlatformManager(holder.AddComponent<PlatformManager>(), kRunner);
+        content::FillPlatformManager(holder.AddComponent<PlatformManager>(), content::Tables().runner);
         patches = holder.GetComponent<PlatformManager>()->connectionPatch;
     }
     std::vector<engine::Template> patches;

@@ -81,13 +81,12 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
 
     std::vector<int> shownInOrder;
     std::vector<bool> wasShowing(hud().tutorialImages.size(), false);
-    // From a gesture's arrow until its row is passed the game runs slower still.
+    // From a gesture's arrow until its row is passed the game may run slower still.
     const TutorialManager& hints = *TutorialManager::Instance;
     const auto arrowUp = [&] {
         return hints.upArrow->gameObject().activeSelf() || hints.DownArrow->gameObject().activeSelf() ||
                hints.LeftRight->activeSelf();
     };
-    constexpr float kCuePace = 0.4f;
     bool arrowWasUp = false;
     bool cuePaced = false;
     while (runner().transform().position().z < 1900.0f && Now(engine) < 120.0) {
@@ -107,8 +106,14 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
             wasShowing[i] = showing;
         }
         EXPECT_LE(PicturesShown(), 1);
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), cuePaced ? kCuePace : lessonPace)
-            << "half speed from a show trigger to its hide trigger, slower from an arrow to its row, at z " << runner().transform().position().z;
+        const float z = runner().transform().position().z;
+        if (cuePaced) {
+            EXPECT_LT(engine::Time::timeScale(), lessonPace) << "slower from an arrow to its row, at z " << z;
+            EXPECT_GT(engine::Time::timeScale(), 0.0f) << z;
+        } else {
+            EXPECT_FLOAT_EQ(engine::Time::timeScale(), lessonPace)
+                << "half speed from a show trigger to its hide trigger, at z " << z;
+        }
         EXPECT_FALSE(hud().doubleTapGamePlayIcon->activeSelf()) << "the lessons teach the double tap themselves";
     }
     EXPECT_EQ(shownInOrder, (std::vector<int>{0, 1, 2, 3}));

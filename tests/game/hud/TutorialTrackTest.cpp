@@ -21,6 +21,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/RewindReason.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPace.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/tutorislLastTrigger.h"
 #include "tests/game/hud/HudFixture.h"
@@ -64,6 +65,17 @@ protected:
     }
 
     float Length() const { return track->FindChild("Spwan Point")->transform().localPosition().z; }
+
+    // The near face of the first fence, in world space.
+    float FirstFence() const {
+        float nearest = 1e9f;
+        for (engine::Transform* child : track->transform().children()) {
+            const GameObject& object = child->gameObject();
+            if (object.tag() != "SmallBarigade") continue;
+            nearest = std::min(nearest, object.GetComponent<engine::BoxCollider>()->bounds().min().z);
+        }
+        return nearest;
+    }
 
     Ref<GameObject> track;
 
@@ -286,8 +298,10 @@ TEST_F(TutorialTrack, AResumeDuringALessonKeepsItsSlowMotion) {
     PlayerCollisionDetector::hurdlesIgnored = true;  // the gestures are not under test
     RunUntilPlaying();
     const Ref<GameObject> picture = hud().tutorialImages.at(0)->gameObject();
-    // From the first arrow to its fence, then between the lesson's rows.
-    for (const float pace : {0.4f, 0.5f}) {
+    // From the first arrow to its fence (the pace its cue sets), then between the lesson's rows.
+    const float cuePace = Along<TutorialPace>().front().second->pace;
+    ASSERT_LT(cuePace, 0.5f);
+    for (const float pace : {cuePace, 0.5f}) {
         SCOPED_TRACE(pace);
         const auto ready = [&] {
             return picture->activeSelf() && engine::Time::timeScale() == pace && hud().pauseButton->IsInteractable();
@@ -315,14 +329,14 @@ TEST_F(TutorialTrack, ARewindSaysWhatWentWrongForAMoment) {
     const struct Case {
         const char* what;
         std::function<engine::Template()> hurdle;  // placed just ahead; none: the first fence
-        double jumpAfterCue;                        // below 0: no jump
+        float jumpFromFence;                        // units between the body and the fence at the jump
         const char* says;
     } cases[] = {
-        {"a fence", [] { return content::SmallBarigades(content::Theme::Fernhollow).at(0); }, -1.0, "Swipe up"},
-        {"a gate", [] { return content::LargeBarigades(content::Theme::Fernhollow).at(0); }, -1.0, "Swipe down"},
-        {"a train", [] { return content::RedTrains(content::Theme::Fernhollow).at(0); }, -1.0, "left or right"},
-        {"a jump before the cue", nullptr, 0.0, "Too early"},
-        {"a jump just after the last moment", nullptr, 1.64, "Too late"},
+        {"a fence", [] { return content::SmallBarigades(content::Theme::Fernhollow).at(0); }, 0.0f, "Swipe up"},
+        {"a gate", [] { return content::LargeBarigades(content::Theme::Fernhollow).at(0); }, 0.0f, "Swipe down"},
+        {"a train", [] { return content::RedTrains(content::Theme::Fernhollow).at(0); }, 0.0f, "left or right"},
+        {"a jump as the picture shows", nullptr, 1000.0f, "Too early"},
+        {"a jump a step from the fence", nullptr, 0.5f, "Too late"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,17 +344,22 @@ TEST_F(TutorialTrack, ARewindSaysWhatWentWrongForAMoment) {
         RunFrames(1);
         PlayerCollisionDetector::hurdlesIgnored = false;
         BeginRun();
+        track = engine.Find("tutorial track");
         RunUntilPlaying();
         const Ref<GameObject> card = Widget("RewindReason");
         const Ref<TimeBody> rewind = PlayerScript::instance->GetComponent<TimeBody>();
         if (c.hurdle) {
             engine.Instantiate(c.hurdle(), PlayerScript::instance->transform().position() + glm::vec3(0.0f, 0.0f, 20.0f));
         } else {
-            // The picture comes a step before the arrow's cue: a jump then lands short.
-            const Ref<GameObject> arrow = TutorialManager::Instance->upArrow->gameObject();
+            // The picture comes with the arrow's cue, the soonest a person acts: a jump then
+            // lands short. A jump a step from the fence is still rising when it gets there.
+            const float fence = FirstFence();
             const Ref<GameObject> picture = hud().tutorialImages.at(0)->gameObject();
-            for (int frame = 0; frame < 3000 && !(c.jumpAfterCue > 0.0 ? arrow : picture)->activeSelf(); ++frame) RunFrames(1);
-            RunSeconds(c.jumpAfterCue);
+            const auto due = [&] {
+                const float ahead = fence - (PlayerScript::instance->transform().position().z + 0.5f);
+                return picture->activeSelf() && ahead <= c.jumpFromFence;
+            };
+            for (int frame = 0; frame < 3000 && !due(); ++frame) RunFrames(1);
             input->KeyDown(engine::Key::Up);
             RunFrames(1);
             input->KeyUp(engine::Key::Up);
