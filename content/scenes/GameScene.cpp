@@ -3,6 +3,7 @@
 
 #include "content/ads/AdsSetup.h"
 #include "content/data/DataTables.h"
+#include "content/data/Runner.h"
 #include "content/models/Characters.h"
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
@@ -143,7 +144,7 @@ PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
     GameObject& contacts = Make(e, "PlayerCollider", "Player", &player);
     auto& contactBox = contacts.AddComponent<engine::BoxCollider>();
     contactBox.SetCenter(middle);
-    contactBox.SetSize({2.0f * tuning.controllerRadius, tuning.controllerHeight, 2.0f * tuning.controllerRadius});
+    contactBox.SetSize(RunnerBody(tuning));
     contactBox.SetTrigger(true);
     contacts.AddComponent<PlayerCollisionDetector>();
     AddCoinCollector(player);
@@ -250,7 +251,7 @@ void BuildStartScenery(engine::Engine& e, float laneSpacing) {
 
 void BuildTrack(engine::Engine& e, GameManager& manager) {
     auto& platforms = Make(e, "PlatformManager").AddComponent<PlatformManager>();
-    FillPlatformManager(platforms);
+    FillPlatformManager(platforms, Tables().runner);
     manager.platFormManager = platforms;
     FillBlockManager(Make(e, "BlockManager").AddComponent<BlockManager>());
     BuildObjectPools(e);

@@ -21,6 +21,7 @@
 #include "game/runner/DoubleTapScript.h"
 #include "game/screens/run/HudController.h"
 #include "game/screens/run/NoticeStack.h"
+#include "game/tutorial/RewindReason.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace content {
@@ -266,6 +267,18 @@ void BuildTutorialPictures(GameObject& root, HudController& hud) {
     }
 }
 
+// What went wrong, near the horizon under the counters, while a tutorial hurdle rewinds the
+// runner: the hurdle and the gesture hint below stay in sight.
+void BuildRewindReason(GameObject& root) {
+    GameObject& card = Placed(root, "RewindReason", {{0.5f, 0.0f}, {1000.0f, 120.0f}, {0.0f, 1330.0f}});
+    Round(card, Rgb(0xFF6B6B));
+    card.GetComponent<engine::Image>()->raycastTarget = false;
+    auto& reason = root.AddComponent<RewindReason>();
+    reason.card = card;
+    reason.label = Write(Stretched(card, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), "", 46, kWhite);
+    card.SetActive(false);
+}
+
 // The gesture hints, small arrows above the runner.
 void BuildHints(GameObject& root) {
     auto& hints = root.AddComponent<TutorialManager>();
@@ -335,6 +348,7 @@ engine::Template HudScreen() {
                 BuildUnicorn(root, hud);
                 BuildTutorialPictures(root, hud);
                 BuildHints(root);
+                BuildRewindReason(root);
                 BuildPausePanel(root, hud);
                 BuildLoading(root, hud);
                 // On the HUD, so a double tap anywhere else never spends a charge.

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "content/data/DataTables.h"
+#include "content/data/Runner.h"
 #include "content/models/Shapes.h"
 #include "content/sounds/Ambience.h"
 #include "content/track/BridgeFlags.h"
 #include "content/track/Themes.h"
+#include "content/track/TutorialCues.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/behaviours/SceneAnimations.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/track/DisablePatch.h"
 #include "game/track/DisablePreviousPatches.h"
 #include "game/track/HurdlesGeneratorForSpecificpatches.h"
@@ -24,6 +30,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPace.h"
 #include "game/tutorial/tutorislLastTrigger.h"
 
 namespace content {
@@ -313,34 +320,41 @@ struct Lesson {
     std::vector<PracticeRow> rows;
 };
 
-// The gesture hint for a row shows this far before it, so that a person who acts on it half
-// a second later is in the window where the gesture gets by (from about 22 to 3 units before
-// the row at any time scale): at the lessons' half speed half a second is 12.5 units, at full
-// speed 25.
-constexpr float kHintLead = 30.0f;
-// At full speed the same half second is twice as far, and a lane change takes longer to
-// get clear than a jump or a roll.
-float FullSpeedHintLead(Practice practice) { return practice == Practice::Dodge ? 45.0f : 40.0f; }
+// Where the runner comes back to after a revive on the tutorial: this far before a lesson.
+constexpr float kRevivePointLead = 30.0f;
 constexpr GateSize kTutorialGate{2.0f * kLongestStep, kHighestRunner + 8.0f};
 // A 7-coin set is 36 long.
 constexpr float kCoinSetLength = 36.0f;
 
+// A gesture's cue (its arrow, and the lesson's picture for the first row) comes this much
+// real time before the last moment the gesture still gets by, a little over the second and
+// a half a person needs to see it, decide and swipe.
+constexpr float kCueLeadSeconds = 1.6f;
+// The quickest a person acts on a cue. From the cue until the row is behind the runner the
+// game runs slow enough for the gesture's window to reach back to then: a jump gets over a
+// fence only when it starts within about half a second of game time.
+constexpr float kQuickestReaction = 0.2f;
+// A slower cue would leave the replay after a miss no slower pace to give.
+constexpr float kSlowestCuePace = 0.3f;
+constexpr float kLessonPace = 0.5f;  // what a lesson's picture sets
+
 // In the order of the HUD's pictures: jump, roll, lane change, double tap. Rows are 90 apart,
 // so a rewind of 2 s (about 100 units) lands before the row it came from. Between the lane
 // lesson and the last picture the gestures are practised once more, mixed. The last picture
-// marks the tutorial done, after which a hurdle ends the run: no hurdle follows it.
+// marks the tutorial done, after which a hurdle ends the run: no hurdle follows it. A lesson
+// with rows shows its picture with the first row's cue; `show` is used by the last one only.
 const std::vector<Lesson>& Lessons() {
     static const std::vector<Lesson> lessons{
-        {120.0f, 300.0f, {{200.0f, Practice::Jump, {0, 1, 2}}, {290.0f, Practice::Jump, {0, 1, 2}}}},
-        {420.0f, 605.0f, {{500.0f, Practice::Roll, {0, 1, 2}}, {590.0f, Practice::Roll, {0, 1, 2}}}},
-        {720.0f, 925.0f, {{800.0f, Practice::Dodge, {1}}, {890.0f, Practice::Dodge, {0, 2}}}},
+        {0.0f, 300.0f, {{200.0f, Practice::Jump, {0, 1, 2}}, {290.0f, Practice::Jump, {0, 1, 2}}}},
+        {0.0f, 605.0f, {{500.0f, Practice::Roll, {0, 1, 2}}, {590.0f, Practice::Roll, {0, 1, 2}}}},
+        {0.0f, 925.0f, {{800.0f, Practice::Dodge, {1}}, {890.0f, Practice::Dodge, {0, 2}}}},
         {1420.0f, 1520.0f, {}},
     };
     return lessons;
 }
 
 const std::vector<PracticeRow>& MixedPractice() {
-    // 110 apart: at full speed a hint stays up for 100 units, and the next must be seen to come.
+    // 110 apart: the full-speed stretch between rows gives the next cue room to come.
     static const std::vector<PracticeRow> rows{{1000.0f, Practice::Jump, {0, 1, 2}},
                                                {1110.0f, Practice::Roll, {0, 1, 2}},
                                                {1220.0f, Practice::Dodge, {0, 1}},
@@ -373,13 +387,51 @@ GameObject& PlaceIn(GameObject& root, const engine::Template& what, const glm::v
     return root.engine().Instantiate(what, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &root.transform(), false);
 }
 
-void AddHint(GameObject& root, float z, void (TutorialManager::*hint)(), float laneSpacing) {
-    Gate(root, "Tutorial Hint", z, kTutorialGate, laneSpacing).AddComponent<TutorialHint>().hint = hint;
+GameObject& AddGate(GameObject& root, const char* name, float z, float laneSpacing) {
+    return Gate(root, name, z, kTutorialGate, laneSpacing);
 }
 
-void PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, float laneSpacing,
-              bool fullSpeed) {
-    AddHint(root, row.z - (fullSpeed ? FullSpeedHintLead(row.practice) : kHintLead), HintFor(row.practice), laneSpacing);
+void AddHint(GameObject& root, float z, void (TutorialManager::*hint)(), float laneSpacing) {
+    AddGate(root, "Tutorial Hint", z, laneSpacing).AddComponent<TutorialHint>().hint = hint;
+}
+
+// The box around a placed hurdle's hurdle triggers, in world space.
+engine::Bounds HurdleBox(const GameObject& hurdle) {
+    std::optional<engine::Bounds> box;
+    const std::function<void(const GameObject&)> visit = [&](const GameObject& at) {
+        if (IsHurdleTag(at.tag())) {
+            for (const engine::Ref<engine::BoxCollider>& collider : at.GetComponents<engine::BoxCollider>()) {
+                box = box ? box->Encapsulating(collider->bounds()) : collider->bounds();
+            }
+        }
+        for (const engine::Transform* child : at.transform().children()) visit(child->gameObject());
+    };
+    visit(hurdle);
+    if (!box) throw std::logic_error("a tutorial hurdle " + hurdle.name() + " has no hurdle trigger");
+    return *box;
+}
+
+GestureWindow WindowOf(Practice practice, const engine::Bounds& hurdle, float laneX, const RunnerTuning& runner) {
+    switch (practice) {
+        case Practice::Jump: return JumpOver(hurdle, runner);
+        case Practice::Roll: return RollUnder(hurdle, runner);
+        case Practice::Dodge: return Dodge(hurdle, laneX, runner);
+    }
+    return {hurdle.min().z, 0.0f};
+}
+
+// The pace from a cue on: the stretch's own, or slower where the window is too short.
+float CuePace(const GestureWindow& window, float pace) {
+    const float fits = window.seconds / (kCueLeadSeconds - kQuickestReaction);
+    if (fits < kSlowestCuePace) throw std::logic_error("a tutorial gesture's window is too short to cue");
+    return std::min(pace, fits);
+}
+
+// Places a row with its cue and its pace gates; gives the cue's z. `pace` is the stretch's.
+float PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& hurdles, const RunnerTuning& runner,
+               float laneSpacing, float pace) {
+    GestureWindow window{row.z, std::numeric_limits<float>::infinity()};
+    float behind = row.z;
     for (int lane = 0; lane < 3; ++lane) {
         const glm::vec3 at{LaneX(lane, laneSpacing), 0.0f, row.z};
         const bool blocked = std::find(row.lanes.begin(), row.lanes.end(), lane) != row.lanes.end();
@@ -388,42 +440,65 @@ void PlaceRow(GameObject& root, const PracticeRow& row, const TutorialHurdles& h
             if (row.practice == Practice::Dodge) PlaceIn(root, hurdles.coins, at + glm::vec3(0.0f, kCoinHeight, 0.0f));
             continue;
         }
+        GameObject* hurdle = nullptr;
         switch (row.practice) {
-            case Practice::Jump: PlaceIn(root, hurdles.small, at); break;
+            case Practice::Jump: hurdle = &PlaceIn(root, hurdles.small, at); break;
             // Its own tag: it rewinds the runner even after the tutorial is marked done.
-            case Practice::Roll: PlaceIn(root, hurdles.large, at).SetTag("LargeBarigadeTut"); break;
-            case Practice::Dodge: PlaceIn(root, hurdles.train, at); break;
+            case Practice::Roll: hurdle = &PlaceIn(root, hurdles.large, at); hurdle->SetTag("LargeBarigadeTut"); break;
+            case Practice::Dodge: hurdle = &PlaceIn(root, hurdles.train, at); break;
         }
+        // In the track's own space: the track is built where it stands later.
+        const glm::mat4 toTrack = glm::inverse(root.transform().localToWorldMatrix());
+        const engine::Bounds box = HurdleBox(*hurdle).Transformed(toTrack);
+        const GestureWindow laneWindow = WindowOf(row.practice, box, at.x, runner);
+        window.last = std::min(window.last, laneWindow.last);
+        window.seconds = std::min(window.seconds, laneWindow.seconds);
+        behind = std::max(behind, box.max().z);
     }
+    const float cuePace = CuePace(window, pace);
+    // A gate is met when the body's front reaches its near face.
+    const float front = RunnerBody(runner).z * 0.5f;
+    const float cue = window.last - kCueLeadSeconds * runner.startSpeed * cuePace + front;
+    AddHint(root, cue, HintFor(row.practice), laneSpacing);
+    AddGate(root, "Tutorial Cue Pace", cue, laneSpacing).AddComponent<TutorialPace>().pace = cuePace;
+    // The pace comes back once the whole runner is past the row.
+    AddGate(root, "Tutorial Row Passed", behind + 2.0f * front + 1.0f, laneSpacing).AddComponent<TutorialPace>().pace = pace;
+    return cue;
 }
 
-void BuildTutorialLessons(GameObject& root, float laneSpacing, float length) {
+void BuildTutorialLessons(GameObject& root, const RunnerTuning& runner, float laneSpacing, float length) {
     const TutorialHurdles hurdles;
     for (const Lesson& lesson : Lessons()) {
+        float show = lesson.show;
+        for (const PracticeRow& row : lesson.rows) {
+            const float cue = PlaceRow(root, row, hurdles, runner, laneSpacing, kLessonPace);
+            // The picture comes with the first row's arrow, a step before it so that the
+            // arrow's slower pace follows the picture's.
+            if (&row == &lesson.rows.front()) show = cue - kLongestStep;
+        }
         // A revive after a hit on the tutorial starts the lesson again.
-        Gate(root, "Tutorial Revive Point", lesson.show - kHintLead - kTutorialGate.depth, kTutorialGate, laneSpacing)
+        AddGate(root, "Tutorial Revive Point", show - kRevivePointLead - kTutorialGate.depth, laneSpacing)
             .AddComponent<tutorislLastTrigger>();
-        Gate(root, "Tutorial Show", lesson.show, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = true;
-        Gate(root, "Tutorial Hide", lesson.hide, kTutorialGate, laneSpacing).AddComponent<Tutorial>().deactive = false;
-        for (const PracticeRow& row : lesson.rows) PlaceRow(root, row, hurdles, laneSpacing, false);
+        AddGate(root, "Tutorial Show", show, laneSpacing).AddComponent<Tutorial>().deactive = true;
+        AddGate(root, "Tutorial Hide", lesson.hide, laneSpacing).AddComponent<Tutorial>().deactive = false;
     }
     // Past the lane lesson's hide trigger the runner is back at full speed.
-    for (const PracticeRow& row : MixedPractice()) PlaceRow(root, row, hurdles, laneSpacing, true);
+    for (const PracticeRow& row : MixedPractice()) PlaceRow(root, row, hurdles, runner, laneSpacing, 1.0f);
     // The last picture ends the hints for good.
     AddHint(root, Lessons().back().show, &TutorialManager::TutorailOff, laneSpacing);
     // Coins down the middle for the rest of the way, where a double tap can be tried.
-    for (float z = Lessons().back().show + kHintLead; z + kCoinSetLength < length; z += 2.0f * kCoinSetLength) {
+    for (float z = Lessons().back().show + kRevivePointLead; z + kCoinSetLength < length; z += 2.0f * kCoinSetLength) {
         PlaceIn(root, hurdles.coins, {LaneX(1, laneSpacing), kCoinHeight, z});
     }
 }
 
 // Placed instead of the theme runs until the tutorial is done.
-engine::Template TutorialTrack(const TrackTuning& tuning) {
+engine::Template TutorialTrack(const TrackTuning& tuning, const RunnerTuning& runner) {
     const Stretch stretch = StretchOf(tuning, Theme::Fernhollow, tuning.tutorialLength, 999u);
-    return {"tutorial track", [stretch](GameObject& root) {
+    return {"tutorial track", [stretch, runner](GameObject& root) {
                 BuildScenery(root, Theme::Fernhollow, stretch);
                 Joint(root, "Spwan Point", {0.0f, 0.0f, stretch.length});
-                BuildTutorialLessons(root, stretch.laneSpacing, stretch.length);
+                BuildTutorialLessons(root, runner, stretch.laneSpacing, stretch.length);
             }};
 }
 
@@ -470,14 +545,14 @@ TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing) {
     return tuning;
 }
 
-void FillPlatformManager(PlatformManager& platforms) {
+void FillPlatformManager(PlatformManager& platforms, const RunnerTuning& runner) {
     const TrackTuning& tuning = Tables().track;
     platforms.fernhollowPatches = ThemePatches(Theme::Fernhollow, tuning);
     platforms.saltmarrowPatches = ThemePatches(Theme::Saltmarrow, tuning);
     platforms.cindervalePatches = ThemePatches(Theme::Cindervale, tuning);
     platforms.wrenmoorPatches = ThemePatches(Theme::Wrenmoor, tuning);
     platforms.connectionPatch = ConnectionPatches(tuning);
-    platforms.tutPath = TutorialTrack(tuning);
+    platforms.tutPath = TutorialTrack(tuning, runner);
     platforms.fixedSpotPatchesFrom = tuning.fixedSpotPatchesFrom;
     platforms.patchesTexture = ConnectionStartTextures();
     platforms.patchesEndTexture = ConnectionEndTextures();

@@ -7,6 +7,7 @@
 #include "content/data/DataField.h"
 #include "content/track/Hurdles.h"
 #include "content/track/Themes.h"
+#include "game/runner/RunnerTuning.h"
 
 class PlatformManager;
 
@@ -80,7 +81,8 @@ std::vector<Stretch> ThemeStretches(Theme theme, const TrackTuning& tuning);
 
 // Sets every template array and texture of the track streamer: the theme patches (the
 // first ones plain, for obstacle blocks; the rest with fixed hurdle spots), the connection
-// patches, the tutorial track and the connection textures.
-void FillPlatformManager(PlatformManager& platforms);
+// patches, the tutorial track (its cues timed for how the runner moves) and the connection
+// textures.
+void FillPlatformManager(PlatformManager& platforms, const RunnerTuning& runner);
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "game/gameplay/PlayerCollisionDetector.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +20,7 @@
 #include "game/runner/TimeBody.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/screens/run/HudController.h"
+#include "game/tutorial/RewindReason.h"
 #include "game/support/OptionalObjects.h"
 
 using engine::Ref;
@@ -95,7 +98,7 @@ void PlayerCollisionDetector::OnTriggerEnter(engine::Collider& other) {
 
 PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrain(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     if (Blinking()) return Outcome::Nothing;
@@ -107,13 +110,16 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrain(engine::Collid
     const bool flying = Flying();
     const bool unicorn = OnUnicorn();
     if (!flying && !unicorn) Crash();
-    if (unicorn) UnicornSave(true);
+    if (unicorn) {
+        UnicornSave(true);
+        LeapOnto(other);
+    }
     return flying && !unicorn ? Outcome::Nothing : Outcome::Hit;
 }
 
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnSmallBarigade(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnSmallBarigade(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     if (Blinking()) return Outcome::Nothing;
@@ -121,9 +127,9 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnSmallBarigade(engine
 }
 
 // Rolling passes under it, with or without the unicorn run.
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigade(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigade(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     if (Blinking() || Runner().isRolling) return Outcome::Nothing;
@@ -139,16 +145,16 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::Barricade() {
 }
 
 // Whatever the tutorial key says: this barricade only stands on the tutorial stretch.
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigadeTut(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnLargeBarigadeTut(engine::Collider& other) {
     if (Runner().isRolling || Blinking()) return Outcome::Nothing;
-    TutorialRewind();
+    TutorialRewind(other.tag());
     return Outcome::Hit;
 }
 
 // The blinking after a revive does not protect from this hurdle, nor does the unicorn run.
-PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrainx(engine::Collider&) {
+PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnTrainx(engine::Collider& other) {
     if (InTutorial()) {
-        TutorialRewind();
+        TutorialRewind(other.tag());
         return Outcome::Hit;
     }
     GamePlayManager::Instance()->brigeDetection = true;
@@ -262,8 +268,28 @@ void PlayerCollisionDetector::UnicornSave(bool recoverFirst) {
     SetActiveIfSet(hud->doubleTapPower, false);
 }
 
-void PlayerCollisionDetector::TutorialRewind() {
-    if (const Ref<TimeBody> rewind = engine::FindObjectOfType<TimeBody>()) rewind->isRewinding = true;
+// Running on through the car during the grace would hide the runner inside it: the unicorn
+// leaps onto the car's roof instead and runs on from there.
+void PlayerCollisionDetector::LeapOnto(const engine::Collider& car) {
+    float top = car.bounds().max().y;
+    const std::function<void(const engine::Transform&)> solidTops = [&](const engine::Transform& at) {
+        for (const Ref<engine::BoxCollider>& box : at.gameObject().GetComponents<engine::BoxCollider>()) {
+            if (!box->isTrigger()) top = std::max(top, box->bounds().max().y);
+        }
+        for (const engine::Transform* child : at.children()) solidTops(*child);
+    };
+    solidTops(car.transform());
+    engine::Transform& runner = Runner().transform();
+    glm::vec3 at = runner.position();
+    at.y = std::max(at.y, top);
+    runner.SetPosition(at);
+}
+
+void PlayerCollisionDetector::TutorialRewind(const std::string& tag) {
+    const Ref<TimeBody> rewind = engine::FindObjectOfType<TimeBody>();
+    const Ref<RewindReason> reason = engine::FindObjectOfType<RewindReason>();
+    if (reason && rewind) reason->Show(tag, rewind->pointsInTime);
+    if (rewind) rewind->isRewinding = true;
     Runner().speed = 0.0f;
 }
 

@@ -62,7 +62,8 @@ private:
     void Crash();
     // Steps S1, S2, S3 of the unicorn save, S2 first when asked.
     void UnicornSave(bool recoverFirst);
-    void TutorialRewind();
+    void LeapOnto(const engine::Collider& car);
+    void TutorialRewind(const std::string& tag);
     void ShowSaveParticle() const;
 
     static engine::Ref<PlayerCollisionDetector> instance;

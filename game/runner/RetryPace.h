@@ -9,7 +9,8 @@
 // through SetTrackPace. A pace set any other way (a resume) ends the slowed replay at once.
 class RetryPace {
 public:
-    static constexpr float kSlowest = 0.4f;
+    // Below the 0.4 the tutorial's cues already slow to, so a replay gives a slow player more time.
+    static constexpr float kSlowest = 0.25f;
     // The row a hit came from is behind the runner this long after it is reached again.
     static constexpr float kPastTheHitSeconds = 0.6f;
 

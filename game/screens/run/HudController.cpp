@@ -1,5 +1,6 @@
 #include "game/screens/run/HudController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -245,6 +246,7 @@ void HudController::PauseCallBack() {
     onPause = false;
     const engine::Ref<PlayerScript> runner = PlayerScript::instance;
     if (runner) tempSpeed = runner->speed;
+    paceBeforePause = engine::Time::timeScale();
     if (const engine::Ref<engine::Animation> clips = RunnerClips()) clips->Stop();
     if (runner) runner->speed = 0.0f;
     pausePanel->SetActive(true);
@@ -278,7 +280,8 @@ engine::Coroutine HudController::ResumeCountdown() {
         co_await engine::WaitForSecondsRealtime(kResumeTickSeconds);
     }
     if (panel) panel->gameObject().SetActive(false);
-    engine::Time::SetTimeScale(1.0f);
+    // A pause taken while time already stood still has no pace of its own to go back to.
+    engine::Time::SetTimeScale(paceBeforePause > 0.0f ? std::min(paceBeforePause, 1.0f) : 1.0f);
     PlayRunnerClip("Run");
     if (const engine::Ref<PlayerScript> runner = PlayerScript::instance) runner->speed = tempSpeed;
     Invoke(&HudController::Interactible, 1.0f);

@@ -127,5 +127,6 @@ private:
     static engine::Ref<HudController> instance;
 
     float tempSpeed = 0.0f;  // the runner's speed before the pause
+    float paceBeforePause = 1.0f;  // the time scale to resume at: a tutorial lesson runs slowed
     bool runEnded_ = false;
 };

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/data/DataTables.h"
 #include "content/track/Patches.h"
 #include "engine/render/Camera.h"
 #include "game/screens/menus/SoundManager.h"
@@ -17,7 +18,7 @@ protected:
         RunFrames(1);
         SoundManager::Instance()->BGM->Stop();  // the menu's music would cover the wind
         auto& holder = engine.CreateObject("PlatformManager");
-        content::FillPlatformManager(holder.AddComponent<PlatformManager>());
+        content::FillPlatformManager(holder.AddComponent<PlatformManager>(), content::Tables().runner);
         patches = holder.GetComponent<PlatformManager>()->connectionPatch;
         EXPECT_FALSE(patches.empty());
     }

@@ -105,7 +105,7 @@ protected:
     PatchesTest() {
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();
-        content::FillPlatformManager(platforms);
+        content::FillPlatformManager(platforms, content::Tables().runner);
     }
 
     GameObject& Place(const engine::Template& patch, float z) { return engine.Instantiate(patch, {0.0f, 0.0f, z}); }
@@ -288,7 +288,7 @@ TEST_F(PatchesTest, ConnectionTexturesAreMadeAndEachLooksDifferent) {
 // The streamer with the real templates, textures and factories.
 class PatchStreamingTest : public track_test::TrackFixture {
 protected:
-    PatchStreamingTest() { content::FillPlatformManager(*platforms); }
+    PatchStreamingTest() { content::FillPlatformManager(*platforms, content::Tables().runner); }
 };
 
 TEST_F(PatchStreamingTest, RunnerCrossingTheConnectionStartsTheNextRunAtSpwanPointx) {
@@ -347,7 +347,7 @@ class ConnectionViewTest : public GameSceneFixture {
 protected:
     ConnectionViewTest() {
         auto& holder = engine.CreateObject("PlatformManager");
-        content::FillPlatformManager(holder.AddComponent<PlatformManager>());
+        content::FillPlatformManager(holder.AddComponent<PlatformManager>(), content::Tables().runner);
         patches = holder.GetComponent<PlatformManager>()->connectionPatch;
     }
     std::vector<engine::Template> patches;

@@ -81,8 +81,20 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
 
     std::vector<int> shownInOrder;
     std::vector<bool> wasShowing(hud().tutorialImages.size(), false);
+    // From a gesture's arrow until its row is passed the game may run slower still.
+    const TutorialManager& hints = *TutorialManager::Instance;
+    const auto arrowUp = [&] {
+        return hints.upArrow->gameObject().activeSelf() || hints.DownArrow->gameObject().activeSelf() ||
+               hints.LeftRight->activeSelf();
+    };
+    bool arrowWasUp = false;
+    bool cuePaced = false;
     while (runner().transform().position().z < 1900.0f && Now(engine) < 120.0) {
         RunFrames(1);
+        const float lessonPace = PicturesShown() == 1 ? 0.5f : 1.0f;
+        if (arrowUp() && !arrowWasUp) cuePaced = true;
+        arrowWasUp = arrowUp();
+        if (engine::Time::timeScale() == lessonPace) cuePaced = false;
         for (std::size_t i = 0; i < wasShowing.size(); ++i) {
             const bool showing = hud().tutorialImages[i]->gameObject().activeSelf();
             if (showing && !wasShowing[i]) {
@@ -94,8 +106,14 @@ TEST_F(HudRun, OnAFreshStoreTheRunTeachesEachPictureAndThenGoesOnOnTheNormalTrac
             wasShowing[i] = showing;
         }
         EXPECT_LE(PicturesShown(), 1);
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), PicturesShown() == 1 ? 0.5f : 1.0f)
-            << "half speed from a show trigger to its hide trigger, at z " << runner().transform().position().z;
+        const float z = runner().transform().position().z;
+        if (cuePaced) {
+            EXPECT_LT(engine::Time::timeScale(), lessonPace) << "slower from an arrow to its row, at z " << z;
+            EXPECT_GT(engine::Time::timeScale(), 0.0f) << z;
+        } else {
+            EXPECT_FLOAT_EQ(engine::Time::timeScale(), lessonPace)
+                << "half speed from a show trigger to its hide trigger, at z " << z;
+        }
         EXPECT_FALSE(hud().doubleTapGamePlayIcon->activeSelf()) << "the lessons teach the double tap themselves";
     }
     EXPECT_EQ(shownInOrder, (std::vector<int>{0, 1, 2, 3}));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/SoundManager.h"
 #include "tests/game/hud/HudFixture.h"
@@ -38,6 +39,9 @@ protected:
 TEST_F(RunSound, WithTheSwitchOffAWholeRunIsSilentItsMusicEffectsAndLayersToo) {
     ASSERT_TRUE(Press("SoundButton"));
     ASSERT_EQ(GameManager::Instance()->gameStats->IsSoundOn(), "False");
+    // Past the lessons, whose slow cues hold the run back, on a track that ends no run.
+    prefs.SetInt("Tutorial", 1);
+    PlayerCollisionDetector::hurdlesIgnored = true;
     BeginRun();
     RunUntilPlaying();
     const std::uint64_t before = audio->played().total();

@@ -11,11 +11,17 @@
 #include <nlohmann/json.hpp>
 
 #include "content/data/DataFiles.h"
+#include "content/track/Hurdles.h"
 #include "content/track/Patches.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/runner/TimeBody.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/tutorial/RewindReason.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPace.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/tutorislLastTrigger.h"
 #include "tests/game/hud/HudFixture.h"
@@ -59,6 +65,17 @@ protected:
     }
 
     float Length() const { return track->FindChild("Spwan Point")->transform().localPosition().z; }
+
+    // The near face of the first fence, in world space.
+    float FirstFence() const {
+        float nearest = 1e9f;
+        for (engine::Transform* child : track->transform().children()) {
+            const GameObject& object = child->gameObject();
+            if (object.tag() != "SmallBarigade") continue;
+            nearest = std::min(nearest, object.GetComponent<engine::BoxCollider>()->bounds().min().z);
+        }
+        return nearest;
+    }
 
     Ref<GameObject> track;
 
@@ -129,9 +146,11 @@ struct Person {
     bool keyboard;  // arrow keys instead of finger drags
 };
 
-// A person who does what each gesture picture says gets through the whole tutorial: within
-// half a second of the picture without a single rewind, slower with at most one missed try
-// of each row, since the replay after a miss gives the time to react.
+// A person who does what each gesture's cue says, anywhere from a third of a second to a
+// second and a half after it, gets through the whole tutorial without a single rewind: each
+// cue comes at least that long before the last moment its gesture gets by, and late enough
+// for a jump not to land short. Slower, they miss each row at most once.
+constexpr double kCueLeadSeconds = 1.5;
 class TutorialPlayer : public TutorialTrack, public ::testing::WithParamInterface<Person> {
 protected:
     // A drag or the matching arrow key.
@@ -231,11 +250,16 @@ TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
     };
     std::vector<bool> was(std::size(pictures), false);
     std::vector<double> dueAt(std::size(pictures), -1.0);
+    // When each gesture's HUD picture and its arrow first came up.
+    std::vector<double> pictureAt(std::size(pictures), -1.0);
+    std::vector<double> arrowAt(std::size(pictures), -1.0);
     double now = 0.0;
     for (; now < 150.0 && prefs.GetInt("Tutorial") != 1; now += 1.0 / 60.0) {
         for (std::size_t i = 0; i < std::size(pictures); ++i) {
             const bool shown = pictures[i].shown();
             if (shown && !was[i]) dueAt[i] = now + GetParam().reactionSeconds;
+            if (shown && arrowAt[i] < 0.0) arrowAt[i] = now;
+            if (pictureAt[i] < 0.0 && hud().tutorialImages.at(i)->gameObject().activeSelf()) pictureAt[i] = now;
             was[i] = shown;
             if (dueAt[i] >= 0.0 && now >= dueAt[i]) {
                 dueAt[i] = -1.0;
@@ -245,20 +269,113 @@ TEST_P(TutorialPlayer, FinishesTheTutorialReactingToEachPictureAtAPersonsPace) {
         Frame();
     }
     EXPECT_EQ(prefs.GetInt("Tutorial"), 1) << "still in the tutorial after " << now << " s";
-    if (GetParam().reactionSeconds <= 0.5) {
+    // Slower than the cues allow, the replay after a miss gives the time to react.
+    const int allowedMisses = GetParam().reactionSeconds <= kCueLeadSeconds ? 0 : 1;
+    if (allowedMisses == 0) {
         EXPECT_EQ(Rewinds(), 0);
     }
-    for (const auto& [row, misses] : missesByRow) EXPECT_EQ(misses, 1) << "the row at " << row << " missed again";
+    for (const auto& [row, misses] : missesByRow) {
+        EXPECT_LE(misses, allowedMisses) << "the row at " << row << " missed " << misses << " times";
+    }
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        ASSERT_GE(pictureAt[i], 0.0) << "picture " << i << " never shown";
+        EXPECT_NEAR(arrowAt[i], pictureAt[i], 0.1) << "picture " << i << " and its arrow come apart";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(People, TutorialPlayer,
                          ::testing::Values(Person{0.3, false}, Person{0.4, false}, Person{0.5, false},
                                            Person{0.7, false}, Person{0.9, false}, Person{0.3, true},
-                                           Person{0.4, true}, Person{0.5, true}, Person{0.7, true}, Person{0.9, true}),
+                                           Person{0.4, true}, Person{0.5, true}, Person{0.7, true}, Person{0.9, true},
+                                           Person{1.2, false}, Person{1.5, true}, Person{1.7, true},
+                                           Person{2.0, false}),
                          [](const ::testing::TestParamInfo<Person>& param) {
                              return std::string(param.param.keyboard ? "Keys" : "Drags") + "After" +
                                     std::to_string(static_cast<int>(param.param.reactionSeconds * 1000.0 + 0.5)) + "ms";
                          });
+
+TEST_F(TutorialTrack, AResumeDuringALessonKeepsItsSlowMotion) {
+    PlayerCollisionDetector::hurdlesIgnored = true;  // the gestures are not under test
+    RunUntilPlaying();
+    const Ref<GameObject> picture = hud().tutorialImages.at(0)->gameObject();
+    // From the first arrow to its fence (the pace its cue sets), then between the lesson's rows.
+    const float cuePace = Along<TutorialPace>().front().second->pace;
+    ASSERT_LT(cuePace, 0.5f);
+    for (const float pace : {cuePace, 0.5f}) {
+        SCOPED_TRACE(pace);
+        const auto ready = [&] {
+            return picture->activeSelf() && engine::Time::timeScale() == pace && hud().pauseButton->IsInteractable();
+        };
+        for (int frame = 0; frame < 6000 && !ready(); ++frame) {
+            RunFrames(1);
+        }
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), pace);
+        ASSERT_TRUE(Press("PauseButton"));
+        RunSeconds(3.0);  // time stops a second of game time after the pause
+        ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+        ASSERT_TRUE(Press("ResumeButton"));
+        RunSeconds(HudController::kResumeCountdown + 0.1);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), pace);
+        const float z = runner().transform().position().z;
+        RunSeconds(0.5);
+        EXPECT_NEAR(runner().transform().position().z - z, 0.5f * pace * runner().speed, 1.0f)
+            << "units in half a second of real time";
+    }
+}
+
+// A rewind says what went wrong for a moment: hitting each kind of hurdle, and a jump at the
+// first fence that left too early or too late.
+TEST_F(TutorialTrack, ARewindSaysWhatWentWrongForAMoment) {
+    const struct Case {
+        const char* what;
+        std::function<engine::Template()> hurdle;  // placed just ahead; none: the first fence
+        float jumpFromFence;                        // units between the body and the fence at the jump
+        const char* says;
+    } cases[] = {
+        {"a fence", [] { return content::SmallBarigades(content::Theme::Fernhollow).at(0); }, 0.0f, "Swipe up"},
+        {"a gate", [] { return content::LargeBarigades(content::Theme::Fernhollow).at(0); }, 0.0f, "Swipe down"},
+        {"a train", [] { return content::RedTrains(content::Theme::Fernhollow).at(0); }, 0.0f, "left or right"},
+        {"a jump as the picture shows", nullptr, 1000.0f, "Too early"},
+        {"a jump a step from the fence", nullptr, 0.5f, "Too late"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+        PlayerCollisionDetector::hurdlesIgnored = false;
+        BeginRun();
+        track = engine.Find("tutorial track");
+        RunUntilPlaying();
+        const Ref<GameObject> card = Widget("RewindReason");
+        const Ref<TimeBody> rewind = PlayerScript::instance->GetComponent<TimeBody>();
+        if (c.hurdle) {
+            engine.Instantiate(c.hurdle(), PlayerScript::instance->transform().position() + glm::vec3(0.0f, 0.0f, 20.0f));
+        } else {
+            // The picture comes with the arrow's cue, the soonest a person acts: a jump then
+            // lands short. A jump a step from the fence is still rising when it gets there.
+            const float fence = FirstFence();
+            const Ref<GameObject> picture = hud().tutorialImages.at(0)->gameObject();
+            const auto due = [&] {
+                const float ahead = fence - (PlayerScript::instance->transform().position().z + 0.5f);
+                return picture->activeSelf() && ahead <= c.jumpFromFence;
+            };
+            for (int frame = 0; frame < 3000 && !due(); ++frame) RunFrames(1);
+            input->KeyDown(engine::Key::Up);
+            RunFrames(1);
+            input->KeyUp(engine::Key::Up);
+        }
+        for (int frame = 0; frame < 600 && !rewind->isRewinding; ++frame) RunFrames(1);
+        ASSERT_TRUE(rewind->isRewinding) << "no hit";
+        ASSERT_TRUE(card->activeSelf());
+        const std::string said = card->GetComponentInChildren<engine::Text>()->text;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        PlayerCollisionDetector::hurdlesIgnored = true;  // no second hit to say it again
+        RunSeconds(RewindReason::kSeconds - 0.2);
+        EXPECT_TRUE(card->activeSelf()) << "long enough to read";
+        RunSeconds(0.4);
+        EXPECT_FALSE(card->activeSelf()) << "gone after a moment";
+    }
+}
 
 TEST(TutorialTrackData, ATutorialTooShortForItsLastTriggerIsRefused) {
     nlohmann::json data = nlohmann::json::parse(content::EmbeddedDataFile("track.json"));

@@ -219,11 +219,11 @@ TEST_F(TimeBodyTest, RecordsTwoSecondsOfPhysicsSteps) {
 }
 
 TEST_F(TimeBodyTest, RewindCarriesTheRunnerBackThenReplaysTheMissSlowerUntilPastIt) {
-    // Half the pace of the missed try, no slower than 0.4 unless the try itself was.
+    // Half the pace of the missed try, no slower than a quarter unless the try itself was.
     const struct {
         float tried;
         float replay;
-    } cases[] = {{1.0f, 0.5f}, {0.5f, 0.4f}, {0.3f, 0.3f}};
+    } cases[] = {{1.0f, 0.5f}, {0.4f, 0.25f}, {0.2f, 0.2f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tried);
         const float hit = Miss(c.tried);
@@ -248,7 +248,7 @@ TEST_F(TimeBodyTest, ALessonsPaceDuringTheSlowReplayFollowsItAndAResumeEndsIt) {
     const float past = hit + RetryPace::kPastTheHitSeconds * runner().speed;
     body().retryPace.SetTrackPace(1.0f);  // the lesson's hide trigger
     RunFrames(3);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.4f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
     RunUntilAt(past + 2.0f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
