@@ -12,6 +12,7 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Lane Dash";
+    std::string windowClass;  // the X11 WM_CLASS and Wayland app id; empty: the program's name
     int width = 540;  // in screen points; a HiDPI screen gives more pixels
     int height = 960;
     bool resizable = true;
