@@ -120,7 +120,7 @@ int RunWindowed(const Options& options) {
     look.height = options.height;
     look.vsync = options.benchRenderFrames == 0;
     look.windowClass = LANEDASH_APP_ID;  // as the desktop entry's StartupWMClass, so docks match the two
-    if (!engine::SdlWindow::ConnectDisplay(error)) {
+    if (!engine::SdlWindow::ConnectDisplay(look, error)) {
         std::cerr << "lanedash: no display to open a window on (" << error
                   << "); run it headless: lanedash --headless --play --seconds 10\n";
         return 1;

@@ -12,11 +12,11 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Lane Dash";
-    std::string windowClass;  // the X11 WM_CLASS and Wayland app id; empty: the program's name
     int width = 540;  // in screen points; a HiDPI screen gives more pixels
     int height = 960;
     bool resizable = true;
     bool vsync = true;
+    std::string windowClass;  // the X11 WM_CLASS and Wayland app id; empty: the program's name
 };
 
 // The game's window with its OpenGL ES 3.0 context, through SDL. The picture is kept at
@@ -26,7 +26,8 @@ class SdlWindow {
 public:
     // False, with the reason in `error`, when there is no display to open a window on.
     // Open calls it too; calling it first tells a missing display from other failures.
-    static bool ConnectDisplay(std::string& error);
+    // The windows' class is the one of the first call.
+    static bool ConnectDisplay(const WindowOptions& options, std::string& error);
     // Null, with the reason in `error`, when there is no display, the window cannot be
     // made (too large, say) or there is no OpenGL ES 3.0.
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
