@@ -13,6 +13,7 @@
 #include "engine/physics/RampCollider.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
+#include "game/gameplay/GamePlayGUI.h"
 #include "game/runner/PlayerScript.h"
 #include "game/runner/TimeBody.h"
 
@@ -52,10 +53,9 @@ constexpr float kGoodiesBetterBy = 2.0f;
 constexpr float kPickupWorth = 8.0f;  // a coin is worth 1
 constexpr float kSoftHurdleCost = 1.0f;
 constexpr float kSettled = 0.3f;  // the runner is in its lane once this close to its middle
-// A jump asked for in the frame the runner lands keeps the fall's speed and barely lifts it.
+// Frames on the ground after a landing before the next jump; the plans leave room for the
+// ground covered meanwhile.
 constexpr int kGroundedFramesBeforeJump = 2;
-// The runner's gravity after a slide in the air: it drops to the ground in a few frames.
-constexpr float kAirSlideGravity = 1000.0f;
 
 bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
@@ -107,9 +107,10 @@ int NearestLane(const std::array<float, 3>& lanes, float x) {
 struct Moves {
     std::array<float, 3> lanes{};
     float laneChangeDistance = 0.0f;  // forward travel while sliding one lane across
-    float jumpSpeed = 0.0f;           // upward speed a jump effectively starts with
+    float jumpSpeed = 0.0f;           // upward at take-off
     float slideDrop = 0.0f;           // downward speed a slide in the air adds
     float gravity = 0.0f;
+    float airSlideGravity = 0.0f;     // after a slide in the air: it drops to the ground in a few frames
 };
 
 }  // namespace
@@ -281,6 +282,7 @@ void TrackAhead::Read(engine::PhysicsWorld& world, const std::array<float, 3>& l
     for (LaneView& lane : lanes_) lane = LaneView{};
     hurdleColliders_.clear();
     world.OverlapBox(area, found_, true);
+    if (knows) std::erase_if(found_, [this](engine::Collider* collider) { return !knows(*collider); });
     const float halfLane = (lanes[2] - lanes[0]) * 0.25f;
     for (engine::Collider* collider : found_) {
         const engine::Bounds box = collider->bounds();
@@ -328,6 +330,15 @@ void Autopilot::Update() {
     // A person's swipes do nothing while the runner is carried back.
     if (const auto rewind = script->gameObject().GetComponent<TimeBody>(); rewind && rewind->isRewinding) return;
 
+    const float seconds = engine::Time::unscaledDeltaTime();
+    clock_ += seconds;
+    const engine::Ref<GamePlayGUI> gui = GamePlayGUI::Instance();
+    pacing_.Advance(seconds, script->transform().position().z, gui ? gui->coinsCollected : 0);
+    if (person_) {
+        person_->sight.NextFrame();
+        if (const auto landed = person_->hand.Due(clock_)) Perform(*script, landed->gesture, landed->needed);
+    }
+
     const float speed = script->speed * script->speedBoostDueToJetPack;
     const float z = script->controller->capsule().center().z;
     const auto& lanes = manager->lanePositions;
@@ -352,17 +363,17 @@ void Autopilot::Update() {
 
 RunnerView Autopilot::Look(PlayerScript& script, const GameManager& manager) const {
     const engine::Capsule capsule = script.controller->capsule();
+    const RunnerTuning& tuning = script.tuning;
     RunnerView runner;
     runner.script = &script;
     runner.moves.lanes = manager.lanePositions;
     runner.speed = script.speed * script.speedBoostDueToJetPack;
     runner.moves.laneChangeDistance = runner.speed * (manager.lanePositions[1] - manager.lanePositions[0]) /
-                                      std::max(manager.playerLeftRightSpeed, 1.0f);
-    // The runner steps its fall frame by frame and takes off with a frame's gravity already
-    // spent, which flies like a smooth jump half a frame's gravity weaker.
-    runner.moves.jumpSpeed = manager.jumpHeight - 1.5f * manager.gravity * engine::Time::deltaTime();
-    runner.moves.slideDrop = manager.jumpHeight;
-    runner.moves.gravity = manager.gravity;
+                                      std::max(tuning.laneChangeSpeed, 1.0f);
+    runner.moves.jumpSpeed = script.JumpSpeed();
+    runner.moves.slideDrop = tuning.airRollDropSpeed;
+    runner.moves.gravity = tuning.gravity;
+    runner.moves.airSlideGravity = tuning.airRollGravity;
     runner.lane = script.currentLane;
     runner.x = capsule.center().x;
     runner.runningIn = NearestLane(manager.lanePositions, runner.x);
@@ -397,15 +408,20 @@ void Autopilot::CountTouches(engine::PhysicsWorld& world, const PlayerScript& ru
     for (const engine::Collider* hurdle : touched_.Next(touching_)) {
         // A roll gets under a large barricade and the jetpack over everything; the rest is a hit.
         const bool rolledUnder = *PassOf(hurdle->gameObject().tag()) == Pass::Roll && runner.isRolling;
-        if (runner.isJetPackActive == 0 && !rolledUnder) ++stats_.threatsTouched;
+        if (runner.isJetPackActive == 0 && !rolledUnder) {
+            ++stats_.threatsTouched;
+            pacing_.Hit(hurdle->gameObject().tag());
+        }
     }
 }
 
 void Autopilot::Steer(const RunnerView& runner) {
     if (std::abs(runner.x - runner.moves.lanes.at(static_cast<std::size_t>(runner.lane))) > kSettled) return;
-    const int lane = LaneChoice(track_, runner).Best();
+    const LaneChoice choice(track_, runner);
+    const int lane = choice.Best();
+    const bool dodging = choice.ClearAhead(runner.lane) != kNothingInView;
     // Two lanes away it swipes twice at once and slides straight across.
-    for (int at = runner.lane; at != lane; at += lane > at ? 1 : -1) Swipe(runner, lane > at ? 1 : -1);
+    for (int at = runner.lane; at != lane; at += lane > at ? 1 : -1) Swipe(runner, lane > at ? 1 : -1, dodging);
 }
 
 // With no lane to dodge into, a jump onto the roof of the car ahead in its lane, unless the
@@ -476,7 +492,7 @@ void Autopilot::JumpOrDrop(const RunnerView& runner) {
         (runner.rising + std::sqrt(runner.rising * runner.rising + 2.0f * moves.gravity * height)) / moves.gravity;
     const float dropping = runner.rising - moves.slideDrop;
     const float dropSeconds =
-        (dropping + std::sqrt(dropping * dropping + 2.0f * kAirSlideGravity * height)) / kAirSlideGravity;
+        (dropping + std::sqrt(dropping * dropping + 2.0f * moves.airSlideGravity * height)) / moves.airSlideGravity;
     if (runner.z + runner.speed * landing + steadying > latest &&
         runner.z + runner.speed * dropSeconds + steadying <= latest) {
         SlideDown(runner);
@@ -496,38 +512,60 @@ void Autopilot::RollUnder(const RunnerView& runner) {
     }
 }
 
-void Autopilot::Swipe(const RunnerView& runner, int step) {
-    PlayerScript& script = *runner.script;
-    const int before = script.currentLane;
-    if (step < 0) {
-        script.LeftSwiped();
-    } else {
-        script.RightSwiped();
-    }
-    if (script.currentLane != before) ++stats_.laneChanges;
+void Autopilot::Swipe(const RunnerView& runner, int step, bool needed) {
+    Ask(*runner.script, step < 0 ? Gesture::Left : Gesture::Right, needed);
 }
 
 void Autopilot::Jump(const RunnerView& runner) {
-    PlayerScript& script = *runner.script;
-    if (script.hasJumpedFromGround) return;
-    script.UpSwiped();
-    if (script.hasJumpedFromGround) ++stats_.jumps;
+    if (!runner.script->hasJumpedFromGround) Ask(*runner.script, Gesture::Up, true);
 }
 
 void Autopilot::SlideDown(const RunnerView& runner) {
-    PlayerScript& script = *runner.script;
-    if (script.isRolling) return;
-    script.DownSwiped();
-    if (script.isRolling) ++stats_.rolls;
+    if (!runner.script->isRolling) Ask(*runner.script, Gesture::Down, true);
+}
+
+void Autopilot::Ask(PlayerScript& script, Gesture gesture, bool needed) {
+    if (!person_) {
+        Perform(script, gesture, needed);
+    } else if (person_->hand.Free(clock_)) {
+        person_->hand.Decide(gesture, needed, clock_);
+    }
+}
+
+void Autopilot::Perform(PlayerScript& script, Gesture gesture, bool needed) {
+    const int lane = script.currentLane;
+    const bool jumped = script.hasJumpedFromGround;
+    const bool rolling = script.isRolling;
+    switch (gesture) {
+        case Gesture::Left: script.LeftSwiped(); break;
+        case Gesture::Right: script.RightSwiped(); break;
+        case Gesture::Up: script.UpSwiped(); break;
+        case Gesture::Down: script.DownSwiped(); break;
+    }
+    const bool changedLane = script.currentLane != lane;
+    const bool tookOff = !jumped && script.hasJumpedFromGround;
+    const bool rolled = !rolling && script.isRolling;
+    stats_.laneChanges += changedLane ? 1 : 0;
+    stats_.jumps += tookOff ? 1 : 0;
+    stats_.rolls += rolled ? 1 : 0;
+    if (needed && (changedLane || tookOff || rolled)) pacing_.Needed(gesture);
+}
+
+void Autopilot::PlayAsPerson(const HumanTraits& traits, std::uint64_t seed) {
+    person_ = std::make_unique<Person>(traits, seed);
+    track_.knows = [this](engine::Collider& collider) { return person_->sight.Knows(collider, clock_); };
 }
 
 
 // --- set-up and report ---------------------------------------------------------------
 
-Autopilot& AddAutopilot(engine::Engine& engine) {
+Autopilot& AddAutopilot(engine::Engine& engine, const Options& options) {
     engine::GameObject& driver = engine.CreateObject("Autopilot");
     engine.DontDestroyOnLoad(driver);
-    return driver.AddComponent<Autopilot>();
+    auto& pilot = driver.AddComponent<Autopilot>();
+    pilot.idle = options.autopilotIdle;
+    if (options.human) pilot.PlayAsPerson(*options.human, options.seed);
+    return pilot;
 }
 
 nlohmann::json AutopilotReport(const engine::Engine& engine) {
@@ -539,6 +577,11 @@ nlohmann::json AutopilotReport(const engine::Engine& engine) {
             {"rolls", stats.rolls},
             {"threats_seen", stats.threatsSeen},
             {"threats_touched", stats.threatsTouched}};
+}
+
+nlohmann::json PacingReport(const engine::Engine& engine) {
+    const engine::Ref<Autopilot> pilot = engine.FindObjectOfType<Autopilot>();
+    return pilot ? pilot->pacing().Report() : nlohmann::json(nullptr);
 }
 
 }  // namespace app

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "app/HumanPlayer.h"
+#include "app/Options.h"
+#include "app/PacingLog.h"
 
 class GameManager;
 class PlayerScript;
@@ -53,6 +59,9 @@ struct LaneView {
 // Reads the three lanes ahead of the runner out of the physics world.
 class TrackAhead {
 public:
+    // What a player that sees only part of the track knows of; everything when unset.
+    std::function<bool(engine::Collider&)> knows;
+
     // Colliders whose middle lies within half a lane of a lane's middle belong to it; coins
     // and pickups count only below the ceiling and ahead of the runner.
     void Read(engine::PhysicsWorld& world, const std::array<float, 3>& lanes, const engine::Bounds& area,
@@ -86,7 +95,12 @@ public:
     // runs into.
     bool idle = false;
 
+    // Plays as a person would: it knows a hurdle only a reaction time after it is drawn on
+    // screen, and its gestures take time and now and then go wrong.
+    void PlayAsPerson(const HumanTraits& traits, std::uint64_t seed);
+
     const AutopilotStats& stats() const { return stats_; }
+    const PacingLog& pacing() const { return pacing_; }
 
 protected:
     void Update() override;
@@ -98,11 +112,23 @@ private:
     void JumpOrDrop(const RunnerView& runner);
     void RollUnder(const RunnerView& runner);
     std::optional<JumpWindow> Climb(const RunnerView& runner) const;
-    void Swipe(const RunnerView& runner, int step);
+    void Swipe(const RunnerView& runner, int step, bool needed);
     void Jump(const RunnerView& runner);
     void SlideDown(const RunnerView& runner);
+    void Ask(PlayerScript& script, Gesture gesture, bool needed);
+    void Perform(PlayerScript& script, Gesture gesture, bool needed);
+
+    struct Person {
+        Person(const HumanTraits& traits, std::uint64_t seed) : draws(traits, seed) {}
+        HumanDraws draws;
+        HumanSight sight{draws};
+        HumanHand hand{draws};
+    };
 
     AutopilotStats stats_;
+    PacingLog pacing_;
+    std::unique_ptr<Person> person_;
+    float clock_ = 0.0f;  // real seconds of play
     TrackAhead track_;
     Arrivals sighted_;
     Arrivals touched_;
@@ -111,11 +137,14 @@ private:
     float lastBottom_ = 0.0f;
 };
 
-// Puts an autopilot on an object of its own that is kept across scene loads.
-Autopilot& AddAutopilot(engine::Engine& engine);
+// Puts an autopilot on an object of its own that is kept across scene loads, idle or playing
+// as a person as the options say.
+Autopilot& AddAutopilot(engine::Engine& engine, const Options& options);
 
 // The report's "autopilot" entry: lane_changes, jumps, rolls, threats_seen, threats_touched;
 // null when no autopilot plays.
 nlohmann::json AutopilotReport(const engine::Engine& engine);
+// The report's "pacing" entry (see PacingLog::Report); null when no autopilot plays.
+nlohmann::json PacingReport(const engine::Engine& engine);
 
 }  // namespace app

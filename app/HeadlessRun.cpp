@@ -48,7 +48,7 @@ int RunHeadless(const Options& options) {
         engine.AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>()));
 
         const RunRecorder& recorder = AddScriptPlayer(engine, std::move(*script)).AddComponent<RunRecorder>();
-        if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
+        if (options.autopilot) AddAutopilot(engine, options);
         LoadFirstScene(engine, options);
 
         const auto total = static_cast<std::uint64_t>(std::llround(options.seconds / options.dt));

@@ -6,6 +6,7 @@
 #include "engine/platform/PreferencesStore.h"
 #include "game/progress/MissionKeys.h"
 #include "game/screens/menus/MainMenuScreen.h"
+#include "game/screens/menus/Mission.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,16 @@ nlohmann::json MissionsReport(const engine::Engine& engine) {
         missions[key] = store && store->HasKey(key) ? nlohmann::json(store->GetString(key)) : nlohmann::json(nullptr);
     }
     return missions;
+}
+
+nlohmann::json MissionProgressReport(const engine::Engine& engine) {
+    const engine::Ref<MissionsPanel> panel = engine.FindObjectOfType<MissionsPanel>();
+    if (!panel) return nullptr;
+    nlohmann::json rows = nlohmann::json::object();
+    for (const engine::Ref<Mission>& row : panel->mission) {
+        if (row && row->progress) rows[MissionKey(row->id)] = row->progress->text;
+    }
+    return rows;
 }
 
 }  // namespace app

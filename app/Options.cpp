@@ -1,10 +1,12 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HouseAdMediation.h"
@@ -18,6 +20,7 @@ constexpr double kLongestFrame = 1.0;
 constexpr double kMostFrames = 1e8;  // about 19 days at 60 frames a second
 constexpr std::uint64_t kMostBenchFrames = 1000000;
 constexpr int kLargestSide = 8192;  // beyond what a GL driver gives a window
+constexpr float kSlowestReaction = 5.0f;
 
 bool ParseDouble(const std::string& text, double& out) {
     try {
@@ -45,6 +48,19 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            height <= kLargestSide;
 }
 
+// "A,B": two numbers from 0 to `most`.
+std::optional<std::pair<float, float>> ParsePair(const std::string& text, float most) {
+    const auto comma = text.find(',');
+    double first = 0.0;
+    double second = 0.0;
+    if (comma == std::string::npos || !ParseDouble(text.substr(0, comma), first) ||
+        !ParseDouble(text.substr(comma + 1), second)) {
+        return std::nullopt;
+    }
+    if (first < 0.0 || second < 0.0 || first > most || second > most) return std::nullopt;
+    return std::pair{static_cast<float>(first), static_cast<float>(second)};
+}
+
 // Sets one switch of the options; the table names it by its member.
 template <bool Options::*Member>
 bool Switch(Options& options, std::string_view, std::span<const std::string>, std::string&) {
@@ -61,6 +77,31 @@ bool Text(Options& options, std::string_view, std::span<const std::string> words
 bool TakeAutopilotIdle(Options& options, std::string_view, std::span<const std::string>, std::string&) {
     options.autopilot = true;
     options.autopilotIdle = true;
+    return true;
+}
+
+bool TakeAutopilotHuman(Options& options, std::string_view, std::span<const std::string>, std::string&) {
+    options.autopilot = true;
+    if (!options.human) options.human = HumanTraits{};
+    return true;
+}
+
+bool TakeHumanReaction(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    const std::optional<std::pair<float, float>> pair = ParsePair(words[0], kSlowestReaction);
+    if (!pair || pair->first > pair->second) return false;
+    HumanTraits& traits = options.human ? *options.human : options.human.emplace();
+    traits.reactionLeast = pair->first;
+    traits.reactionMost = pair->second;
+    traits.reactionMostLikely = std::clamp(traits.reactionMostLikely, pair->first, pair->second);
+    return true;
+}
+
+bool TakeHumanMistakes(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    const std::optional<std::pair<float, float>> pair = ParsePair(words[0], 1.0f);
+    if (!pair || pair->first + pair->second > 1.0f) return false;
+    HumanTraits& traits = options.human ? *options.human : options.human.emplace();
+    traits.wrongGesture = pair->first;
+    traits.missedGesture = pair->second;
     return true;
 }
 
@@ -143,6 +184,14 @@ constexpr std::array kTable{
               Switch<&Options::autopilot>},
     OptionRow{"--autopilot-idle", "", "", "", "the built-in player only watches and counts what the runner runs into",
               TakeAutopilotIdle},
+    OptionRow{"--autopilot-human", "", "", "",
+              "the built-in player plays as a person would: it sees only what is drawn, reacts late and now and "
+              "then swipes wrong or not at all",
+              TakeAutopilotHuman},
+    OptionRow{"--human-reaction", "", "A,B", "two seconds A,B from 0 to 5 with A up to B",
+              "its reaction time in seconds, from A to B (default 0.45,0.9)", TakeHumanReaction},
+    OptionRow{"--human-mistakes", "", "W,M", "two shares W,M from 0 to 1 that add up to at most 1",
+              "its share of wrong and of missed gestures (default 0.03,0.02)", TakeHumanMistakes},
     OptionRow{"--god", "", "", "", "hurdles never end the run (for tests of the track)", Switch<&Options::god>},
     OptionRow{"--seed", "", "N", "a whole number", "seed of the random source (default 1)", TakeSeed},
     OptionRow{"--dt", "", "SECONDS", "a frame time from 0.0001 to 1 seconds",

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/HumanPlayer.h"
 #include "engine/platform/Clock.h"
 
 namespace app {
@@ -24,6 +25,7 @@ struct Options {
     bool play = false;  // start the run at once, on the game scene
     bool autopilot = false;  // the built-in player plays the runs
     bool autopilotIdle = false;  // it only watches and counts: a baseline to compare it with
+    std::optional<HumanTraits> human;  // it plays as a person would, for balancing
     bool god = false;  // a test switch: hurdles never end the run
     std::uint64_t seed = 1;
     double dt = 1.0 / 60.0;

@@ -42,6 +42,12 @@ nlohmann::json RunnerReport() {
             {"grounded", controller != nullptr && controller->isGrounded()}};
 }
 
+nlohmann::json InputReport() {
+    const PlayerScript* runner = PlayerScript::instance.get();
+    if (!runner) return nullptr;
+    return {{"threshold_pt", runner->tuning.swipeThresholdPt}, {"buffered", runner->bufferedCommands}};
+}
+
 nlohmann::json PreferencesReport(const engine::Engine& engine) {
     nlohmann::json prefs = nlohmann::json::object();
     if (const auto* store = engine.TryService<engine::PreferencesStore>()) {
@@ -120,6 +126,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"game_overs", CountGameOvers(recorder.screens())},
             {"frames", frames},
             {"runner", RunnerReport()},
+            {"input", InputReport()},
             {"prefs", PreferencesReport(engine)},
             {"sounds", SoundsReport(engine)},
             {"sounds_started", SoundsStartedReport(engine)},
@@ -133,6 +140,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
                          {"live_peak", std::max(recorder.livePeak(), engine.objectCount())}}},
             {"rss_mb_peak", PeakResidentMegabytes()},
             {"autopilot", AutopilotReport(engine)},
+            {"pacing", PacingReport(engine)},
             {"boot", BootReport(engine)},
             {"links", LinksReport(engine)},
             {"consent", ConsentReport(engine)},
@@ -144,6 +152,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"reward_mode", RewardModeReport()},
             {"mainmenu", MainMenuReport(engine)},
             {"missions", MissionsReport(engine)},
+            {"mission_progress", MissionProgressReport(engine)},
             {"daily", DailyReport()},
             {"gameover", GameOverReport()},
             {"frozen_without_button_s", recorder.frozenWithoutButtonLongest()},

@@ -75,7 +75,7 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBa
     engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
     if (!options.offline) engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>());
     AddScriptPlayer(engine, std::move(script));
-    if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
+    if (options.autopilot) AddAutopilot(engine, options);
     LoadFirstScene(engine, options);
 
     Screenshots screenshots(options.screenshots);

@@ -88,7 +88,6 @@ menu="$(for t in $(seq 13 17); do printf '%s press AdCloseButton\\n' "$t"; done)
 run=(--play --set-int Tutorial=1)
 
 shot boot_consent_popup 1.5 ""
-shot consent_screen 2 "0.5 press AcceptButton\n1.0 press ConfirmButton"
 shot loading_bar 3 "" "${consented[@]}"
 shot main_menu 18.5 "$menu" "${consented[@]}"
 shot store_empty 19.5 "$menu\n18 press StoreButton" "${consented[@]}"
@@ -112,7 +111,9 @@ if ((!short)); then
   shot daily 19.5 "$menu\n18 press DailyChallengeButton" "${consented[@]}"
   # The side menu's entries: sound switched off, the privacy popup and the more-games panel.
   shot side_menu_sound_off 20.5 "$menu\n18 press MenuButton\n19 press SoundButton" "${consented[@]}"
-  shot privacy_withdraw 20.5 "$menu\n18 press MenuButton\n19 press ConsentButton" "${consented[@]}"
+  shot privacy_withdraw 20.5 "$menu\n18 press MenuButton\n19 press ConsentButton" --set-int GDRPEnable=1
+  shot consent_screen 21 "$menu\n18 press MenuButton\n19 press ConsentButton\n19.5 press TrackingChoicesButton" \
+    --set-int GDRPEnable=1
   shot more_games 20.5 "$menu\n18 press MenuButton\n19 press MoreGamesButton" "${consented[@]}"
   shot settings 20.5 "$menu\n18 press MenuButton\n19 press SettingsButton" "${consented[@]}"
   shot ad_rewarded_video 20 "$menu\n18 press FreeCoinsButton" "${consented[@]}" --ads video=30

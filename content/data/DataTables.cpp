@@ -2,6 +2,7 @@
 
 #include "content/data/DataFiles.h"
 #include "content/data/Runner.h"
+#include "content/data/Scene.h"
 #include "content/data/WordList.h"
 
 namespace content {
@@ -15,10 +16,11 @@ DataTables ReadDataTables(const DataTexts& texts) {
     read("blocks.json", [&](const DataField& t) { tables.blocks = ReadBlockLayouts(t); });
     read("links.json", [&](const DataField& t) { tables.links = ReadLinks(t); });
     read("missions.json", [&](const DataField& t) { tables.missions = ReadMissions(t); });
-    read("runner.json", [&](const DataField& t) { tables.laneSpacing = ReadLaneSpacing(t); });
+    read("runner.json", [&](const DataField& t) { tables.runner = ReadRunnerTuning(t); });
+    read("scene.json", [&](const DataField& t) { tables.scene = ReadSceneTuning(t); });
     read("store.json", [&](const DataField& t) { tables.store = ReadStorePrices(t); });
     // The track is laid out for the runner's lanes.
-    read("track.json", [&](const DataField& t) { tables.track = ReadTrackTuning(t, tables.laneSpacing); });
+    read("track.json", [&](const DataField& t) { tables.track = ReadTrackTuning(t, tables.runner.laneSpacing); });
     read("words.json", [&](const DataField& t) { tables.words = ReadWordList(t); });
     return tables;
 }

@@ -8,9 +8,11 @@
 #include "content/data/Ads.h"
 #include "content/data/Links.h"
 #include "content/data/Missions.h"
+#include "content/data/Scene.h"
 #include "content/data/Store.h"
 #include "content/track/Blocks.h"
 #include "content/track/Patches.h"
+#include "game/runner/RunnerTuning.h"
 
 namespace content {
 
@@ -20,7 +22,8 @@ struct DataTables {
     BlockLayouts blocks;
     GameLinks links;
     std::vector<MissionText> missions;
-    float laneSpacing = 0.0f;  // runner.json
+    RunnerTuning runner;
+    SceneTuning scene;
     StorePrices store;
     TrackTuning track;
     std::vector<std::string> words;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "content/data/DataField.h"
+#include "game/runner/RunnerTuning.h"
 
 namespace content {
 
-// How far apart the three lanes are, from content/data/runner.json (6 units: a lane change
-// at 30 units per second takes 0.2 s).
-float ReadLaneSpacing(const DataField& table);
+// Checks and reads content/data/runner.json; a mistake comes out as a DataError that says
+// where it is and what is wrong.
+RunnerTuning ReadRunnerTuning(const DataField& table);
 
 }  // namespace content

@@ -2,7 +2,6 @@
 
 #include "content/ads/AdsSetup.h"
 #include "content/scenes/Scenes.h"
-#include "content/screens/ConsentScreen.h"
 #include "content/screens/Panels.h"
 #include "content/screens/SaveProblemNotice.h"
 #include "content/screens/Widgets.h"
@@ -128,10 +127,6 @@ void BuildBootScene(engine::Engine& e) {
     AddCoinTrail(screen);
     AddLoadingBar(screen, boot);
     AddTips(screen);
-    // Over the bar: asked after the popup is confirmed, before loading.
-    GameObject& consent = AddConsentScreen(screen);
-    consent.SetActive(false);
-    boot.shownBeforeLoading = consent;
     AddPopup(screen, boot);
 }
 

@@ -95,29 +95,39 @@ GameManager& BuildGameManager(engine::Engine& e) {
     auto& stats = holder.AddComponent<GameStats>();
     auto& manager = holder.AddComponent<GameManager>();
     manager.gameStats = stats;
-    const float spacing = Tables().laneSpacing;
+    const RunnerTuning& runner = Tables().runner;
+    const SceneTuning& scene = Tables().scene;
+    const float spacing = runner.laneSpacing;
     manager.lanePositions = {-spacing, 0.0f, spacing};
-    manager.unicronPowerDuration = 10;
-    manager.numberOfUpperCoins = 30;
-    manager.platformCurveAmount = glm::vec4(0.0f, -0.002f, 0.0f, 0.0f);
+    manager.jetPackHeight = runner.jetpackHeight;
+    manager.speedBoostDueToJetPack = runner.jetpackSpeedBoost;
+    manager.powerDuration = scene.powerSeconds;
+    manager.unicronPowerDuration = scene.unicornRunSeconds;
+    manager.numberOfUpperCoins = scene.upperCoins;
+    manager.gapBetweenCoins = scene.gapBetweenCoins;
+    manager.platformCurveAmount = glm::vec4(0.0f, scene.trackCurve, 0.0f, 0.0f);
     holder.AddComponent<DataManager>();
     return manager;
 }
 
 PlayerScript& BuildRunner(engine::Engine& e, GameManager& manager) {
+    const RunnerTuning& tuning = Tables().runner;
+    // The body stands on its lowest point.
+    const glm::vec3 middle(0.0f, 0.5f * tuning.controllerHeight, 0.0f);
     GameObject& player = Make(e, "Player", "Player");
     auto& controller = player.AddComponent<engine::CharacterController>();
-    controller.SetCenter({0.0f, 1.0f, 0.0f});
-    controller.SetRadius(0.5f);
-    controller.SetHeight(2.0f);
+    controller.SetCenter(middle);
+    controller.SetRadius(tuning.controllerRadius);
+    controller.SetHeight(tuning.controllerHeight);
     auto& runner = player.AddComponent<PlayerScript>();
     runner.controller = controller;
+    runner.tuning = tuning;
     player.AddComponent<TimeBody>();
     // The contact rules sit on a trigger of their own below the controller, part of its body.
     GameObject& contacts = Make(e, "PlayerCollider", "Player", &player);
     auto& contactBox = contacts.AddComponent<engine::BoxCollider>();
-    contactBox.SetCenter({0.0f, 1.0f, 0.0f});
-    contactBox.SetSize({1.0f, 2.0f, 1.0f});
+    contactBox.SetCenter(middle);
+    contactBox.SetSize({2.0f * tuning.controllerRadius, tuning.controllerHeight, 2.0f * tuning.controllerRadius});
     contactBox.SetTrigger(true);
     contacts.AddComponent<PlayerCollisionDetector>();
     AddCoinCollector(player);
@@ -247,15 +257,16 @@ void BuildGameScene(engine::Engine& e) {
     BuildAdsManager(e);
     BuildSaveProblemNotice(e);
     BuildVideoNotice(e);
+    const SceneTuning& scene = Tables().scene;
     GameObject& camera = Make(e, "Main Camera", "MainCamera");
-    camera.AddComponent<engine::Camera>().farClipPlane = 220.0f;
-    camera.transform().SetPosition({0.0f, 7.5f, -11.0f});
-    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(17.0f, 0.0f, 0.0f))));
+    camera.AddComponent<engine::Camera>().farClipPlane = scene.farPlane;
+    camera.transform().SetPosition(scene.cameraPosition);
+    camera.transform().SetRotation(glm::quat(glm::radians(glm::vec3(scene.cameraPitchDegrees, 0.0f, 0.0f))));
     // The far end of the track fades into the sky before the clip plane cuts it off.
     auto& look = engine::RenderSettings::current();
     look.fog = true;
-    look.fogStartDistance = 70.0f;
-    look.fogEndDistance = 210.0f;
+    look.fogStartDistance = scene.fogStart;
+    look.fogEndDistance = scene.fogEnd;
     look.fogColor = look.skyColor;
     GameManager& manager = BuildGameManager(e);
     BuildStartScenery(e, manager.lanePositions[2] - manager.lanePositions[1]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/models/Characters.h"
+#include "content/screens/ConsentScreen.h"
 #include "content/screens/Panels.h"
 #include "content/screens/SettingsPanel.h"
 #include "content/screens/Twinkle.h"
@@ -366,8 +367,11 @@ void BuildFreeCoins(GameObject& root, ::MainMenuScreen& screen, const Menu& menu
 
 void BuildWithdraw(GameObject& root, ::MainMenuScreen& screen, const Menu& menu) {
     GameObject* card = nullptr;
-    screen.SettingsPopup = HiddenPopup(root, "WithdrawConsent", "Privacy", {900.0f, 700.0f}, card);
-    Line(*card, "Question", "Withdraw your consent\nto personalised ads?", 230.0f);
+    screen.SettingsPopup = HiddenPopup(root, "WithdrawConsent", "Privacy", {900.0f, 900.0f}, card);
+    screen.trackingChoicesButton = AddButton(*card, "TrackingChoicesButton", "Tracking choices", kMenuLook,
+                                             {{0.5f, 1.0f}, {640.0f, 140.0f}, {0.0f, -290.0f}}, 50,
+                                             [menu] { menu->OnTrackingChoicesClicked(); });
+    Line(*card, "Question", "Withdraw your consent\nto personalised ads?", 430.0f);
     AddButton(*card, "WithdrawYesButton", "Yes", kCloseLook, {{0.25f, 0.0f}, {340.0f, 150.0f}, {30.0f, 130.0f}}, 56,
               [menu] { menu->OnSettingsYesClicked(); });
     AddButton(*card, "WithdrawNoButton", "No", kRunAgainLook, {{0.75f, 0.0f}, {340.0f, 150.0f}, {-30.0f, 130.0f}}, 56,
@@ -468,6 +472,9 @@ engine::Template MainMenu() {
                 BuildWithdraw(root, screen, menu);
                 BuildLoading(root, screen, menu);
                 BuildConsent(root, screen, menu);
+                // Over everything: it waits for an answer.
+                screen.trackingConsent = AddConsentScreen(root);
+                screen.trackingConsent->SetActive(false);
             }};
 }
 

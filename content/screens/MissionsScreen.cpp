@@ -18,7 +18,8 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr glm::vec2 kCardSize{1020.0f, 1720.0f};  // fits above the banner
-constexpr float kRowHeight = 160.0f;
+constexpr float kRowHeight = 210.0f;
+constexpr float kProgressHeight = 62.0f;  // the count under the goal
 constexpr float kRowStep = kRowHeight + 14.0f;
 constexpr float kViewTop = 200.0f;  // below the card's title
 constexpr float kViewBottom = 200.0f;  // above the close button
@@ -37,8 +38,8 @@ Mission& AddRow(GameObject& list, int index, const MissionText& text) {
     mission.id = index;
     mission.coinsOnCompletion = text.coinsOnCompletion;
 
-    engine::Text& goal = Write(Stretched(row, "Goal", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 0.0f}, {-420.0f, 0.0f}), text.goal,
-                               40, kScreenBlue);
+    engine::Text& goal = Write(Stretched(row, "Goal", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, kProgressHeight}, {-420.0f, 0.0f}),
+                               text.goal, 40, kScreenBlue);
     goal.alignment = engine::TextAnchor::MiddleLeft;
     if (!text.comingLater) {
         CoinIcon(row, {{1.0f, 0.5f}, glm::vec2(56.0f), {-380.0f, 0.0f}});
@@ -59,6 +60,14 @@ Mission& AddRow(GameObject& list, int index, const MissionText& text) {
     Round(shade, kShade);
     shade.GetComponent<engine::Image>()->raycastTarget = false;
     mission.lockedShade = shade;
+    if (!text.comingLater) {
+        // Above the shade: how far the player is matters most while the goal is open.
+        engine::Text& progress = Write(Stretched(row, "Progress", {0.0f, 0.0f}, {1.0f, 0.0f}, {30.0f, 8.0f},
+                                                 {-420.0f, kProgressHeight}),
+                                       "", 40, Rgb(0x23306B, 0.75f));
+        progress.alignment = engine::TextAnchor::MiddleLeft;
+        mission.progress = progress;
+    }
     return mission;
 }
 

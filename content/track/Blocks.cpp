@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/data/DataTables.h"
+#include "content/track/Patches.h"
 #include "game/track/BlockManager.h"
 #include "game/track/BlockScript.h"
 #include "game/track/GenerateCoinsInBlock.h"
@@ -35,6 +36,11 @@ BlockLayout ReadBlock(const DataField& block) {
     } catch (const DataError& e) {
         throw DataError("block \"" + layout.name + "\": " + e.what());
     }
+    if (const auto from = block.Find("from")) layout.window.from = from->Int(0, kLatestPaceChange);
+    if (const auto until = block.Find("until")) layout.window.until = until->Int(layout.window.from + 1, kLatestPaceChange);
+    if (const auto coins = block.Find("coins")) {
+        layout.coinsInEveryFreeLane = coins->OneOf<bool>({{"center", false}, {"every free lane", true}});
+    }
     const std::size_t slots = layout.leftLaneItem.size();
     if (layout.centerLaneItem.size() != slots || layout.rightLaneItem.size() != slots) {
         block.Fail("(block \"" + layout.name + "\") has lanes that differ in length (left " + std::to_string(slots) +
@@ -59,7 +65,7 @@ engine::Template BlockTemplate(const BlockLayout& layout) {
                 block.leftLaneItem = layout.leftLaneItem;
                 block.centerLaneItem = layout.centerLaneItem;
                 block.rightLaneItem = layout.rightLaneItem;
-                root.AddComponent<GenerateCoinsInBlock>();
+                root.AddComponent<GenerateCoinsInBlock>().inEveryFreeLane = layout.coinsInEveryFreeLane;
             }};
 }
 
@@ -67,7 +73,11 @@ void FillBlockManager(BlockManager& blocks) {
     const BlockLayouts& layouts = Tables().blocks;
     blocks.firstBlock = BlockTemplate(layouts.firstBlock);
     blocks.blockPrefabs.clear();
-    for (const auto& layout : layouts.blockPrefabs) blocks.blockPrefabs.push_back(BlockTemplate(layout));
+    blocks.blockWindows.clear();
+    for (const auto& layout : layouts.blockPrefabs) {
+        blocks.blockPrefabs.push_back(BlockTemplate(layout));
+        blocks.blockWindows.push_back(layout.window);
+    }
 }
 
 }  // namespace content

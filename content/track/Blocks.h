@@ -6,9 +6,8 @@
 
 #include "content/data/DataField.h"
 #include "engine/core/Engine.h"
+#include "game/track/BlockManager.h"
 #include "game/track/ItemType.h"
-
-class BlockManager;
 
 namespace content {
 
@@ -18,11 +17,13 @@ struct BlockLayout {
     std::vector<ItemType> leftLaneItem;
     std::vector<ItemType> centerLaneItem;
     std::vector<ItemType> rightLaneItem;
+    BlockWindow window;  // the theme patches of a run it may be drawn for
+    bool coinsInEveryFreeLane = false;  // coins on every free slot, not half the centre's
 };
 
 struct BlockLayouts {
     BlockLayout firstBlock;              // the gentle block of a run's first patch
-    std::vector<BlockLayout> blockPrefabs;  // drawn at random for every later patch
+    std::vector<BlockLayout> blockPrefabs;  // drawn at random, among those due, for every later patch
 };
 
 // A block holds at most this many slots: with the long starting gap its last slot still ends

@@ -429,6 +429,7 @@ TrackTuning ReadTrackTuning(const DataField& table, float laneSpacing) {
                             "tutorial picture shows, so that end must be out of view then");
     }
     tuning.connection = ReadConnection(table["connection"]);
+    tuning.fixedSpotPatchesFrom = table["fixedSpotPatchesFrom"].Int(0, kLatestPaceChange);
 
     std::map<std::string, SpotLayout> layouts;
     for (const auto& [name, layout] : table["fixedSpotLayouts"].Entries()) {
@@ -458,6 +459,7 @@ void FillPlatformManager(PlatformManager& platforms) {
     platforms.wrenmoorPatches = ThemePatches(Theme::Wrenmoor, tuning);
     platforms.connectionPatch = ConnectionPatches(tuning);
     platforms.tutPath = TutorialTrack(tuning);
+    platforms.fixedSpotPatchesFrom = tuning.fixedSpotPatchesFrom;
     platforms.patchesTexture = ConnectionStartTextures();
     platforms.patchesEndTexture = ConnectionEndTextures();
     platforms.wrenmoorTextures = PavingTextures();

@@ -54,12 +54,17 @@ struct ConnectionTuning {
     float removeAfter = 0.0f;    // how far past its end the runner goes before the patch goes
 };
 
+// A run's pace changes by the theme patches it has placed; beyond this many it has long
+// reached its full pace.
+inline constexpr int kLatestPaceChange = 1000;
+
 // The tunable numbers of the track, from content/data/track.json.
 struct TrackTuning {
     float laneSpacing = 0.0f;  // from runner.json
     float patchLength = 0.0f;
     float groundTileLength = 0.0f;
     float tutorialLength = 0.0f;
+    int fixedSpotPatchesFrom = 0;  // theme patches of a run before this one are all obstacle-block patches
     ConnectionTuning connection;
     std::array<ThemeTuning, 4> themes;  // by Theme
 };

@@ -33,14 +33,6 @@ void AutoLoadNextScene::OnOkButtonClicked() {
 }
 
 engine::Coroutine AutoLoadNextScene::LoadNextScene() {
-    const engine::Ref<engine::GameObject> cover = shownBeforeLoading;
-    if (cover) {
-        // A screen answered on an earlier start closes itself when it starts.
-        cover->SetActive(true);
-        // Named, not a temporary inside the co_await: g++ 12 destroys such temporaries twice.
-        auto closed = engine::WaitUntil([cover] { return !cover || !cover->activeInHierarchy(); });
-        co_await closed;
-    }
     // Through the checked reference each time: the bar may go while the sequence waits.
     while (loaderSlider->value() <= 100.0f) {
         loaderSlider->SetValue(loaderSlider->value() + speedToLoad * engine::Time::deltaTime());

@@ -22,9 +22,6 @@ public:
     engine::Ref<engine::GameObject> AfterAccept;
     engine::Ref<engine::GameObject> OkButton;
     engine::Ref<engine::GameObject> AfterOk;
-    // A screen shown once the popup is done (the consent screen); the bar waits while it
-    // is active.
-    engine::Ref<engine::GameObject> shownBeforeLoading;
 
     static constexpr const char* kConsentKey = "GDRPEnable";
 

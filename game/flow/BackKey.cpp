@@ -12,8 +12,10 @@ namespace {
 // "ExitNoButton" (stay), "LoadingNoThanksButton", "No2xButton".
 constexpr std::array<std::string_view, 4> kEndings = {"BackButton", "CloseButton", "NoButton", "NoThanksButton"};
 // The free-coins popup has no close of its own: its coins are stored before it shows, so the
-// back key takes its collect, which shows them arrive and closes it.
-constexpr std::array<std::string_view, 4> kNames = {"No2xButton", "ResumeButton", "PauseButton", "CollectCoinsButton"};
+// back key takes its collect, which shows them arrive and closes it. On the tracking consent
+// screen it declines, which asks again next time.
+constexpr std::array<std::string_view, 5> kNames = {"No2xButton", "ResumeButton", "PauseButton", "CollectCoinsButton",
+                                                     "ConsentDeclineButton"};
 
 }  // namespace
 

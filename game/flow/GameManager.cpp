@@ -13,6 +13,7 @@
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
 #include "game/progress/MissionKeys.h"
+#include "game/progress/Missions.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerScript.h"
 #include "game/screens/menus/MainMenuScreen.h"
@@ -51,6 +52,10 @@ void GameManager::Start() {
         const std::string key = MissionKey(i);
         if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetString(key, kMissionLocked);
     }
+    missionThreeCounter = StoredMissionCount(kMagnetMission);
+    missionSixCounter = StoredMissionCount(kUnicornChargeMission);
+    missionSevenCounter = StoredMissionCount(kDoubleCoinsMission);
+    missionEightCounter = StoredMissionCount(kRunsMission);
 }
 
 void GameManager::Update() {

@@ -38,16 +38,13 @@ public:
 
     engine::Ref<GameStats> gameStats;
     glm::vec4 platformCurveAmount{0.0f};
-    int powerDuration = 7;
+    // Set from the data tables by the scene's builder.
+    int powerDuration = 0;
     int unicronPowerDuration = 0;
     std::array<float, 3> lanePositions{};
-    float jumpHeight = 40.0f;
-    float gravity = 120.0f;
-    float jetPackHeight = 30.0f;
-    float playerStartSpeed = 50.0f;
-    float speedBoostDueToJetPack = 2.0f;
-    float playerLeftRightSpeed = 30.0f;
-    float gapBetweenCoins = 6.0f;
+    float jetPackHeight = 0.0f;
+    float speedBoostDueToJetPack = 0.0f;
+    float gapBetweenCoins = 0.0f;
     int numberOfUpperCoins = 0;
     engine::Ref<engine::Camera> tempCamera;
     bool X2Animation = false;

@@ -10,7 +10,6 @@
 #include "game/screens/run/PauseScreenScript.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ColourPalette.h"
-#include "game/services/Consent.h"
 #include "game/track/PlatformManager.h"
 
 void ResetGameStatics() {
@@ -26,7 +25,6 @@ void ResetGameStatics() {
     PlatformManager::initialTrainGapChanger = true;
     PlatformManager::notGenerateHurdles = true;
     AdsManager::ResetStatics();
-    Consent::firstRunOnly = true;
     DailyChallengeManager::Instance = nullptr;
     DailyMissionPanelScript::ResetInstance();
     PauseScreenScript::instance = nullptr;

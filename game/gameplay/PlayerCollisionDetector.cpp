@@ -29,7 +29,6 @@ constexpr float kQuietMusicSeconds = 2.5f;
 constexpr float kLetterPopUpSeconds = 2.5f;
 constexpr float kLetterReloadSeconds = 0.11f;
 constexpr float kQuietMusicVolume = 0.1f;
-constexpr int kMissionPickups = 3;  // the third counted pickup unlocks the mission
 
 bool InTutorial() { return engine::PlayerPrefs::GetInt("Tutorial") != 1; }
 bool Blinking() { return !GameManager::BlinkingCol; }
@@ -187,7 +186,7 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnCoin(engine::Collide
 PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnMagnet(engine::Collider& other) {
     Powers().EnableMagnet();
     ShowSaveParticle();
-    CountTowardMission("Mission2", GameManager::Instance()->missionThreeCounter, kMissionPickups);
+    CountTowardMission(kMagnetMission, GameManager::Instance()->missionThreeCounter);
     const Ref<SoundManager> sound = SoundManager::Instance();
     sound->Play_OneShot(sound->_Slide);
     engine::Destroy(other.gameObject());
@@ -199,7 +198,7 @@ PlayerCollisionDetector::Outcome PlayerCollisionDetector::OnDoubleCoin(engine::C
     GameManager::Instance()->X2Animation = true;
     Powers().EnableDoubleCoin();
     ShowSaveParticle();
-    CountTowardMission("Mission6", GameManager::Instance()->missionSevenCounter, kMissionPickups);
+    CountTowardMission(kDoubleCoinsMission, GameManager::Instance()->missionSevenCounter);
     SoundManager::Instance()->PowerUpSound();
     return Outcome::PickedUp;
 }

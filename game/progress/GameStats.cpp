@@ -15,7 +15,6 @@ namespace {
 
 // The persisted format of the player's progress: these keys must never change.
 constexpr const char* kCoins = "coins";
-constexpr const char* kHighScore = "highScore";
 constexpr const char* kPlayerSelect = "playerSelect";
 constexpr const char* kUnicornPurchase = "unicornpurchase";
 constexpr const char* kMagnetValue = "magnetValue";
@@ -55,8 +54,8 @@ float ReadFloat(const char* key) {
 int GameStats::CoinsCount() const { return ReadCount(kCoins); }
 void GameStats::SetCoinsCount(int value) { PlayerPrefs::SetInt(kCoins, value); }
 void GameStats::AddCoins(int amount) { SetCoinsCount(SaturatingAdd(CoinsCount(), amount)); }
-int GameStats::HighScore() const { return ReadCount(kHighScore); }
-void GameStats::SetHighScore(int value) { PlayerPrefs::SetInt(kHighScore, value); }
+int GameStats::HighScore() const { return ReadCount(kHighScoreKey); }
+void GameStats::SetHighScore(int value) { PlayerPrefs::SetInt(kHighScoreKey, value); }
 // A selection outside the four characters, or of one not bought, would leave the runner
 // without a model in every later run; it is put back to the free character once.
 int GameStats::PlayerSelect() const {

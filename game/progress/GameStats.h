@@ -11,6 +11,7 @@ public:
     // An upgrade has six levels; its stored bar fills this much per level.
     static constexpr int kUpgradeLevels = 6;
     static constexpr float kUpgradeBarStep = 0.167f;
+    static constexpr const char* kHighScoreKey = "highScore";
 
     // A negative stored balance or count (coins, best score, charges, clicks) reads as 0.
     int CoinsCount() const;

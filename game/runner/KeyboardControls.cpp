@@ -19,6 +19,8 @@ void KeyboardControls::Update() {
     // Keys act only on the run screen, so keys pressed in the menus never reach the runner.
     const engine::Ref<GameManager> manager = GameManager::Instance();
     if (manager->currentState != GameManager::GameState::HUDController) return;
+    // Nor during the tutorial's rewind, like touches.
+    if (rewind_.rewinding()) return;
 
     // Space is the double tap on the touch recogniser's terms: it needs no finished tutorial.
     if (engine::Input::GetKeyDown(Key::Space) && !PlayerPowerManager::instance->isUnicornRunPower &&

@@ -9,6 +9,7 @@
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerPowerManager.h"
 #include "game/progress/GameStats.h"
+#include "game/runner/GravityStep.h"
 #include "game/runner/ModelClips.h"
 #include "game/runner/PlayerAnimationController.h"
 #include "game/screens/menus/SoundManager.h"
@@ -18,13 +19,6 @@ using engine::Ref;
 Ref<PlayerScript> PlayerScript::instance;
 
 namespace {
-
-constexpr float kMaxFallSpeed = 80.0f;
-constexpr float kAirRollGravity = 1000.0f;  // a roll in the air drops the runner at once
-constexpr float kRollSeconds = 0.7f;
-constexpr float kLaneChangeRunClipDelay = 0.2f;
-constexpr float kHighJumperSpeed = 50.0f;  // the character with index 2 jumps higher
-constexpr int kHighJumper = 2;
 
 void PlayJumpSound() {
     Ref<SoundManager> sound = SoundManager::Instance();
@@ -53,15 +47,15 @@ void PlayerScript::Start() {
     if (manager->unicorn) jetPackObject->SetActive(false);
     if (manager->peaCock) jetPackPeacockObject->SetActive(false);
     previousLane = currentLane;
-    gravity = manager->gravity;
-    speed = manager->playerStartSpeed;
+    gravity = tuning.gravity;
+    speed = tuning.startSpeed;
     StartCoroutine("IncreasingSpeedGradually", IncreasingSpeedGradually());
 }
 
 engine::Coroutine PlayerScript::IncreasingSpeedGradually() {
     while (stopSpeed) {
-        if (speed < 50.0f) {
-            speed += 0.05f;
+        if (speed < tuning.topSpeed) {
+            speed += tuning.speedGainPerSecond;
             co_await engine::WaitForSeconds(1.0);
         } else {
             stopSpeed = false;
@@ -76,28 +70,36 @@ void PlayerScript::Update() {
     const float dt = engine::Time::deltaTime();
 
     isGrounded = controller->isGrounded();
+    if (isGrounded) TakeBufferedCommand();
     if (isGrounded && !jumpJustPressed) {
         const glm::vec3 local(0.0f, speedBoostDueToJetPack * static_cast<float>(isJetPackActive) * 0.8f,
                               speedBoostDueToJetPack);
         moveDirection = myTransform->TransformDirection(local) * speed;
     }
     jumpJustPressed = false;
-    if (!powers->isJetpackEnabled) moveDirection.y -= gravity * dt;
-    moveDirection.y = std::max(moveDirection.y, -kMaxFallSpeed);
-    controller->Move(moveDirection * dt);
+    float rise = 0.0f;
+    if (powers->isJetpackEnabled) {
+        moveDirection.y = std::max(moveDirection.y, -tuning.maxFallSpeed);
+        rise = moveDirection.y * dt;
+    } else {
+        const VerticalStep step = StepUnderGravity(moveDirection.y, gravity, tuning.maxFallSpeed, dt);
+        rise = step.rise;
+        moveDirection.y = step.speed;
+    }
+    controller->Move({moveDirection.x * dt, rise, moveDirection.z * dt});
 
     glm::vec3 position = myTransform->position();
     const float laneX = manager->lanePositions.at(static_cast<std::size_t>(currentLane));
-    const float step = manager->playerLeftRightSpeed * dt;
+    const float step = tuning.laneChangeSpeed * dt;
     position.x = position.x < laneX ? std::min(laneX, position.x + step) : std::max(laneX, position.x - step);
-    position.y = std::clamp(position.y, 0.0f, manager->jetPackHeight);
+    position.y = std::clamp(position.y, 0.0f, tuning.jetpackHeight);
     myTransform->SetPosition(position);
 
     if (hasJumpedFromGround && controller->isGrounded()) {
         hasJumpedFromGround = false;
-        if (gravity == manager->gravity) PlayerAnimationController::instance->PlayRunAnimation();
+        if (gravity == tuning.gravity) PlayerAnimationController::instance->PlayRunAnimation();
         powers->isJetPackJustTurnedOff = false;
-        gravity = manager->gravity;
+        gravity = tuning.gravity;
     }
 }
 
@@ -105,12 +107,40 @@ bool PlayerScript::FlyingOrJetpack() const {
     return IsPlayingClip(playerFBX, "Flying") || PlayerPowerManager::instance->isJetpackEnabled;
 }
 
+void PlayerScript::TakeBufferedCommand() {
+    const std::optional<RunnerCommand> command = landing_.Take(engine::Time::time(), tuning.jumpBufferSeconds);
+    if (command && (*command == RunnerCommand::Jump ? TryJump() : TryRoll())) ++bufferedCommands;
+}
+
 void PlayerScript::UpSwiped() {
-    if (FlyingOrJetpack() || Game::gameState == Game::GameState::GameOver || !controller->isGrounded()) return;
-    const Ref<GameManager> manager = GameManager::Instance();
+    if (Game::gameState == Game::GameState::GameOver) return;
+    if (TryJump()) {
+        landing_.Clear();
+    } else {
+        landing_.Ask(RunnerCommand::Jump, engine::Time::time());
+    }
+}
+
+void PlayerScript::DownSwiped() {
+    if (Game::gameState == Game::GameState::GameOver) return;
+    if (TryRoll()) {
+        landing_.Clear();
+    } else {
+        landing_.Ask(RunnerCommand::Roll, engine::Time::time());
+    }
+}
+
+float PlayerScript::JumpSpeed() const {
+    return GameManager::Instance()->gameStats->PlayerSelect() == tuning.highJumper ? tuning.highJumpSpeed : tuning.jumpSpeed;
+}
+
+bool PlayerScript::TryJump() {
+    if (FlyingOrJetpack() || !controller->isGrounded()) return false;
     PlayJumpSound();
     jumpJustPressed = true;
-    moveDirection.y += manager->gameStats->PlayerSelect() == kHighJumper ? kHighJumperSpeed : manager->jumpHeight;
+    // The take-off speed replaces the push into the ground, so a jump in the frame of a
+    // landing flies as high as any other.
+    moveDirection.y = JumpSpeed();
     PlayerAnimationController::instance->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
     if (PlayerPowerManager::instance->isUnicornRunPower) {
         PlayClip(unicornFBX, "UnicornJump");
@@ -120,16 +150,17 @@ void PlayerScript::UpSwiped() {
         StopClip(playerFBX, "Run");
     }
     hasJumpedFromGround = true;
+    return true;
 }
 
-void PlayerScript::DownSwiped() {
-    if (FlyingOrJetpack() || Game::gameState == Game::GameState::GameOver) return;
+bool PlayerScript::TryRoll() {
+    if (FlyingOrJetpack()) return false;
     const Ref<GameManager> manager = GameManager::Instance();
     SoundManager::Instance()->oneshot->Stop();
     PlayJumpSound();
-    if (!controller->isGrounded()) gravity = kAirRollGravity;
+    if (!controller->isGrounded()) gravity = tuning.airRollGravity;
     isRolling = true;
-    moveDirection.y -= manager->jumpHeight;
+    moveDirection.y -= tuning.airRollDropSpeed;
     if (PlayerPowerManager::instance->isUnicornRunPower) {
         const Ref<GamePlayManager> gameplay = GamePlayManager::Instance();
         for (const auto& rider : gameplay->unicornGirls) {
@@ -148,7 +179,8 @@ void PlayerScript::DownSwiped() {
     }
     const Ref<PlayerAnimationController> animations = PlayerAnimationController::instance;
     animations->CancelInvoke(&PlayerAnimationController::PlayRunAnimation);
-    animations->Invoke(&PlayerAnimationController::PlayRunAnimation, kRollSeconds);
+    animations->Invoke(&PlayerAnimationController::PlayRunAnimation, tuning.rollSeconds);
+    return true;
 }
 
 void PlayerScript::LeftSwiped() { ChangeLane(-1); }
@@ -163,6 +195,6 @@ void PlayerScript::ChangeLane(int step) {
     // A roll runs its full time through a lane change: its own end brings the run back.
     if (isGrounded && !isRolling) {
         PlayerAnimationController::instance->Invoke(&PlayerAnimationController::PlayRunAnimation,
-                                                    kLaneChangeRunClipDelay);
+                                                    tuning.laneChangeRunClipDelay);
     }
 }

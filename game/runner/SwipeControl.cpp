@@ -17,7 +17,8 @@
 namespace {
 
 constexpr float kMinTapSeconds = 0.029f;  // shorter presses are bounces of the finger, not taps
-constexpr float kMinSwipePixels = 20.0f;
+// Interface points across the screen, as the canvases lay out a portrait screen.
+constexpr float kPointsAcross = 1080.0f;
 constexpr float kDoubleTapScreenWidths = 0.1f;  // how far apart the two taps of a double tap may land
 
 // Degrees between the move and the leftward direction, 0 to 180.
@@ -42,36 +43,56 @@ bool Classify(float angle, float dy, SwipeDirection& direction) {
 void SwipeControl::Start() { MaxDubbleTapTime = 0.35f; }
 
 void SwipeControl::Update() {
-    if (GameManager::Instance()->currentState != GameManager::GameState::HUDController) return;
+    // A press counts only if the whole of it is played on the run screen: one held through
+    // the countdown, a pause or a rewind gives nothing.
+    if (GameManager::Instance()->currentState != GameManager::GameState::HUDController ||
+        Game::gameState != Game::GameState::Playing || rewind_.rewinding()) {
+        pressLive_ = false;
+        return;
+    }
     if (engine::Input::GetMouseButtonDown(0)) {
         OnMouseDown1();
+    } else if (engine::Input::GetMouseButton(0)) {
+        FollowPress();
     } else if (engine::Input::GetMouseButtonUp(0)) {
         OnMouseUp1();
     }
 }
 
-engine::Ref<TimeBody> SwipeControl::timeBody() {
-    if (!_timeBody) _timeBody = engine::FindObjectOfType<TimeBody>();
-    return _timeBody;
+float SwipeControl::ThresholdPixels() {
+    const float points = PlayerScript::instance->tuning.swipeThresholdPt;
+    return points * static_cast<float>(engine::Screen::width()) / kPointsAcross;
 }
 
 void SwipeControl::OnMouseDown1() {
-    if (Game::gameState != Game::GameState::Playing) return;
     touchStartingTime = engine::Time::time();
     touchStartingPos = engine::Input::mousePosition();
+    pressLive_ = true;
+    swiped_ = false;
+}
+
+void SwipeControl::FollowPress() {
+    if (!pressLive_ || swiped_) return;
+    const glm::vec2 at = engine::Input::mousePosition();
+    if (glm::distance(touchStartingPos, at) >= ThresholdPixels()) Swipe(at - touchStartingPos);
 }
 
 void SwipeControl::OnMouseUp1() {
-    if (Game::gameState != Game::GameState::Playing || timeBody()->isRewinding) return;
+    if (!pressLive_) return;
+    pressLive_ = false;
     touchEndingPos = engine::Input::mousePosition();
     touchEndingTime = engine::Time::time();
-    if (glm::distance(touchStartingPos, touchEndingPos) < kMinSwipePixels) {
+    if (swiped_) return;
+    if (glm::distance(touchStartingPos, touchEndingPos) < ThresholdPixels()) {
         // Update runs only on the run screen, so only the pause panel can stop the count here.
         if (!HudController::Instance()->pausePanel->activeSelf()) CountTap();
         return;
     }
+    Swipe(touchEndingPos - touchStartingPos);
+}
 
-    const glm::vec2 move = touchEndingPos - touchStartingPos;
+void SwipeControl::Swipe(glm::vec2 move) {
+    swiped_ = true;  // one command a press
     const float angle = AngleFromLeft(move);
     TapCount = 0;  // a swipe ends a run of taps, whether or not it gives a command
     SwipeDirection direction{};

@@ -14,8 +14,6 @@ const char* const Consent::kBuiltInText =
     "specific level /tWe also want to show you some personalized Advertisements but we need yout consent for it. "
     "Please make a choice.";
 
-bool Consent::firstRunOnly = true;
-
 int Consent::ReadConsent() {
     const int value = engine::PlayerPrefs::GetInt(kConsentKey, 0);
     engine::Log::Info("Consent Value is " + std::to_string(value));
@@ -25,15 +23,13 @@ int Consent::ReadConsent() {
 void Consent::Start() {
     Heading->text = "Consent Required!";
     const int answer = ReadConsent();
-    // An accepted consent is final: the screen goes before any text is asked for.
+    // An accepted consent is final: the screen goes before any text is asked for. Any other
+    // answer is asked for, so a screen opened again is never left without its buttons.
     if (answer == 2) {
-        firstRunOnly = false;
         gameObject().SetActive(false);
         InitEveryThingAfterConsent(2);
         return;
     }
-    if (!firstRunOnly && answer != 1) return;
-    firstRunOnly = false;
     const engine::WebFetch* web = gameObject().engine().TryService<engine::WebFetch>();
     if (web && web->Reachable()) {
         getTextFromWeb();
@@ -88,10 +84,7 @@ void Consent::Answer(int value, const char* line) {
 
 void Consent::PrivacyPolicy() { OpenLink(privacyLink); }
 
-void Consent::OnApplicationQuit() {
-    firstRunOnly = true;
-    engine::Log::Info("Consent Destroyed.");
-}
+void Consent::OnApplicationQuit() { engine::Log::Info("Consent Destroyed."); }
 
 void Consent::InitEveryThingAfterConsent(int ConsentValue) {
     engine::Log::Info("InitEveryThingAfterConsent");

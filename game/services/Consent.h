@@ -8,9 +8,10 @@
 #include "engine/ui/ScrollText.h"
 #include "engine/ui/Text.h"
 
-// Asks once for consent to usage tracking and personalised ads and stores the answer.
-// The policy text comes from the web when it can; an accepted consent hides the screen on
-// every later start, a declined one asks again. It only records the answer.
+// Asks for consent to usage tracking and personalised ads and stores the answer; the side
+// menu's privacy popup opens it. The policy text comes from the web when it can; an accepted
+// consent hides the screen on every later start, any other answer asks again. It only
+// records the answer.
 class Consent : public engine::Behaviour {
 public:
     static constexpr const char* kConsentKey = "ConsentValue";  // 0 none yet, 1 declined, 2 accepted
@@ -18,7 +19,6 @@ public:
 
     std::string privacyLink;
     std::string privacyTextLink;
-    static bool firstRunOnly;
     engine::Ref<engine::GameObject> AcceptButton;
     engine::Ref<engine::GameObject> DeclineButton;
     engine::Ref<engine::GameObject> PrivacyPolicyButton;

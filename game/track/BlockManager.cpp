@@ -1,6 +1,7 @@
 #include "game/track/BlockManager.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/core/Random.h"
 
@@ -11,7 +12,7 @@ void BlockManager::Awake() {
     blockContainer = gameObject().engine().CreateObject("All Blocks");
 }
 
-void BlockManager::GenerateBlock(const glm::vec3& pos) {
+void BlockManager::GenerateBlock(const glm::vec3& pos, int patch) {
     const engine::Template* block = nullptr;
     if (!testBlocks.empty()) {
         block = &testBlocks.at(static_cast<std::size_t>(count));
@@ -20,8 +21,16 @@ void BlockManager::GenerateBlock(const glm::vec3& pos) {
         block = &firstBlock;
         isFirstBlock = false;
     } else if (!blockPrefabs.empty()) {
-        const int r = engine::Random::Range(0, static_cast<int>(blockPrefabs.size()) - 1);
-        block = &blockPrefabs[static_cast<std::size_t>(r)];
+        due_.clear();
+        for (std::size_t i = 0; i < blockPrefabs.size(); ++i) {
+            if (i >= blockWindows.size() || blockWindows[i].Covers(patch)) due_.push_back(i);
+        }
+        // Windows that leave a patch with no block at all fall back on every block.
+        if (due_.empty()) {
+            for (std::size_t i = 0; i < blockPrefabs.size(); ++i) due_.push_back(i);
+        }
+        const int r = engine::Random::Range(0, static_cast<int>(due_.size()) - 1);
+        block = &blockPrefabs[due_[static_cast<std::size_t>(r)]];
     }
     if (!block) return;
     engine::Transform* container = blockContainer ? &blockContainer->transform() : nullptr;

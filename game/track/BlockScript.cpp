@@ -84,7 +84,11 @@ void BlockScript::CreateSlantTrain(int i, int lanePos) {
 void BlockScript::CreateBarigade(int i, int lanePos) {
     if (!PlatformManager::notGenerateHurdles) return;
     auto& pools = *ObjectPoolingManager::instance;
-    auto& pool = engine::Random::value() < 0.5f ? pools.smallBarigadePool : pools.largeBarigadePool;
+    // One kind across a row: a runner changing lanes at a row is never asked to jump in one
+    // lane and roll in the next.
+    const auto [row, drawn] = smallRow_.try_emplace(i, false);
+    if (drawn) row->second = engine::Random::value() < 0.5f;
+    auto& pool = row->second ? pools.smallBarigadePool : pools.largeBarigadePool;
     PlaceInSlot(pool->GetObject(), i, lanePos);
 }
 

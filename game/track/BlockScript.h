@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,4 +35,6 @@ private:
     void CreateBarigade(int i, int lanePos);
     // Moves a hurdle to slot i of lane lanePos and switches it on.
     void PlaceInSlot(const engine::Ref<engine::GameObject>& hurdle, int i, int lanePos);
+
+    std::map<int, bool> smallRow_;  // by slot: whether its barricades are small
 };

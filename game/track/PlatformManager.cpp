@@ -133,9 +133,12 @@ engine::Coroutine PlatformManager::GenerateInitialPlatforms() {
     const int count = static_cast<int>(patches->size());
     const int runLength = count / 2;
     for (int k = 0; k < runLength; ++k) {
-        const int e = k == 0 ? StartingPatchIndex(theme, count) : engine::Random::Range(0, count - 1);
+        const int patchOfRun = patchesPlaced_++;
+        const int blockPatches = std::min(HasStones(theme) ? 6 : 4, count);
+        const int choices = patchOfRun < fixedSpotPatchesFrom ? blockPatches : count;
+        const int e = k == 0 ? StartingPatchIndex(theme, count) : engine::Random::Range(0, choices - 1);
         if (k == 0 && HasStones(theme)) randomValue = e;
-        notGenerateHurdles = e < (HasStones(theme) ? 6 : 4);
+        notGenerateHurdles = e < blockPatches;
 
         auto& patch = Place(patches->at(static_cast<std::size_t>(e)));
         if (k == 0 && HasStones(theme)) {
@@ -145,7 +148,7 @@ engine::Coroutine PlatformManager::GenerateInitialPlatforms() {
         const engine::Ref<engine::GameObject> placed(patch);  // the wait may outlive the patch
         const auto at = std::min(static_cast<std::size_t>(k), platformArrayList.size());
         platformArrayList.insert(platformArrayList.begin() + static_cast<std::ptrdiff_t>(at), placed);
-        if (BlockManager::instance) BlockManager::instance->GenerateBlock(patch.transform().position());
+        if (BlockManager::instance) BlockManager::instance->GenerateBlock(patch.transform().position(), patchOfRun);
         themePatchPlaced.Invoke();
 
         co_await engine::WaitForSeconds(1.0);

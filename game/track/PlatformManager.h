@@ -37,6 +37,9 @@ public:
     engine::Ref<engine::GameObject> connectionEnd;
     int randomValue = 0;     // template index of the starting patch of a theme 2 or 3 run
     int bridgeVariable = 0;  // index of the next connection patch
+    // Until a run has placed this many theme patches it places obstacle-block patches only,
+    // so it starts gentle.
+    int fixedSpotPatchesFrom = 0;
     bool isTestMode_Patch = false;
     int test_PatchIndex = 0;
 
@@ -68,4 +71,5 @@ private:
     static int StartingPatchIndex(int theme, int count);
 
     glm::vec3 spawnPoint_{0.0f};
+    int patchesPlaced_ = 0;  // theme patches of this run
 };

@@ -66,11 +66,12 @@ TEST_F(BackKeyRun, EscapePausesTheRunAndAgainResumesIt) {
 
 // Without a player the first train ends the run about 10 s in. A pause asked for just
 // after must not freeze the save-me countdown, and a paid revive must happen.
+// On seed 3 a runner left alone hits a train about 7 s in; the save-me card opens a second later.
 TEST_F(BackKeyRun, APauseAfterTheCrashIsRefusedSoThePaidReviveHappens) {
-    for (const char* pause : {"10.3 press PauseButton\n", "10.3 key Escape\n"}) {
+    for (const char* pause : {"7.3 press PauseButton\n", "7.3 key Escape\n"}) {
         SCOPED_TRACE(pause);
-        const auto report = RunScript(std::string(pause) + "14 press SaveMeButton\n", 20.0,
-                                      {"--play", "--set-int", "Tutorial=1", "--set-int", "coins=1000"});
+        const auto report = RunScript(std::string(pause) + "11 press SaveMeButton\n", 17.0,
+                                      {"--play", "--seed", "3", "--set-int", "Tutorial=1", "--set-int", "coins=1000"});
         EXPECT_EQ(report["game_overs"], 1);
         EXPECT_EQ(report["phase"], "Playing") << "no revive";
         EXPECT_TRUE(report["gameover"].is_null()) << report["gameover"];
@@ -78,11 +79,11 @@ TEST_F(BackKeyRun, APauseAfterTheCrashIsRefusedSoThePaidReviveHappens) {
     }
 }
 
-// The save-me card opens about 11 s in and would count down to 16 s.
+// On seed 3 the save-me card opens about 8 s in and would count down to 13 s.
 TEST_F(BackKeyRun, NoThanksOrEscapeOnTheSaveMeCardGoesStraightOn) {
-    for (const char* skip : {"11.5 press SaveMeNoThanksButton\n", "11.5 key Escape\n"}) {
+    for (const char* skip : {"8.5 press SaveMeNoThanksButton\n", "8.5 key Escape\n"}) {
         SCOPED_TRACE(skip);
-        const auto report = RunScript(skip, 12.0, {"--play", "--set-int", "Tutorial=1"});
+        const auto report = RunScript(skip, 9.0, {"--play", "--seed", "3", "--set-int", "Tutorial=1"});
         ASSERT_FALSE(report["gameover"].is_null());
         EXPECT_EQ(report["gameover"]["countdown"], 0);
         EXPECT_NE(report["gameover"]["panel"], "saveme");

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Boot, AFirstStartAsksForConsentThenLoadsTheGameAndTheNextStartGoesStraightToTheBar) {
+TEST_F(Boot, AFirstStartAsksOnceThenLoadsTheGameAndTheNextStartGoesStraightToTheBar) {
     const auto waiting = Start("3");
     EXPECT_EQ(waiting["scene"], "Boot");
     EXPECT_EQ(waiting["boot"]["popup"], true);
@@ -37,7 +37,7 @@ TEST_F(Boot, AFirstStartAsksForConsentThenLoadsTheGameAndTheNextStartGoesStraigh
     EXPECT_EQ(waiting["buttons"], nlohmann::json({"AcceptButton", "PrivacyButton"}));  // confirm waits for accept
 
     const auto loaded = Start("16", "0.5 press PrivacyButton\n1.0 press AcceptButton\n1.5 press ConfirmButton\n"
-                                      "2.0 press ConsentAcceptButton\n14.6 press AdCloseButton\n");
+                                      "14.6 press AdCloseButton\n");
     EXPECT_EQ(loaded["scene"], "Game");
     EXPECT_EQ(loaded["screen"], "MainMenu");
     EXPECT_EQ(loaded["boot"], nullptr);
@@ -46,7 +46,7 @@ TEST_F(Boot, AFirstStartAsksForConsentThenLoadsTheGameAndTheNextStartGoesStraigh
     EXPECT_EQ(loaded["ads"][0]["state"], "MAINMENU");
     EXPECT_EQ(loaded["ads"][0]["type"], "Interstitial Ad");
     EXPECT_EQ(loaded["links"], nlohmann::json({"https://lanedash.example.org/privacy"}));
-    EXPECT_EQ(loaded["consent"], nlohmann::json({{"ConsentValue", 2}, {"GDRPEnable", 1}}));
+    EXPECT_EQ(loaded["consent"], nlohmann::json({{"ConsentValue", 0}, {"GDRPEnable", 1}})) << "no second question";
     EXPECT_EQ(std::count(loaded["analytics"].begin(), loaded["analytics"].end(), "Loading"), 1);
     EXPECT_TRUE(Has(loaded["buttons"], "PlayButton")) << loaded["buttons"];
     EXPECT_TRUE(loaded["errors"].empty()) << loaded["errors"];
@@ -58,24 +58,25 @@ TEST_F(Boot, AFirstStartAsksForConsentThenLoadsTheGameAndTheNextStartGoesStraigh
     EXPECT_EQ(again["buttons"], nlohmann::json::array());
 }
 
-TEST_F(Boot, ADeclinedConsentIsAskedAgainOnTheNextStart) {
-    const auto declined = Start("3", "0.5 press AcceptButton\n1.0 press ConfirmButton\n1.5 press ConsentDeclineButton\n");
+TEST_F(Boot, TheTrackingConsentIsAnsweredFromTheSideMenuAndAskedAgainThereOnly) {
+    const auto declined = Start("19", "0.5 press AcceptButton\n1.0 press ConfirmButton\n14.6 press AdCloseButton\n"
+                                      "15.5 press MenuButton\n16 press ConsentButton\n16.5 press TrackingChoicesButton\n"
+                                      "17.5 press ConsentDeclineButton\n");
     EXPECT_EQ(declined["consent"], nlohmann::json({{"ConsentValue", 1}, {"GDRPEnable", 1}}));
-    EXPECT_GT(declined["boot"]["progress"].get<double>(), 0.0);
+    EXPECT_TRUE(declined["errors"].empty()) << declined["errors"];
 
     const auto again = Start("2");
     EXPECT_EQ(again["boot"]["popup"], false);
-    EXPECT_EQ(again["boot"]["progress"], 0.0);
-    EXPECT_EQ(again["buttons"],
-              nlohmann::json({"ConsentAcceptButton", "ConsentDeclineButton", "ConsentPrivacyButton"}));
+    EXPECT_GT(again["boot"]["progress"].get<double>(), 0.0) << "a declined answer does not hold up the bar";
+    EXPECT_EQ(again["buttons"], nlohmann::json::array());
 }
 
 TEST_F(Boot, APressReachesOnlyButtonsAFingerCouldPress) {
-    // Confirm is greyed out until accept; under the popup the consent screen's buttons are hidden.
-    const auto report = Start("2", "0.5 press OkButton\n0.7 press ConsentAcceptButton\n0.9 press LoadingBar\n");
+    // Confirm is greyed out until accept, and the bar shows progress only.
+    const auto report = Start("2", "0.5 press OkButton\n0.9 press LoadingBar\n");
     EXPECT_EQ(report["boot"]["popup"], true);
     EXPECT_EQ(report["consent"], nlohmann::json({{"ConsentValue", 0}, {"GDRPEnable", 0}}));
-    for (const char* button : {"OkButton", "ConsentAcceptButton", "LoadingBar"}) {
+    for (const char* button : {"OkButton", "LoadingBar"}) {
         EXPECT_NE(errors.find(std::string("no button '") + button + "' that a finger could press"), std::string::npos)
             << errors;
     }

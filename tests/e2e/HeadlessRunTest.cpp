@@ -85,6 +85,36 @@ TEST_F(HeadlessRun, FingerDragsGoThroughTheSwipeRecogniser) {
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
+TEST_F(HeadlessRun, PressesCountFromPlayAndActAtTheThresholdAndEarlyJumpsWaitForTheLanding) {
+    const struct {
+        const char* name;
+        const char* script;
+        double seconds;
+        int lane;
+        int jumps;
+        int buffered;
+    } cases[] = {
+        {"a finger held still through the countdown", "0.5 drag 540 960 540 960 4.5\n", 6.0, 1, 0, 0},
+        {"a drag not yet lifted", "5.0 drag 540 900 840 900 0.3\n", 5.15, 2, 1, 0},
+        // The jump lands 0.62 s after its take-off.
+        {"a jump asked just before landing", "5.0 key Up\n5.52 key Up\n", 7.0, 1, 2, 1},
+        {"a jump asked too early", "5.0 key Up\n5.3 key Up\n", 7.0, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto input = Write("input.txt", c.script);
+        auto args = Common("report.json");
+        args.insert(args.end(), {"--play", "--seconds", std::to_string(c.seconds), "--input", input.string()});
+        ASSERT_EQ(Run(args), 0) << errors;
+        const auto report = Report(dir / "report.json");
+        EXPECT_EQ(report["runner"]["lane"], c.lane);
+        EXPECT_EQ(Count(report["sounds"], "_jumpSound"), c.jumps);  // a lane change sounds like a jump
+        EXPECT_EQ(report["input"]["buffered"], c.buffered);
+        EXPECT_EQ(report["input"]["threshold_pt"], 20.0);
+        EXPECT_TRUE(report["errors"].empty()) << report["errors"];
+    }
+}
+
 TEST_F(HeadlessRun, TheTrackStreamsThemeRunsAheadOfTheRunner) {
     std::set<int> themes;
     for (const char* seed : {"1", "2", "3"}) {
@@ -160,9 +190,9 @@ TEST_F(HeadlessRun, WithoutInputTheFirstHurdleEndsTheRun) {
     EXPECT_TRUE(report["errors"].empty()) << report["errors"];
 }
 
-// Without input the run ends at its first hurdle about 10 s in and the game over opens a
-// second later; a coin revive runs on until the next hurdle, whose countdown ends at about
-// 33 s in the final panel (the stored best is out of reach).
+// Without input the run on seed 3 ends at its first train about 7 s in and the game over
+// opens a second later; a coin revive runs on until the next train, whose countdown ends at
+// about 42 s in the final panel (the stored best is out of reach).
 TEST_F(HeadlessRun, ACoinReviveRunsOnAndTheFinalPanelLeadsIntoTheNextRunOrHome) {
     const struct {
         const char* name;
@@ -171,10 +201,10 @@ TEST_F(HeadlessRun, ACoinReviveRunsOnAndTheFinalPanelLeadsIntoTheNextRunOrHome) 
         nlohmann::json screens;
         nlohmann::json countdown;
     } cases[] = {
-        {"restart", "12.5 press SaveMeButton\n34 press GameOverRestartButton\n34.5 press LoadingNoThanksButton\n", 45,
+        {"restart", "9.5 press SaveMeButton\n43 press GameOverRestartButton\n43.5 press LoadingNoThanksButton\n", 54,
          {"MainMenu", "HUDController", "GameOver", "HUDController", "HUDController", "GameOver", "MainMenu", "HUDController"},
          {"3", "2", "1", "3", "2", "1"}},
-        {"home", "12.5 press SaveMeButton\n34 press GameOverHomeButton\n", 40,
+        {"home", "9.5 press SaveMeButton\n43 press GameOverHomeButton\n", 49,
          {"MainMenu", "HUDController", "GameOver", "HUDController", "HUDController", "GameOver", "MainMenu"},
          {"3", "2", "1"}},
     };
@@ -183,8 +213,8 @@ TEST_F(HeadlessRun, ACoinReviveRunsOnAndTheFinalPanelLeadsIntoTheNextRunOrHome) 
         fs::remove_all(dir / "data");
         const auto input = Write("after.txt", c.input);
         auto args = Common("report.json");
-        args.insert(args.end(), {"--play", "--seconds", std::to_string(c.seconds), "--set-int", "Tutorial=1", "--set-int",
-                                 "coins=500", "--set-int", "highScore=100000", "--input", input.string()});
+        args.insert(args.end(), {"--play", "--seed", "3", "--seconds", std::to_string(c.seconds), "--set-int", "Tutorial=1",
+                                 "--set-int", "coins=500", "--set-int", "highScore=100000", "--input", input.string()});
         ASSERT_EQ(Run(args), 0) << errors;
         const auto report = Report(dir / "report.json");
         EXPECT_EQ(report["screens"], c.screens);
@@ -204,15 +234,15 @@ TEST_F(HeadlessRun, TheGameOverReportFollowsTheOfferIntoTheFinalPanel) {
         double seconds;
         nlohmann::json gameover;
     } cases[] = {
-        {12.5, {{"panel", "saveme"}, {"price", 200}, {"countdown", 4}}},
-        {17.5, {{"panel", "final"}, {"price", 200}, {"countdown", 0}}},
+        {9.5, {{"panel", "saveme"}, {"price", 200}, {"countdown", 4}}},
+        {14.5, {{"panel", "final"}, {"price", 200}, {"countdown", 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
         fs::remove_all(dir / "data");
         auto args = Common("report.json");
-        args.insert(args.end(), {"--play", "--seconds", std::to_string(c.seconds), "--set-int", "Tutorial=1", "--set-int",
-                                 "highScore=100000"});
+        args.insert(args.end(), {"--play", "--seed", "3", "--seconds", std::to_string(c.seconds), "--set-int", "Tutorial=1",
+                                 "--set-int", "highScore=100000"});
         ASSERT_EQ(Run(args), 0) << errors;
         EXPECT_EQ(Report(dir / "report.json")["gameover"], c.gameover);
     }

@@ -32,7 +32,7 @@ TEST_F(Tour, TheShortTourPicturesEachScreenAsItsOwnAndPrintsTheSheetLast) {
     const std::string sheet = (out / "contact_sheet.png").string();
     EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), sheet + "\n") << output;
 
-    const std::vector<std::string> screens = {"boot_consent_popup", "consent_screen", "loading_bar", "main_menu",
+    const std::vector<std::string> screens = {"boot_consent_popup", "loading_bar",      "main_menu",
                                               "store_empty",        "game_over_saveme", "run_theme_1"};
     std::vector<Picture> pictures(screens.size());
     for (std::size_t i = 0; i < screens.size(); ++i) {

@@ -42,7 +42,7 @@ TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
 
 TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
     const auto data = (dir / "data").string();
-    const auto input = Write("boot.txt", "0.5 press AcceptButton\n1.0 press ConfirmButton\n1.5 press ConsentDeclineButton\n");
+    const auto input = Write("boot.txt", "0.5 press AcceptButton\n1.0 press ConfirmButton\n");
     const auto shot = dir / "bar.png";
     ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", data, "--offline", "--input", input.string(), "--screenshot", "3", shot.string()}), 0)
         << errors;
@@ -56,7 +56,7 @@ TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
         << errors;
     std::ifstream in(dir / "report.json");
     const auto report = nlohmann::json::parse(in);
-    EXPECT_EQ(report["consent"], nlohmann::json({{"ConsentValue", 1}, {"GDRPEnable", 1}}));
+    EXPECT_EQ(report["consent"], nlohmann::json({{"ConsentValue", 0}, {"GDRPEnable", 1}}));
     EXPECT_EQ(report["boot"]["popup"], false);
 }
 

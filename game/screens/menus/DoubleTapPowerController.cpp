@@ -14,12 +14,6 @@
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/support/OptionalObjects.h"
 
-namespace {
-
-constexpr int kPurchasesForMission = 5;  // unlock "Mission5"
-
-}  // namespace
-
 void DoubleTapPowerController::Start() {
     const int coins = Stats().CoinsCount();
     const int charges = Stats().UnicornPurchase();
@@ -35,18 +29,18 @@ void DoubleTapPowerController::DoubleTapBuyerCallBack() {
         SetActiveIfSet(notEnoghCoins, true);
         return;
     }
-    const bool wasLocked = engine::PlayerPrefs::GetString("Mission5") == kMissionLocked;
+    const bool wasLocked = engine::PlayerPrefs::GetString(MissionKey(kUnicornChargeMission)) == kMissionLocked;
     {
         // The price, the charge and the mission it may unlock reach the file together.
         engine::PlayerPrefs::Transaction purchase;
         stats.AddCoins(-kChargePrice);
         stats.SetUnicornPurchase(SaturatingAdd(stats.UnicornPurchase(), 1));
-        CountTowardMission("Mission5", GameManager::Instance()->missionSixCounter, kPurchasesForMission);
+        CountTowardMission(kUnicornChargeMission, GameManager::Instance()->missionSixCounter);
     }
     ShowTotals(stats.CoinsCount(), stats.UnicornPurchase());
     const engine::Ref<MainMenuScreen> menu = MainMenuScreen::Instance();
     if (!menu) return;
-    if (wasLocked && engine::PlayerPrefs::GetString("Mission5") == kMissionUnlocked) menu->SetMissionPulse(true);
+    if (wasLocked && engine::PlayerPrefs::GetString(MissionKey(kUnicornChargeMission)) == kMissionUnlocked) menu->SetMissionPulse(true);
     // Over a run, the menu below is not the player's view.
     if (GameManager::Instance()->currentState == GameManager::GameState::HUDController) return;
     menu->ShowCoins(stats.CoinsCount());

@@ -14,6 +14,7 @@
 #include "game/progress/MissionKeys.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/Consent.h"
 #include "game/services/VideoNotice.h"
 #include "game/services/CustomAnalytics.h"
 #include "game/services/Links.h"
@@ -270,12 +271,23 @@ void MainMenuScreen::ShowSoundIcons() {
     }
 }
 
-void MainMenuScreen::OnWithdrawButtonClicked() { SetActiveIfSet(SettingsPopup, true); }
+void MainMenuScreen::OnWithdrawButtonClicked() {
+    // An accepted tracking consent is final, so there is nothing to choose until withdrawn.
+    SetActiveIfSet(trackingChoicesButton, engine::PlayerPrefs::GetInt(Consent::kConsentKey) != 2);
+    SetActiveIfSet(SettingsPopup, true);
+}
+
+void MainMenuScreen::OnTrackingChoicesClicked() {
+    SetActiveIfSet(SettingsPopup, false);
+    SetActiveIfSet(trackingConsent, true);
+}
 
 void MainMenuScreen::OnSettingsYesClicked() {
     SetActiveIfSet(SettingsPopup, false);
     // Withdrawn for real: until the player accepts again, the next start asks again too.
+    engine::PlayerPrefs::Transaction withdrawn;
     engine::PlayerPrefs::SetInt("GDRPEnable", 0);
+    if (engine::PlayerPrefs::GetInt(Consent::kConsentKey) == 2) engine::PlayerPrefs::SetInt(Consent::kConsentKey, 1);
     SetActiveIfSet(GDPRPopup, true);
     SetActiveIfSet(AccetptButton, true);
     SetActiveIfSet(OkButton, true);

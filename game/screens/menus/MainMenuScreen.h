@@ -33,7 +33,9 @@ public:
     engine::Ref<engine::GameObject> missionCompleteSplash;
     engine::Ref<engine::GameObject> doneParticle;
     engine::Ref<engine::Text> unicornPurchaseNo;
-    engine::Ref<engine::GameObject> SettingsPopup;
+    engine::Ref<engine::GameObject> SettingsPopup;  // the side menu's privacy popup
+    engine::Ref<engine::GameObject> trackingChoicesButton;  // on it while tracking is not accepted
+    engine::Ref<engine::GameObject> trackingConsent;  // the consent screen it opens
     engine::Ref<engine::GameObject> GDPRPopup;
     engine::Ref<engine::GameObject> AccetptButton;
     engine::Ref<engine::GameObject> AfterAccetpt;
@@ -69,6 +71,8 @@ public:
     void Setting();
     void Sound();
     void OnWithdrawButtonClicked();
+    void OnTrackingChoicesClicked();
+    // Withdraws the consent to personalised ads, an accepted tracking consent with it.
     void OnSettingsYesClicked();
     void OnSettingsNoClicked();
     void OnConsentAccepted();

@@ -1,5 +1,7 @@
 #include "game/screens/menus/Mission.h"
 
+#include <optional>
+
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
@@ -7,6 +9,7 @@
 #include "game/flow/ScriptDontDestory.h"
 #include "game/progress/GameStats.h"
 #include "game/progress/MissionKeys.h"
+#include "game/progress/Missions.h"
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/SoundManager.h"
 #include "game/support/OptionalObjects.h"
@@ -28,6 +31,9 @@ void Mission::Show(const std::string& value) {
     SetActiveIfSet(coinsBtn, !completed);
     SetActiveIfSet(tick, completed);
     SetActiveIfSet(lockedShade, value != kMissionUnlocked && !completed);
+    if (!progress) return;
+    const std::optional<MissionProgress> reached = ProgressTowardMission(id);
+    progress->text = reached ? reached->Text() : std::string();
 }
 
 void Mission::MissionClick(int i) {

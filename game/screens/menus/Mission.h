@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/flow/BaseMenu.h"
 
-// One row of the missions panel: its collect button while the reward waits, its tick once
-// collected, a shade while the goal is still open.
+// One row of the missions panel: how far the player is, its collect button while the reward
+// waits, its tick once collected, a shade while the goal is still open.
 class Mission : public engine::Behaviour {
 public:
     int id = 0;
@@ -15,6 +16,7 @@ public:
     engine::Ref<engine::GameObject> coinsBtn;  // none for a mission without a goal
     engine::Ref<engine::GameObject> tick;
     engine::Ref<engine::GameObject> lockedShade;
+    engine::Ref<engine::Text> progress;  // none for a mission without a goal
 
     // Shows the row for the stored value of its mission.
     void Show(const std::string& value);

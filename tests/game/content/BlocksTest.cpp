@@ -114,14 +114,16 @@ int HurdlesIn(const content::BlockLayout& layout) {
     return count;
 }
 
-TEST(BlocksTest, DataGivesAGentleFirstBlockAndManyDifferentBlocks) {
+TEST(BlocksTest, DataGivesAGentleStartAndManyDifferentBlocks) {
     const auto& layouts = content::Tables().blocks;
     EXPECT_GE(layouts.blockPrefabs.size(), 12u);
     // Told apart after the swaps too: two blocks that swap into each other are one block.
     std::set<Lanes> seen;
     for (const auto& layout : layouts.blockPrefabs) {
         SCOPED_TRACE(layout.name);
-        EXPECT_LT(HurdlesIn(layouts.firstBlock), HurdlesIn(layout)) << "the first block is the gentlest";
+        if (layout.window.from > 0) {
+            EXPECT_LT(HurdlesIn(layouts.firstBlock), HurdlesIn(layout)) << "a block that joins later is harder than the first";
+        }
         const Lanes lanes = LanesOf(layout);
         EXPECT_TRUE(seen.insert(lanes).second) << "the same as another block";
         for (const Lanes& swapped : Swapped(lanes)) seen.insert(swapped);

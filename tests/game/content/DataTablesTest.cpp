@@ -33,7 +33,7 @@ std::string ErrorWith(const std::string& file, const std::string& text) {
 
 TEST(DataTablesTest, TheShippedTablesRead) {
     EXPECT_EQ(ErrorWith("", ""), "");
-    EXPECT_EQ(DataFileNames().size(), 8u);
+    EXPECT_EQ(DataFileNames().size(), 9u);
 }
 
 // A file that is not a table at all: the error names the file, in one short line.
@@ -135,12 +135,14 @@ TEST(DataTablesTest, EveryDamagedValueIsNamedWithItsFile) {
     };
     const auto harmlessHere = [&](const std::string& file, const std::string& where, Damage damage) {
         if (harmless.count({file + " " + where, damage})) return true;
-        // A fixed-spot patch may go without coins, mud or water; mud and water may be left out.
-        if (file != "track.json") return false;
         const auto endsWith = [&](const char* tail) {
             const std::string t = tail;
             return where.size() > t.size() && where.compare(where.size() - t.size(), t.size(), t) == 0;
         };
+        // A block left without its window or its coin rule is due always, with the usual coins.
+        if (file == "blocks.json") return damage == Damage::Removed && (endsWith("/from") || endsWith("/until") || endsWith("/coins"));
+        // A fixed-spot patch may go without coins, mud or water; mud and water may be left out.
+        if (file != "track.json") return false;
         if (endsWith("/coins")) return damage == Damage::EmptyList;
         return (endsWith("/mud") || endsWith("/water")) && (damage == Damage::EmptyList || damage == Damage::Removed);
     };
@@ -183,6 +185,13 @@ TEST(DataTablesTest, ValuesTheGameCannotRunWithAreNamed) {
     } cases[] = {
         {"runner.json", "/laneSpacing", 0, "laneSpacing must be a number from 5 to 10, not 0"},
         {"runner.json", "/laneSpacing", -6, "laneSpacing must be a number from 5 to 10, not -6"},
+        {"runner.json", "/topSpeed", 40, "topSpeed must be a number from 50 to 200, not 40"},
+        {"runner.json", "/airRollGravity", 100, "airRollGravity must be a number from 120 to 10000, not 100"},
+        {"runner.json", "/controllerHeight", 0.9, "controllerHeight must be a number from 1 to 10, not 0.9"},
+        {"runner.json", "/controllerRadius", 3.5, "controllerRadius must be a number from 0.1 to 3, not 3.5"},
+        {"scene.json", "/camera/position", json::array({0, 7.5}), "camera.position must list 3, not 2"},
+        {"scene.json", "/fog/end", 300, "fog.end must be a number from 1 to 220, not 300"},
+        {"scene.json", "/fog/start", 211, "fog.start must be a number from 0 to 210, not 211"},
         {"links.json", "/storePage", "https:///etc/passwd", "storePage must be an http(s) link to a host"},
         {"links.json", "/privacyText", "file:///etc/passwd", "privacyText must be an http(s) link to a host"},
         {"words.json", "/words/2", "jump", "words[2] must be capital letters A to Z"},
@@ -200,7 +209,9 @@ TEST(DataTablesTest, ValuesTheGameCannotRunWithAreNamed) {
         {"track.json", "/themes/saltmarrow/propsPer100", 1e6, "themes.saltmarrow.propsPer100 must be a number from 0 to 50"},
         {"track.json", "/connection/count", 1000000000, "connection.count must be a whole number from 1 to 100"},
         {"track.json", "/themes/wrenmoor/fixedSpotPatches", json::array(), "themes.wrenmoor.fixedSpotPatches must not be empty"},
-        {"blocks.json", "/blocks/3/center/1", "Rocks", "block \"TrainTunnel\": blocks[3].center[1] must be \"None\", "},
+        {"blocks.json", "/blocks/6/center/1", "Rocks", "block \"TrainTunnel\": blocks[6].center[1] must be \"None\", "},
+        {"blocks.json", "/blocks/0/until", 0, "blocks[0].until must be a whole number from 1 to 1000, not 0"},
+        {"blocks.json", "/blocks/0/coins", "all", "blocks[0].coins must be \"center\" or \"every free lane\", not \"all\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.at + " " + c.value.dump());

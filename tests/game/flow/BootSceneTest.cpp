@@ -81,7 +81,7 @@ protected:
     loading_tips_manager* tips = nullptr;
 };
 
-TEST_F(BootSceneTest, AFirstStartWaitsForTheConsentPopupAndTheConsentScreenBeforeTheBarMoves) {
+TEST_F(BootSceneTest, AFirstStartAsksOnlyThePopupAndTheBarMovesOnceItIsConfirmed) {
     Boot();
     RunSeconds(2);
     EXPECT_TRUE(boot->GDPR_PopUp->activeSelf());
@@ -98,13 +98,11 @@ TEST_F(BootSceneTest, AFirstStartWaitsForTheConsentPopupAndTheConsentScreenBefor
     EXPECT_EQ(prefs.GetInt("GDRPEnable"), 1);
     EXPECT_FALSE(boot->GDPR_PopUp->activeSelf());
 
-    // The consent screen comes next; the bar waits for its answer.
-    RunSeconds(1);
-    EXPECT_EQ(bar(), 0.0f);
-    ASSERT_TRUE(Press("ConsentAcceptButton"));
-    EXPECT_EQ(prefs.GetInt("ConsentValue"), 2);
+    // One question: the tracking consent waits in the side menu's privacy popup.
     RunSeconds(1);
     EXPECT_GT(bar(), 5.0f);
+    EXPECT_FALSE(Press("ConsentAcceptButton"));
+    EXPECT_FALSE(prefs.HasKey("ConsentValue"));
 }
 
 TEST_F(BootSceneTest, AConfirmedStartFillsTheBarOnceThenAsksForTheMainMenuAdAndLoadsTheGame) {

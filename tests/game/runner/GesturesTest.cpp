@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "game/progress/GameStats.h"
@@ -234,15 +235,97 @@ TEST_F(SwipeControlTest, SwipesCountOnlyOnTheRunScreenWhilePlayingAndNotRewindin
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
-TEST_F(SwipeControlTest, AReleaseDuringPlayIsMeasuredFromTheLastPressMadeDuringPlay) {
-    Tap();
-    Game::gameState = Game::GameState::Pause;
-    input->FingerDown(0, kCentre + glm::vec2(200.0f, 0.0f));  // ignored: not playing
+TEST_F(SwipeControlTest, APressBegunBeforePlayGivesNothing) {
+    prefs.SetInt("Tutorial", 1);
+    const struct {
+        const char* name;
+        Game::GameState before;
+        glm::vec2 lift;  // where the finger lifts, from where it went down
+    } cases[] = {
+        {"held still through the countdown", Game::GameState::Start, {0.0f, 0.0f}},
+        {"moved after the countdown", Game::GameState::Start, {200.0f, 0.0f}},
+        {"held still through a pause", Game::GameState::Pause, {0.0f, 0.0f}},
+        {"moved after a pause", Game::GameState::Pause, {0.0f, 200.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tap();  // an earlier tap, which a held press must not pair with
+        RunSeconds(0.1);
+        Game::gameState = c.before;
+        input->FingerDown(0, kCentre + glm::vec2(0.0f, 300.0f));
+        RunSeconds(0.5);
+        Play();
+        RunFrames(3);
+        input->FingerMove(0, kCentre + glm::vec2(0.0f, 300.0f) + c.lift);
+        RunFrames(1);
+        input->FingerUp(0, kCentre + glm::vec2(0.0f, 300.0f) + c.lift);
+        RunFrames(1);
+        EXPECT_EQ(Command(), "none");
+        EXPECT_FALSE(UnicornStarted());
+        RunSeconds(1.0);
+    }
+}
+
+TEST_F(SwipeControlTest, ASlowDragActsAsSoonAsItPassesTheThreshold) {
+    input->FingerDown(0, kCentre);
     RunFrames(1);
-    Play();
+    // 5 pixels a frame for 0.3 s: past 20 points of the 1080-wide screen at the fourth frame.
+    std::vector<std::string> commands;
+    for (int frame = 1; frame <= 18; ++frame) {
+        input->FingerMove(0, kCentre + glm::vec2(5.0f * static_cast<float>(frame), 0.0f));
+        RunFrames(1);
+        commands.push_back(Command());
+    }
+    EXPECT_EQ(commands.at(2), "none");
+    EXPECT_EQ(commands.at(3), "Right");
+    EXPECT_EQ(commands.back(), "Right");
+    input->FingerUp(0, kCentre + glm::vec2(90.0f, 0.0f));
+    RunFrames(1);
+    EXPECT_EQ(runner().currentLane, 2);  // once a press, not again at the lift
+
+    // A drag that goes on far past the threshold still steps one lane.
+    input->FingerDown(0, kCentre);
+    RunFrames(1);
+    for (int frame = 1; frame <= 10; ++frame) {
+        input->FingerMove(0, kCentre - glm::vec2(40.0f * static_cast<float>(frame), 0.0f));
+        RunFrames(1);
+    }
+    input->FingerUp(0, kCentre - glm::vec2(400.0f, 0.0f));
+    RunFrames(1);
+    EXPECT_EQ(runner().currentLane, 1);
+}
+
+TEST_F(SwipeControlTest, TheThresholdIsInPointsOfTheScreensWidth) {
+    const struct {
+        int width;
+        int height;
+        float pixels;  // 20 points
+    } cases[] = {{540, 960, 10.0f}, {1080, 1920, 20.0f}, {2160, 3840, 40.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        input->SetScreenSize(c.width, c.height);
+        const glm::vec2 centre(c.width / 2.0f, c.height / 2.0f);
+        Stroke(centre, centre + glm::vec2(c.pixels - 1.0f, 0.0f));
+        EXPECT_EQ(Command(), "none");
+        Stroke(centre, centre + glm::vec2(c.pixels, 0.0f));
+        EXPECT_EQ(Command(), "Right");
+        RunSeconds(0.5);
+        runner().currentLane = 1;
+    }
+}
+
+TEST_F(SwipeControlTest, APressThatARewindInterruptsGivesNothing) {
+    input->FingerDown(0, kCentre);
+    RunFrames(1);
+    runner().GetComponent<TimeBody>()->isRewinding = true;
+    input->FingerMove(0, kCentre + glm::vec2(100.0f, 0.0f));
+    RunFrames(1);
+    runner().GetComponent<TimeBody>()->isRewinding = false;
+    input->FingerMove(0, kCentre + glm::vec2(200.0f, 0.0f));
+    RunFrames(1);
     input->FingerUp(0, kCentre + glm::vec2(200.0f, 0.0f));
     RunFrames(1);
-    EXPECT_EQ(Command(), "Right");
+    EXPECT_EQ(Command(), "none");
 }
 
 // --- SwipeController: the moving finger -----------------------------------------------
@@ -363,6 +446,7 @@ TEST_F(DoubleTapScriptTest, NothingStartsAfterACrashOrDuringAUnicornRun) {
 
 class KeyboardControlsTest : public GestureFixture<KeyboardControls> {
 protected:
+    int jumpSounds() const { return TimesPlayed("_jumpSound"); }
     void Press(engine::Key key) {
         input->KeyDown(key);
         RunFrames(1);
@@ -393,20 +477,71 @@ TEST_F(KeyboardControlsTest, ArrowsAndLettersAreTheFourSwipes) {
     EXPECT_EQ(runner().currentLane, 1);  // one command for both
 }
 
-TEST_F(KeyboardControlsTest, KeysSteerOnlyWhilePlayingOnTheRunScreen) {
+TEST_F(KeyboardControlsTest, KeysSteerOnlyWhilePlayingOnTheRunScreenAndNotRewinding) {
     const struct {
         const char* name;
         GameManager::GameState screen;
         Game::GameState phase;
-    } cases[] = {{"main menu", GameManager::GameState::MainMenu, Game::GameState::Playing},
-                 {"paused", GameManager::GameState::HUDController, Game::GameState::Pause}};
+        bool rewinding;
+    } cases[] = {{"main menu", GameManager::GameState::MainMenu, Game::GameState::Playing, false},
+                 {"paused", GameManager::GameState::HUDController, Game::GameState::Pause, false},
+                 {"rewinding", GameManager::GameState::HUDController, Game::GameState::Playing, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         manager().currentState = c.screen;
         Game::gameState = c.phase;
+        runner().GetComponent<TimeBody>()->isRewinding = c.rewinding;
         Press(engine::Key::Right);
         Press(engine::Key::W);
         EXPECT_EQ(Command(), "none");
+    }
+}
+
+TEST_F(KeyboardControlsTest, AJumpAskedJustBeforeLandingIsCarriedOutOnLanding) {
+    const double airTime = 2.0 * runner().tuning.jumpSpeed / runner().tuning.gravity;
+    const struct {
+        double before;  // seconds before the landing
+        bool carriedOut;
+    } cases[] = {{0.05, true}, {0.12, true}, {0.3, false}, {0.45, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const int buffered = runner().bufferedCommands;
+        const int sounds = jumpSounds();
+        input->KeyDown(engine::Key::Up);
+        RunFrames(1);  // takes off
+        input->KeyUp(engine::Key::Up);
+        RunSeconds(airTime - c.before - 1.0 / 60.0);
+        ASSERT_FALSE(runner().controller->isGrounded());
+        Press(engine::Key::Up);
+        EXPECT_EQ(jumpSounds() - sounds, 1) << "no second take-off in the air";
+        RunSeconds(c.before + 0.1);  // landed, and off again or running
+        EXPECT_EQ(!runner().controller->isGrounded(), c.carriedOut);
+        EXPECT_EQ(runner().bufferedCommands - buffered, c.carriedOut ? 1 : 0);
+        EXPECT_EQ(jumpSounds() - sounds, c.carriedOut ? 2 : 1);
+        RunSeconds(1.5);
+    }
+}
+
+TEST_F(KeyboardControlsTest, ARollAskedWhileFlyingDownIsCarriedOutOnLanding) {
+    const struct {
+        float height;  // of the fall: 1 takes 0.13 s, 6 takes 0.32 s
+        bool carriedOut;
+    } cases[] = {{1.0f, true}, {6.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        const int buffered = runner().bufferedCommands;
+        // The end of a jetpack flight: the runner comes down with the flying clip on.
+        runner().transform().SetPosition(position() + glm::vec3(0.0f, c.height, 0.0f));
+        runner().hasJumpedFromGround = true;
+        clips(runner().playerFBX).Play("Flying");
+        RunFrames(1);
+        Press(engine::Key::Down);
+        EXPECT_FALSE(runner().isRolling);
+        RunSeconds(0.5);
+        EXPECT_TRUE(runner().controller->isGrounded());
+        EXPECT_EQ(runner().isRolling, c.carriedOut);
+        EXPECT_EQ(runner().bufferedCommands - buffered, c.carriedOut ? 1 : 0);
+        RunSeconds(1.0);
     }
 }
 
@@ -416,6 +551,10 @@ TEST_F(KeyboardControlsTest, SpaceIsTheDoubleTap) {
     Game::gameState = Game::GameState::GameOver;
     manager().currentState = GameManager::GameState::HUDController;
     Press(engine::Key::Space);
+    Game::gameState = Game::GameState::Playing;
+    runner().GetComponent<TimeBody>()->isRewinding = true;
+    Press(engine::Key::Space);
+    runner().GetComponent<TimeBody>()->isRewinding = false;
     EXPECT_FALSE(UnicornStarted());
 
     Game::gameState = Game::GameState::Start;  // the countdown: it does not need play

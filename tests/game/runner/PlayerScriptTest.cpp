@@ -81,7 +81,7 @@ TEST_F(PlayerScriptTest, JumpRisesAndLandsWithTheRunClipBack) {
         top = std::max(top, position().y);
         airborneFrames += runner().controller->isGrounded() ? 0 : 1;
     }
-    // 40 up against 120 down, less the frame of gravity the grounded runner already carries.
+    // 37 up against 120 down.
     EXPECT_NEAR(top, 6.0f, 0.4f);
     EXPECT_NEAR(airborneFrames / 60.0f, 0.63f, 0.04f);
     RunFrames(1);
@@ -169,7 +169,7 @@ class SpeedRampTest : public EngineFixture {};
 TEST_F(SpeedRampTest, RampsASlowStartByAStepEverySecondUpToFifty) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow("Game");
-    GameManager::Instance()->playerStartSpeed = 40.0f;  // before the runner's start
+    PlayerScript::instance->tuning.startSpeed = 40.0f;  // before the runner's start
     RunFrames(1);
     EXPECT_FLOAT_EQ(PlayerScript::instance->speed, 40.05f);
     RunSeconds(10.0);

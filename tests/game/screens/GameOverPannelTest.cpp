@@ -365,6 +365,21 @@ TEST_F(GameOverTest, AFinishedRunUnlocksTheMissionsOfItsScoreAndCoins) {
     EXPECT_EQ(manager().missionEightCounter, 1);
 }
 
+TEST_F(GameOverTest, FiveRunsCountForTheirMissionThoughEachRunLoadsTheSceneAgain) {
+    stats().SetHighScore(100000);
+    for (int run = 1; run <= 5; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("Mission7"), "locked");
+        CrashWith(50, run * 10);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("Mission7Count"), run);
+        engine.LoadSceneNow("Game");
+        RunFrames(1);
+        EXPECT_EQ(manager().missionEightCounter, run) << "a new scene starts from the stored count";
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Mission7"), "Unlocked");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BestRunCoins"), 50) << "the most coins of one run, for the coin goals";
+}
+
 TEST_F(GameOverTest, AFinishedRunStoresItsBestAndItsMissionsInOneCommit) {
     for (int i = 0; i < 10; ++i) engine::PlayerPrefs::SetString("Mission" + std::to_string(i), "locked");
     stats().SetHighScore(10);

@@ -322,6 +322,40 @@ TEST_F(MainMenu, ConsentIsAskedUntilGivenAndAWithdrawalAsksAgain) {
     EXPECT_FALSE(Visible("Accepted"));
 }
 
+TEST_F(MainMenu, TheTrackingConsentWaitsBehindThePrivacyEntryAndAWithdrawalTakesItBack) {
+    Load();
+    EXPECT_FALSE(Visible("ConsentScreen")) << "a start asks nothing more";
+    const auto openTrackingChoices = [this] {
+        ASSERT_TRUE(Press("ConsentButton"));
+        ASSERT_TRUE(Press("TrackingChoicesButton"));
+        EXPECT_FALSE(Visible("WithdrawConsent"));
+        ASSERT_TRUE(Visible("ConsentScreen"));
+        RunFrames(2);
+    };
+    ASSERT_TRUE(Press("MenuButton"));
+    openTrackingChoices();
+    ASSERT_TRUE(Press("ConsentDeclineButton"));
+    EXPECT_EQ(prefs.GetInt("ConsentValue"), 1);
+    EXPECT_FALSE(Visible("ConsentScreen"));
+
+    openTrackingChoices();
+    input->KeyDown(engine::Key::Escape);
+    RunFrames(1);
+    input->KeyUp(engine::Key::Escape);
+    RunFrames(1);
+    EXPECT_FALSE(Visible("ConsentScreen")) << "the back key declines";
+    EXPECT_EQ(game().currentState, State::MainMenu);
+
+    openTrackingChoices();
+    ASSERT_TRUE(Press("ConsentAcceptButton"));
+    EXPECT_EQ(prefs.GetInt("ConsentValue"), 2);
+    ASSERT_TRUE(Press("ConsentButton"));
+    EXPECT_FALSE(Visible("TrackingChoicesButton")) << "an accepted answer is final until withdrawn";
+    ASSERT_TRUE(Press("WithdrawYesButton"));
+    EXPECT_EQ(prefs.GetInt("GDRPEnable"), 0);
+    EXPECT_EQ(prefs.GetInt("ConsentValue"), 1) << "withdrawn together";
+}
+
 TEST_F(MainMenu, BuyingAChargeShowsOnTheMenuAndTheFifthPurchaseMakesTheMissionsButtonPulse) {
     prefs.SetInt("coins", 1500);
     prefs.SetInt("firstTimeDoubleTapPower", 1);

@@ -59,6 +59,31 @@ TEST_F(MissionsPanelTest, EachRowShowsItsMissionsStoredState) {
     EXPECT_FALSE(InRow(8, "Reward"));
 }
 
+TEST_F(MissionsPanelTest, EachRowWithAGoalShowsHowFarThePlayerIs) {
+    prefs.SetInt("highScore", 640);
+    prefs.SetInt("BestRunCoins", 312);
+    prefs.SetInt("Mission2Count", 1);
+    prefs.SetInt("Mission6Count", -3);  // a stored count is not trusted
+    prefs.SetInt("Mission7Count", 4);
+    Store(5, "Unlocked");
+    Store(9, "Completed");
+    Load();
+    Open();
+    const char* const shown[] = {"312 / 500 coins",  "640 / 1000 points", "1 / 3 magnets",       "312 / 1000 coins",
+                                 "640 / 3000 points", "5 / 5 charges",     "0 / 3 double coins", "4 / 5 runs",
+                                 nullptr,             "30000 / 30000 points"};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<GameObject> progress = InRow(i, "Progress");
+        if (!shown[i]) {
+            EXPECT_FALSE(progress) << "a mission without a goal has no count";
+            continue;
+        }
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(progress->GetComponent<engine::Text>()->text, shown[i]);
+    }
+}
+
 TEST_F(MissionsPanelTest, CollectingPaysTheRewardOnceAndTheRowThenShowsTheTick) {
     prefs.SetInt("coins", 40);
     Store(3, "Unlocked");
@@ -117,11 +142,12 @@ TEST_F(MissionsPanelTest, ADragUpScrollsTheRowsThatDoNotFitIntoView) {
     const glm::vec2 from = view.PointAt({0.15f, 0.3f});
     input->MouseDown(from);
     RunFrames(1);
-    for (float up = 100.0f; up <= 600.0f; up += 100.0f) {
+    const float past = list().maxOffset() + 100.0f;
+    for (float up = 100.0f; up <= past; up += 100.0f) {
         input->MouseMove(from + glm::vec2(0.0f, up));
         RunFrames(1);
     }
-    input->MouseUp(from + glm::vec2(0.0f, 600.0f));
+    input->MouseUp(from + glm::vec2(0.0f, past));
     RunFrames(1);
     EXPECT_FLOAT_EQ(list().offset(), list().maxOffset()) << "held at the end of the list";
     EXPECT_TRUE(Row(9)->activeSelf());

@@ -45,7 +45,7 @@ TEST_F(BlockSpawnerTest, FirstBlockThenRandomOnesOrTheTestSequenceInTurn) {
         container.SetPosition({3, 0, 7});
 
         constexpr int kBlocks = 30;
-        for (int i = 0; i < kBlocks; ++i) spawner.GenerateBlock({0, 0, 100.0f * static_cast<float>(i)});
+        for (int i = 0; i < kBlocks; ++i) spawner.GenerateBlock({0, 0, 100.0f * static_cast<float>(i)}, i);
         ASSERT_EQ(container.childCount(), kBlocks);
         std::set<std::string> later;
         for (int i = 0; i < kBlocks; ++i) {
@@ -59,6 +59,32 @@ TEST_F(BlockSpawnerTest, FirstBlockThenRandomOnesOrTheTestSequenceInTurn) {
         }
         EXPECT_EQ(later, c.laterNames);
     }
+}
+
+TEST_F(BlockSpawnerTest, LaterBlocksJoinAsTheRunGoesOnAndGentleOnesLeave) {
+    auto& spawner = engine.CreateObject("Spawner").AddComponent<BlockManager>();
+    spawner.isFirstBlock = false;
+    spawner.blockPrefabs = {Named("gentle"), Named("steady"), Named("hard"), Named("always")};
+    spawner.blockWindows = {{0, 2}, {1, 4}, {3}};  // the fourth has no window
+    const struct {
+        int patch;
+        std::set<std::string> due;
+    } cases[] = {{0, {"gentle", "always"}}, {1, {"gentle", "steady", "always"}}, {3, {"steady", "hard", "always"}},
+                 {50, {"hard", "always"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patch);
+        std::set<std::string> drawn;
+        for (int i = 0; i < 60; ++i) {
+            spawner.GenerateBlock({0, 0, 0}, c.patch);
+            const auto& laid = spawner.blockContainer->transform();
+            drawn.insert(laid.GetChild(laid.childCount() - 1).name());
+        }
+        EXPECT_EQ(drawn, c.due);
+    }
+    spawner.blockPrefabs.pop_back();
+    spawner.blockWindows = {{0, 1}, {0, 1}, {0, 1}};
+    spawner.GenerateBlock({0, 0, 0}, 5);
+    EXPECT_EQ(spawner.blockContainer->transform().childCount(), 241) << "no block due still lays one of them";
 }
 
 class BlockScriptTest : public TrackFixture {
@@ -151,6 +177,21 @@ TEST_F(BlockScriptTest, SlotsStartAtTheBlockUntilTheFirstTrainThenAfterItsGap) {
         EXPECT_TRUE(IsTrain(made[1]));
         EXPECT_EQ(built->initialTrainGap, c.gap);
     }
+}
+
+TEST_F(BlockScriptTest, TheBarricadesOfARowAreAllOfOneKind) {
+    constexpr int kRows = 40;
+    const std::vector<ItemType> lane(kRows, B);
+    const auto made = Build(Block("block", lane, lane, lane));
+    ASSERT_EQ(made.size(), 3u * kRows);
+    std::map<float, std::set<std::string>> kindsByRow;
+    for (const auto& h : made) kindsByRow[h.at.z].insert(h.factory);
+    std::set<std::string> kinds;
+    for (const auto& [z, rowKinds] : kindsByRow) {
+        EXPECT_EQ(rowKinds.size(), 1u) << "a row at " << z << " asks a jump in one lane and a roll in another";
+        kinds.insert(rowKinds.begin(), rowKinds.end());
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "rows still differ";
 }
 
 TEST_F(BlockScriptTest, EachSlotKindDrawsFromItsFactory) {
