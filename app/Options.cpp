@@ -1,48 +1,17 @@
 #include "app/Options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/HouseAdMediation.h"
 
 namespace app {
-
-const char* const kUsage =
-    "usage: lanedash [--headless] [options]\n"
-    "  --headless            run without a window\n"
-    "  --play                start the run at once\n"
-    "  --autopilot           the built-in player plays the runs (with --play, headless or windowed)\n"
-    "  --autopilot-idle      the built-in player only watches and counts what the runner runs into\n"
-    "  --autopilot-human     the built-in player plays as a person would: it sees only what is drawn,\n"
-    "                        reacts late and now and then swipes wrong or not at all\n"
-    "  --human-reaction A,B  its reaction time in seconds, from A to B (default 0.45,0.9)\n"
-    "  --human-mistakes W,M  its share of wrong and of missed gestures (default 0.03,0.02)\n"
-    "  --god                 hurdles never end the run (for tests of the track)\n"
-    "  --seed N              seed of the random source (default 1)\n"
-    "  --dt SECONDS          frame time of a headless run (default 1/60); given to a windowed run, it\n"
-    "                        steps by it too instead of the measured time, so a run repeats exactly\n"
-    "  --seconds S           length of a headless run (default 10)\n"
-    "  --data-dir DIR        folder of the saved progress (default: $XDG_DATA_HOME/lanedash, else\n"
-    "                        ~/.local/share/lanedash; delete it to start afresh)\n"
-    "  --input FILE          scripted input: one '<seconds> <event> [arguments]' a line\n"
-    "  --report FILE         write a JSON report of the run\n"
-    "  --set-int KEY=VALUE   store a preference before the game starts (also --set-float, --set-string)\n"
-    "  --clock DATE_TIME     the local time the game starts at, as 2026-12-23T13:20:45\n"
-    "  --screenshot S FILE   save a PNG picture of the window S seconds in (repeatable); the run ends\n"
-    "                        after the last one\n"
-    "  --ads LIST            house-ad settings, e.g. fill=1,delay=0.5,banner_fail=0,video=5\n"
-    "  --size WxH            size of the window in pixels (default 540x960)\n"
-    "  --offline             fetch nothing from the web: the consent screen shows its built-in text\n"
-    "  --bench-render N      draw a busy scene N frames as fast as possible, then print the frame times\n"
-    "  --bench-startup       print the time from process start to the first frame and of a scene reload\n"
-    "  --bench-pace SECONDS  print the presented frames a second and the CPU seconds a second of the last screen\n"
-    "  --version             print the version and exit\n"
-    "  --help, -h            print this list and exit\n";
-
 namespace {
 
 // Outside these a run either steps nothing, takes no frame or cannot hold its frame log.
@@ -63,7 +32,8 @@ bool ParseDouble(const std::string& text, double& out) {
     }
 }
 
-bool ParseSeed(const std::string& text, std::uint64_t& out) {
+template <typename Whole>
+bool ParseWhole(std::string_view text, Whole& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
@@ -91,158 +61,268 @@ std::optional<std::pair<float, float>> ParsePair(const std::string& text, float 
     return std::pair{static_cast<float>(first), static_cast<float>(second)};
 }
 
+// Sets one switch of the options; the table names it by its member.
+template <bool Options::*Member>
+bool Switch(Options& options, std::string_view, std::span<const std::string>, std::string&) {
+    options.*Member = true;
+    return true;
+}
+
+template <std::string Options::*Member>
+bool Text(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    options.*Member = words[0];
+    return true;
+}
+
+bool TakeAutopilotIdle(Options& options, std::string_view, std::span<const std::string>, std::string&) {
+    options.autopilot = true;
+    options.autopilotIdle = true;
+    return true;
+}
+
+bool TakeAutopilotHuman(Options& options, std::string_view, std::span<const std::string>, std::string&) {
+    options.autopilot = true;
+    if (!options.human) options.human = HumanTraits{};
+    return true;
+}
+
+bool TakeHumanReaction(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    const std::optional<std::pair<float, float>> pair = ParsePair(words[0], kSlowestReaction);
+    if (!pair || pair->first > pair->second) return false;
+    HumanTraits& traits = options.human ? *options.human : options.human.emplace();
+    traits.reactionLeast = pair->first;
+    traits.reactionMost = pair->second;
+    traits.reactionMostLikely = std::clamp(traits.reactionMostLikely, pair->first, pair->second);
+    return true;
+}
+
+bool TakeHumanMistakes(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    const std::optional<std::pair<float, float>> pair = ParsePair(words[0], 1.0f);
+    if (!pair || pair->first + pair->second > 1.0f) return false;
+    HumanTraits& traits = options.human ? *options.human : options.human.emplace();
+    traits.wrongGesture = pair->first;
+    traits.missedGesture = pair->second;
+    return true;
+}
+
+bool TakeSeed(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    return ParseWhole(words[0], options.seed);
+}
+
+bool TakeDt(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    options.dtGiven = true;
+    return ParseDouble(words[0], options.dt) && options.dt >= kShortestFrame && options.dt <= kLongestFrame;
+}
+
+bool TakeSeconds(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    return ParseDouble(words[0], options.seconds) && options.seconds > 0.0;
+}
+
+bool TakeClock(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    options.clock = engine::ParseLocalTime(words[0]);
+    return options.clock.has_value();
+}
+
+bool TakeScreenshot(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    Options::Screenshot shot{0.0, words[1]};
+    if (!ParseDouble(words[0], shot.seconds) || shot.seconds < 0.0) return false;
+    options.screenshots.push_back(std::move(shot));
+    return true;
+}
+
+bool TakeSize(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    return ParseSize(words[0], options.width, options.height);
+}
+
+bool TakeAds(Options& options, std::string_view, std::span<const std::string> words, std::string& error) {
+    engine::HouseAdSettings check;
+    if (!check.Apply(words[0], error)) {
+        error = "--ads: " + error;
+        return false;
+    }
+    options.ads = words[0];
+    return true;
+}
+
+bool TakeBenchRender(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    return ParseWhole(words[0], options.benchRenderFrames) && options.benchRenderFrames > 0 &&
+           options.benchRenderFrames <= kMostBenchFrames;
+}
+
+bool TakeBenchPace(Options& options, std::string_view, std::span<const std::string> words, std::string&) {
+    return ParseDouble(words[0], options.benchPaceSeconds) && options.benchPaceSeconds >= 1.0 &&
+           options.benchPaceSeconds <= 3600.0;
+}
+
+// KEY=VALUE, the value checked against the preference's type.
+template <PresetPreference::Type Type>
+bool TakePreset(Options& options, std::string_view flag, std::span<const std::string> words, std::string& error) {
+    const std::string& text = words[0];
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        error = std::string(flag) + " needs KEY=VALUE, not '" + engine::CutShort(text) + "'";
+        return false;
+    }
+    PresetPreference preset{Type, text.substr(0, eq), text.substr(eq + 1)};
+    const std::string said = " for " + engine::CutShort(preset.key) + ", not '" + engine::CutShort(preset.value) + "'";
+    int whole = 0;
+    double number = 0.0;
+    if (Type == PresetPreference::Type::Int && !ParseWhole(preset.value, whole)) {
+        error = std::string(flag) + " needs a whole number" + said;
+        return false;
+    }
+    if (Type == PresetPreference::Type::Float &&
+        (!ParseDouble(preset.value, number) || std::abs(number) > std::numeric_limits<float>::max())) {
+        error = std::string(flag) + " needs a number a float holds" + said;
+        return false;
+    }
+    options.presets.push_back(std::move(preset));
+    return true;
+}
+
+constexpr std::array kTable{
+    OptionRow{"--headless", "", "", "",
+              "run without a window; a fixed frame time and a seeded random source make the run repeatable",
+              Switch<&Options::headless>},
+    OptionRow{"--play", "", "", "", "start the run at once, as the main menu's Play does", Switch<&Options::play>},
+    OptionRow{"--autopilot", "", "", "", "the built-in player plays the runs (with --play, headless or windowed)",
+              Switch<&Options::autopilot>},
+    OptionRow{"--autopilot-idle", "", "", "", "the built-in player only watches and counts what the runner runs into",
+              TakeAutopilotIdle},
+    OptionRow{"--autopilot-human", "", "", "",
+              "the built-in player plays as a person would: it sees only what is drawn, reacts late and now and "
+              "then swipes wrong or not at all",
+              TakeAutopilotHuman},
+    OptionRow{"--human-reaction", "", "A,B", "two seconds A,B from 0 to 5 with A up to B",
+              "its reaction time in seconds, from A to B (default 0.45,0.9)", TakeHumanReaction},
+    OptionRow{"--human-mistakes", "", "W,M", "two shares W,M from 0 to 1 that add up to at most 1",
+              "its share of wrong and of missed gestures (default 0.03,0.02)", TakeHumanMistakes},
+    OptionRow{"--god", "", "", "", "hurdles never end the run (for tests of the track)", Switch<&Options::god>},
+    OptionRow{"--seed", "", "N", "a whole number", "seed of the random source (default 1)", TakeSeed},
+    OptionRow{"--dt", "", "SECONDS", "a frame time from 0.0001 to 1 seconds",
+              "frame time of a headless run (default 1/60); given to a windowed run, it steps by it too instead of "
+              "the measured time, so a run repeats exactly",
+              TakeDt},
+    OptionRow{"--seconds", "", "S", "a positive number of seconds",
+              "length of a headless run (default 10); with --dt it must give 1 to 100000000 frames", TakeSeconds},
+    OptionRow{"--data-dir", "", "DIR", "",
+              "folder of the saved progress (default: $XDG_DATA_HOME/lanedash when that is an absolute path, else "
+              "~/.local/share/lanedash; delete it to start afresh)",
+              Text<&Options::dataDir>},
+    OptionRow{"--input", "", "FILE", "",
+              "scripted input: one '<seconds> <event> [arguments]' a line, in a regular file of at most 4 MB",
+              Text<&Options::inputFile>},
+    OptionRow{"--report", "", "FILE", "", "write a JSON report of a headless run", Text<&Options::reportFile>},
+    OptionRow{"--set-int", "", "KEY=VALUE", "", "store a whole-number preference before the game starts (repeatable)",
+              TakePreset<PresetPreference::Type::Int>},
+    OptionRow{"--set-float", "", "KEY=VALUE", "", "store a number preference before the game starts (repeatable)",
+              TakePreset<PresetPreference::Type::Float>},
+    OptionRow{"--set-string", "", "KEY=VALUE", "", "store a text preference before the game starts (repeatable)",
+              TakePreset<PresetPreference::Type::String>},
+    OptionRow{"--clock", "", "DATE_TIME", "a local date and time as YYYY-MM-DDTHH:MM:SS",
+              "the local time the game starts at, as 2026-12-23T13:20:45", TakeClock},
+    OptionRow{"--screenshot", "", "SECONDS FILE.png", "a number of seconds",
+              "save a PNG picture of the window SECONDS in (repeatable); the run ends after the last one",
+              TakeScreenshot},
+    OptionRow{"--ads", "", "LIST", "", "house-ad settings, e.g. fill=1,delay=0.5,banner_fail=0,video=5", TakeAds},
+    OptionRow{"--size", "", "WxH", "WIDTHxHEIGHT in screen points, each from 1 to 8192",
+              "size of the window (default 540x960; a HiDPI screen gives more pixels)", TakeSize},
+    OptionRow{"--offline", "", "", "", "fetch nothing from the web: the consent screen shows its built-in text",
+              Switch<&Options::offline>},
+    OptionRow{"--bench-render", "", "N", "a number of frames from 1 to 1000000",
+              "draw a busy scene N frames as fast as possible, then print the frame times", TakeBenchRender},
+    OptionRow{"--bench-startup", "", "", "",
+              "print the time from process start to the first frame and of a scene reload",
+              Switch<&Options::benchStartup>},
+    OptionRow{"--bench-pace", "", "SECONDS", "a number of seconds from 1 to 3600",
+              "print the presented frames a second and the CPU seconds a second of the last screen", TakeBenchPace},
+    OptionRow{"--version", "", "", "", "print the version and exit", Switch<&Options::version>},
+    OptionRow{"--help", "-h", "", "", "print this list and exit", Switch<&Options::help>},
+};
+
+const OptionRow* FindRow(std::string_view arg) {
+    for (const OptionRow& row : kTable) {
+        if (arg == row.name || (!row.alias.empty() && arg == row.alias)) return &row;
+    }
+    return nullptr;
+}
+
+std::size_t WordCount(std::string_view text) {
+    std::istringstream words{std::string(text)};
+    std::size_t count = 0;
+    for (std::string word; words >> word;) ++count;
+    return count;
+}
+
+// Appends `text` in lines of at most `width` characters, each after `indent` spaces but the
+// first, which continues the line already begun.
+void Wrap(std::string& out, std::string_view text, std::size_t indent, std::size_t width) {
+    std::istringstream words{std::string(text)};
+    std::size_t column = indent;
+    bool first = true;
+    for (std::string word; words >> word; first = false) {
+        if (!first && column + 1 + word.size() > width) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+    }
+    out += '\n';
+}
+
 }  // namespace
+
+std::span<const OptionRow> OptionTable() { return kTable; }
+
+std::string Usage() {
+    constexpr std::size_t kHelpColumn = 26;
+    constexpr std::size_t kWidth = 100;
+    std::string out = "usage: lanedash [--headless] [options]\n";
+    for (const OptionRow& row : kTable) {
+        std::string flag = "  ";
+        flag.append(row.name);
+        if (!row.alias.empty()) flag.append(", ").append(row.alias);
+        if (!row.argument.empty()) flag.append(" ").append(row.argument);
+        out += flag;
+        if (flag.size() + 2 > kHelpColumn) {
+            out += "\n" + std::string(kHelpColumn, ' ');
+        } else {
+            out += std::string(kHelpColumn - flag.size(), ' ');
+        }
+        std::string help(row.help);
+        if (!row.range.empty()) {
+            help.append("; ").append(row.argument.substr(0, row.argument.find(' '))).append(": ").append(row.range);
+        }
+        Wrap(out, help, kHelpColumn, kWidth);
+    }
+    return out;
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return false;
+        const OptionRow* row = FindRow(args[i]);
+        if (!row) {
+            error = "unknown option '" + engine::CutShort(args[i]) + "'";
+            return std::nullopt;
+        }
+        const std::size_t count = WordCount(row->argument);
+        if (args.size() - i - 1 < count) {
+            error = std::string(row->name) + " needs " + std::string(row->argument);
+            return std::nullopt;
+        }
+        const std::span<const std::string> words(args.data() + i + 1, count);
+        i += count;
+        error.clear();
+        if (!row->take(options, row->name, words, error)) {
+            if (error.empty()) {
+                error = std::string(row->name) + " needs " + std::string(row->range) + ", not '" +
+                        engine::CutShort(words[0]) + "'";
             }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--play") {
-            options.play = true;
-        } else if (arg == "--autopilot" || arg == "--autopilot-idle") {
-            options.autopilot = true;
-            options.autopilotIdle = arg == "--autopilot-idle";
-        } else if (arg == "--autopilot-human") {
-            options.autopilot = true;
-            if (!options.human) options.human = HumanTraits{};
-        } else if (arg == "--human-reaction" || arg == "--human-mistakes") {
-            if (!value(text)) return std::nullopt;
-            const bool reaction = arg == "--human-reaction";
-            const std::optional<std::pair<float, float>> pair = ParsePair(text, reaction ? kSlowestReaction : 1.0f);
-            if (!pair || (reaction && pair->first > pair->second) || (!reaction && pair->first + pair->second > 1.0f)) {
-                error = arg + (reaction ? " needs two seconds A,B from 0 to 5 with A up to B"
-                                        : " needs two shares W,M from 0 to 1 that add up to at most 1") +
-                        ", not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-            HumanTraits& traits = options.human ? *options.human : options.human.emplace();
-            if (reaction) {
-                traits.reactionLeast = pair->first;
-                traits.reactionMost = pair->second;
-                traits.reactionMostLikely = std::clamp(traits.reactionMostLikely, pair->first, pair->second);
-            } else {
-                traits.wrongGesture = pair->first;
-                traits.missedGesture = pair->second;
-            }
-        } else if (arg == "--god") {
-            options.god = true;
-        } else if (arg == "--offline") {
-            options.offline = true;
-        } else if (arg == "--bench-startup") {
-            options.benchStartup = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--seed") {
-            if (!value(text)) return std::nullopt;
-            if (!ParseSeed(text, options.seed)) {
-                error = "--seed needs a whole number, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--dt") {
-            if (!value(text)) return std::nullopt;
-            if (!ParseDouble(text, options.dt) || options.dt < kShortestFrame || options.dt > kLongestFrame) {
-                error = "--dt needs a frame time from 0.0001 to 1 seconds, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-            options.dtGiven = true;
-        } else if (arg == "--seconds") {
-            if (!value(text)) return std::nullopt;
-            if (!ParseDouble(text, options.seconds) || options.seconds <= 0.0) {
-                error = "--seconds needs a positive number of seconds, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) return std::nullopt;
-        } else if (arg == "--input") {
-            if (!value(options.inputFile)) return std::nullopt;
-        } else if (arg == "--report") {
-            if (!value(options.reportFile)) return std::nullopt;
-        } else if (arg == "--set-int" || arg == "--set-float" || arg == "--set-string") {
-            if (!value(text)) return std::nullopt;
-            const auto eq = text.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                error = arg + " needs KEY=VALUE, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-            PresetPreference preset{PresetPreference::Type::String, text.substr(0, eq), text.substr(eq + 1)};
-            double number = 0.0;
-            if (arg == "--set-int") {
-                preset.type = PresetPreference::Type::Int;
-                int whole = 0;
-                const auto [end, ec] = std::from_chars(preset.value.data(), preset.value.data() + preset.value.size(), whole);
-                if (ec != std::errc() || end != preset.value.data() + preset.value.size()) {
-                    error = "--set-int needs a whole number for " + engine::CutShort(preset.key) + ", not '" + engine::CutShort(preset.value) + "'";
-                    return std::nullopt;
-                }
-            } else if (arg == "--set-float") {
-                preset.type = PresetPreference::Type::Float;
-                if (!ParseDouble(preset.value, number) || std::abs(number) > std::numeric_limits<float>::max()) {
-                    error = "--set-float needs a number a float holds for " + engine::CutShort(preset.key) + ", not '" +
-                        engine::CutShort(preset.value) + "'";
-                    return std::nullopt;
-                }
-            }
-            options.presets.push_back(std::move(preset));
-        } else if (arg == "--clock") {
-            if (!value(text)) return std::nullopt;
-            options.clock = engine::ParseLocalTime(text);
-            if (!options.clock) {
-                error = "--clock needs a local date and time as YYYY-MM-DDTHH:MM:SS, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--screenshot") {
-            Options::Screenshot shot{0.0, ""};
-            if (!value(text) || !value(shot.file)) {
-                error = "--screenshot needs SECONDS and FILE.png";
-                return std::nullopt;
-            }
-            if (!ParseDouble(text, shot.seconds) || shot.seconds < 0.0) {
-                error = "--screenshot needs a number of seconds, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-            options.screenshots.push_back(std::move(shot));
-        } else if (arg == "--size") {
-            if (!value(text)) return std::nullopt;
-            if (!ParseSize(text, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--ads") {
-            if (!value(options.ads)) return std::nullopt;
-            engine::HouseAdSettings check;
-            if (!check.Apply(options.ads, error)) {
-                error = "--ads: " + error;
-                return std::nullopt;
-            }
-        } else if (arg == "--bench-pace") {
-            if (!value(text)) return std::nullopt;
-            if (!ParseDouble(text, options.benchPaceSeconds) || !(options.benchPaceSeconds >= 1.0) ||
-                options.benchPaceSeconds > 3600.0) {
-                error = "--bench-pace needs a number of seconds from 1 to 3600, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--bench-render") {
-            if (!value(text)) return std::nullopt;
-            if (!ParseSeed(text, options.benchRenderFrames) || options.benchRenderFrames == 0 ||
-                options.benchRenderFrames > kMostBenchFrames) {
-                error = "--bench-render needs a number of frames from 1 to 1000000, not '" + engine::CutShort(text) + "'";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option '" + engine::CutShort(arg) + "'";
             return std::nullopt;
         }
     }
@@ -251,6 +331,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                             : options.benchRenderFrames > 0 ? "--bench-render"
                                                             : "--bench-pace") +
                 " needs a window; leave out --headless";
+        return std::nullopt;
+    }
+    if (!options.headless && !options.reportFile.empty()) {
+        error = "--report is written by headless runs only; add --headless";
         return std::nullopt;
     }
     const double frames = std::round(options.seconds / options.dt);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/HumanPlayer.h"
@@ -52,9 +54,24 @@ struct Options {
     int height = 960;
 };
 
+// One flag of the command line. The parser, --help and the manual page all read this table.
+struct OptionRow {
+    std::string_view name;      // such as "--seed"
+    std::string_view alias;     // another spelling, such as "-h"; empty for none
+    std::string_view argument;  // the words that follow the flag, such as "SECONDS FILE"; empty for a switch
+    std::string_view range;     // what its first word takes, said as "needs <range>"; empty when any text does
+    std::string_view help;
+    // Takes the argument's words; false on a value it cannot use, with `error` set when
+    // "needs <range>" would not say enough.
+    bool (*take)(Options& options, std::string_view flag, std::span<const std::string> words, std::string& error);
+};
+
+std::span<const OptionRow> OptionTable();
+
+// The list --help prints, one row of the table after another.
+std::string Usage();
+
 // Parses the command line; on a mistake returns nothing and sets error to one clear line.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
-
-extern const char* const kUsage;
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CurlWebFetch.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Png.h"
@@ -57,6 +59,15 @@ private:
     std::vector<Options::Screenshot> due_;
     std::size_t next_ = 0;
 };
+
+// The linked GL programs go to the user's cache folder; the data folder held them before,
+// so that old copy goes. Without a home folder nothing is kept and every start compiles.
+std::filesystem::path ShaderCacheFolder(const Options& options) {
+    std::error_code ignored;
+    std::filesystem::remove_all(DataFolder(options) / "shaders", ignored);
+    const std::optional<std::filesystem::path> cache = engine::DefaultCacheFolder("lanedash");
+    return cache ? *cache : std::filesystem::path();
+}
 
 int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& gles, const Options& options,
          std::vector<ScriptEvent> script) {
@@ -114,7 +125,8 @@ int RunWindowed(const Options& options) {
     look.vsync = options.benchRenderFrames == 0;
     // Fixed-step runs replay a headless run and benches draw flat out: neither waits.
     look.paced = options.benchRenderFrames == 0 && !options.dtGiven;
-    if (!engine::SdlWindow::ConnectDisplay(error)) {
+    look.windowClass = LANEDASH_APP_ID;  // as the desktop entry's StartupWMClass, so docks match the two
+    if (!engine::SdlWindow::ConnectDisplay(look, error)) {
         std::cerr << "lanedash: no display to open a window on (" << error
                   << "); run it headless: lanedash --headless --play --seconds 10\n";
         return 1;
@@ -129,7 +141,7 @@ int RunWindowed(const Options& options) {
         engine::Engine engine;  // after the window: its GL objects go while the context lives
         ApplicationQuit quit;
         AddGameSystems(engine, *store, quit, options);
-        auto backend = std::make_unique<engine::GlesRenderBackend>(DataFolder(options) / "shaders");
+        auto backend = std::make_unique<engine::GlesRenderBackend>(ShaderCacheFolder(options));
         engine::GlesRenderBackend& gles = *backend;
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         render.AddOverlay(engine.Service<engine::UiSystem>());

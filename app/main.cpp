@@ -14,11 +14,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << "lanedash: " << error << "\n" << app::kUsage;
+        std::cerr << "lanedash: " << error << "\n" << app::Usage();
         return 2;
     }
     if (options->help) {
-        std::cout << app::kUsage;
+        std::cout << app::Usage();
         return 0;
     }
     if (options->version) {

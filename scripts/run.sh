@@ -3,5 +3,5 @@
 # arguments are passed on (see lanedash --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release lanedash
+scripts/setup.sh --game release lanedash
 exec build/release/lanedash "$@"

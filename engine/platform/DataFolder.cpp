@@ -32,14 +32,24 @@ std::optional<std::filesystem::path> HomeFromUserDatabase() {
     return home;
 }
 
+// The folder an XDG variable names, else its default under the home folder.
+std::optional<std::filesystem::path> UserFolder(const char* variable, const std::filesystem::path& underHome,
+                                                const std::string& game) {
+    if (auto xdg = AbsoluteFrom(variable)) return *xdg / game;
+    std::optional<std::filesystem::path> home = AbsoluteFrom("HOME");
+    if (!home) home = HomeFromUserDatabase();
+    if (home) return *home / underHome / game;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> DefaultDataFolder(const std::string& game) {
-    if (auto xdg = AbsoluteFrom("XDG_DATA_HOME")) return *xdg / game;
-    std::optional<std::filesystem::path> home = AbsoluteFrom("HOME");
-    if (!home) home = HomeFromUserDatabase();
-    if (home) return *home / ".local" / "share" / game;
-    return std::nullopt;
+    return UserFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share", game);
+}
+
+std::optional<std::filesystem::path> DefaultCacheFolder(const std::string& game) {
+    return UserFolder("XDG_CACHE_HOME", ".cache", game);
 }
 
 }  // namespace engine

@@ -11,4 +11,8 @@ namespace engine {
 // Nothing when there is no home folder to be found.
 std::optional<std::filesystem::path> DefaultDataFolder(const std::string& game);
 
+// The same rule for what may be deleted at any time: $XDG_CACHE_HOME/<game>, else
+// <home>/.cache/<game>.
+std::optional<std::filesystem::path> DefaultCacheFolder(const std::string& game);
+
 }  // namespace engine

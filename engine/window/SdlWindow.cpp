@@ -67,9 +67,14 @@ std::optional<Key> KeyOf(SDL_GameControllerButton button) {
 // SDL's video and the GL driver stay loaded for the rest of the process once a window
 // opened: unloading Mesa leaves its memory unreachable, which leak checkers report, and
 // loading it again for every window is slow.
-bool SdlWindow::ConnectDisplay(std::string& error) {
+bool SdlWindow::ConnectDisplay(const WindowOptions& options, std::string& error) {
     static bool started = false;
     if (started) return true;
+    // SDL reads the windows' class from the environment once, as its video starts.
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 1);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 1);
+    }
     // Left to itself SDL falls back to its invisible offscreen driver when there is no
     // display, and a game nobody can see would run on. Offscreen is taken only by name
     // (SDL_VIDEODRIVER=offscreen, as the tests do); Wayland only when it names a display,
@@ -106,7 +111,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     // Touches come as touches: SDL's copy of them as mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-    if (!ConnectDisplay(error)) return nullptr;
+    if (!ConnectDisplay(options, error)) return nullptr;
     auto native = std::make_unique<Native>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -21,6 +21,7 @@ struct WindowOptions {
     // Sleeps to the display's refresh (60 Hz where unknown) after each present, as the
     // swap does not always wait; off where frames should come as fast as they can.
     bool paced = true;
+    std::string windowClass;  // the X11 WM_CLASS and Wayland app id; empty: the program's name
 };
 
 // The game's window with its OpenGL ES 3.0 context, through SDL. The picture is kept at
@@ -30,7 +31,8 @@ class SdlWindow {
 public:
     // False, with the reason in `error`, when there is no display to open a window on.
     // Open calls it too; calling it first tells a missing display from other failures.
-    static bool ConnectDisplay(std::string& error);
+    // The windows' class is the one of the first call.
+    static bool ConnectDisplay(const WindowOptions& options, std::string& error);
     // Null, with the reason in `error`, when there is no display, the window cannot be
     // made (too large, say) or there is no OpenGL ES 3.0.
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);

@@ -150,7 +150,7 @@ void AdsManager::HideBannerAd() {
     LogDebug("HideBannerAd called for Ad Network = " + GetAdNetworkName(activeBannerAd_));
     if (const engine::Ref<BaseAdNetwork> ad = FindBanner(activeBannerAd_)) {
         ad->HideAd();
-        LogDebug("HideBannerAd hidding" + GetAdNetworkName(ad->GetAdNetworkInfo()) + " " +
+        LogDebug("HideBannerAd hiding " + GetAdNetworkName(ad->GetAdNetworkInfo()) + " " +
                  GetAdTypeName(ad->configuration.adType));
     }
 }

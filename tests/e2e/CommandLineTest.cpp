@@ -37,8 +37,16 @@ TEST_F(CommandLine, EveryFlagTheHelpListsIsKnown) {
 
 TEST_F(CommandLine, AWindowTooLargeToMakeSaysSoRatherThanThatThereIsNoDisplay) {
     EXPECT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--size", "20000x20000"}), 2);
-    EXPECT_NE(errors.find("--size needs WIDTHxHEIGHT in pixels, each from 1 to 8192"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("--size needs WIDTHxHEIGHT in screen points, each from 1 to 8192"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("no display"), std::string::npos) << errors;
+}
+
+// Only a headless run writes a report; a windowed one says so instead of ignoring the flag.
+TEST_F(CommandLine, AReportAskedOfAWindowedRunIsRefused) {
+    const e2e::fs::path report = dir / "report.json";
+    EXPECT_EQ(Run({"--data-dir", (dir / "data").string(), "--report", report.string()}), 2);
+    EXPECT_NE(errors.find("--report is written by headless runs only; add --headless"), std::string::npos) << errors;
+    EXPECT_FALSE(e2e::fs::exists(report));
 }
 
 }  // namespace

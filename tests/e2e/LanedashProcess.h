@@ -71,10 +71,12 @@ protected:
         return waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
-    // The same on a virtual X display of its own, with audio going nowhere.
+    // The same on a virtual X display of its own, with audio going nowhere and the caches in
+    // the test's folder.
     int RunOnVirtualDisplay(const std::vector<std::string>& args) {
-        std::vector<std::string> env = Environment({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
+        std::vector<std::string> env = Environment({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_CACHE_HOME"});
         env.push_back("SDL_AUDIODRIVER=dummy");
+        env.push_back("XDG_CACHE_HOME=" + (dir / "cache").string());  // the test's own, not the user's
         return Spawn({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", LANEDASH_EXECUTABLE}, args, Pointers(env).data());
     }
 

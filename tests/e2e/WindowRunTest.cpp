@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 
 using WindowRun = e2e::LanedashProcess;
 using e2e::Picture;
+namespace fs = std::filesystem;
 
 TEST_F(WindowRun, AScreenshotOfARunShowsSkyAboveAndABusyTrackBelow) {
     const auto shot = dir / "run.png";
@@ -62,6 +64,21 @@ TEST_F(WindowRun, ScriptedInputDrivesAWindowedRunAsItDoesAHeadlessOne) {
 // time the window's run plays the headless one frame for frame, so both store the same, and
 // two windowed runs draw the same picture mid-run. The step is exact in binary, so every run
 // counts the same number of frames to each moment.
+// The linked GL programs are kept where caches go; the copy older versions kept in the data
+// folder is removed.
+TEST_F(WindowRun, LinkedProgramsAreKeptInTheCacheFolderAndTheOldCopyGoes) {
+    const fs::path old = dir / "data" / "shaders";
+    fs::create_directories(old);
+    Write("data/shaders/0123abcd.bin", "a program of an older version");
+    const auto shot = dir / "shot.png";
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--offline", "--screenshot", "1", shot.string()}), 0)
+        << errors;
+    EXPECT_FALSE(fs::exists(old));
+    const fs::path cache = dir / "cache" / "lanedash";
+    ASSERT_TRUE(fs::is_directory(cache));
+    EXPECT_FALSE(fs::is_empty(cache));
+}
+
 TEST_F(WindowRun, AFixedFrameTimePlaysTheSameRunInAWindowAsHeadless) {
     const std::vector<std::string> run = {"--play", "--seed", "13", "--set-int", "Tutorial=1", "--dt", "0.0625"};
     const auto stored = [&](const std::string& data) {

@@ -30,25 +30,38 @@ private:
     std::optional<std::string> old_;
 };
 
+// The data and the cache folder follow one rule, each with its own variable and default.
 TEST(DataFolder, FollowsTheXdgRuleAndNeverLandsInTheWorkingFolder) {
     const std::string userHome = getpwuid(getuid())->pw_dir;
     const struct {
+        const char* variable;
+        std::string underHome;
+        std::optional<std::filesystem::path> (*find)(const std::string&);
+    } kinds[] = {
+        {"XDG_DATA_HOME", "/.local/share/game", engine::DefaultDataFolder},
+        {"XDG_CACHE_HOME", "/.cache/game", engine::DefaultCacheFolder},
+    };
+    const struct {
         const char* xdg;
         const char* home;
-        std::string folder;
+        std::string home_or_xdg;  // the folder is this followed by the kind's default, or "/game" for an XDG one
+        bool fromXdg;
     } cases[] = {
-        {"/data/x", "/home/p", "/data/x/game"},
-        {"rel/dir", "/home/p", "/home/p/.local/share/game"},  // a relative XDG_DATA_HOME is ignored
-        {"", "/home/p", "/home/p/.local/share/game"},
-        {nullptr, "/home/p", "/home/p/.local/share/game"},
-        {nullptr, nullptr, userHome + "/.local/share/game"},  // from the user database
-        {nullptr, "relative", userHome + "/.local/share/game"},
+        {"/data/x", "/home/p", "/data/x", true},
+        {"rel/dir", "/home/p", "/home/p", false},  // a relative XDG variable is ignored
+        {"", "/home/p", "/home/p", false},
+        {nullptr, "/home/p", "/home/p", false},
+        {nullptr, nullptr, userHome, false},  // from the user database
+        {nullptr, "relative", userHome, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
-        const ScopedVariable xdg("XDG_DATA_HOME", c.xdg);
-        const ScopedVariable home("HOME", c.home);
-        EXPECT_EQ(engine::DefaultDataFolder("game"), std::filesystem::path(c.folder));
+    for (const auto& kind : kinds) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.variable) + "=" + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+            const ScopedVariable xdg(kind.variable, c.xdg);
+            const ScopedVariable home("HOME", c.home);
+            const std::string folder = c.home_or_xdg + (c.fromXdg ? "/game" : kind.underHome);
+            EXPECT_EQ(kind.find("game"), std::filesystem::path(folder));
+        }
     }
 }
 

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        window = engine::SdlWindow::Open({"render test", kWidth, kHeight, false, false, false}, error);
+        window = engine::SdlWindow::Open({"render test", kWidth, kHeight, false, false, false, ""}, error);
         ASSERT_NE(window, nullptr) << "no window with OpenGL ES 3.0: " << error;
         Start();
     }

@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        window = SdlWindow::Open({"window test", 540, 960, true, false, false}, error);
+        window = SdlWindow::Open({"window test", 540, 960, true, false, false, ""}, error);
         ASSERT_NE(window, nullptr) << error;
         engine = std::make_unique<engine::Engine>();
         input = &engine->AddSystem(std::make_unique<engine::InputSystem>());
