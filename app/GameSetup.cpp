@@ -85,7 +85,7 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     AddAnalytics(engine, options);
     AddClock(engine, options);
     // Windowed runs replace it with the desktop's opener.
-    engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::RecordingLinkOpener>()));
+    engine.AddSystem<engine::LinkOpener>(std::make_unique<engine::RecordingLinkOpener>());
     // And the web; a headless run never reaches out, so it is the same everywhere.
     engine.AddSystem<engine::WebFetch>(std::make_unique<engine::NullWebFetch>());
     AddAds(engine, options);

@@ -61,7 +61,7 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBa
          std::vector<ScriptEvent> script) {
     auto& audio = engine.Service<engine::AudioSystem>();
     audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
-    engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
+    engine.AddSystem<engine::LinkOpener>(std::make_unique<engine::SdlLinkOpener>());
     if (!options.offline) engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>());
     AddScriptPlayer(engine, std::move(script));
     if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
