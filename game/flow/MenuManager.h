@@ -58,6 +58,7 @@ private:
     void TakeSavedNavigationStack();
     const MenuEntry& MenuOf(ScreenState state) const;
     ScreenState TopState() const;
+    void Open(ScreenState state);
     void Enter(ScreenState state);
     void Show(const MenuEntry& entry);
     void Hide(const MenuEntry& entry);
