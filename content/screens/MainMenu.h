@@ -12,6 +12,7 @@ namespace content {
 // "WithdrawYesButton" and "WithdrawNoButton"; the consent popup's "AcceptButton",
 // "ConsentOkButton" and "PrivacyPolicyButton"; "GameTile0" to "GameTile2" and
 // "MoreGamesCloseButton" on the more-games panel.
+// Builds the MainMenuScreen behaviour (game/screens/menus/MainMenuScreen.h).
 engine::Template MainMenu();
 
 }  // namespace content
