@@ -26,14 +26,9 @@
 class HudFixture : public EngineFixture {
 protected:
     HudFixture() {
-        content::RegisterScenes(engine);
+        failOnLoggedErrors = true;
         engine.sceneLoaded.Add([this](const std::string&) { WireScene(); });
-        engine.LoadSceneNow("Game");
-        RunFrames(1);
-    }
-
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
+        LoadGameScene();
     }
 
     // What the main menu's play does: the track starts and the HUD opens.
