@@ -8,6 +8,7 @@
 #include "content/ads/AdsSetup.h"
 #include "content/data/DataTables.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"

@@ -15,6 +15,7 @@
 #include "app/StartupBench.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CurlWebFetch.h"
 #include "engine/platform/DataFolderLock.h"

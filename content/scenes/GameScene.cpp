@@ -22,6 +22,7 @@
 #include "content/track/ThemeSky.h"
 #include "content/track/Themes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"

@@ -9,6 +9,7 @@
 #include "content/models/Palette.h"
 #include "content/pickups/Pickups.h"
 #include "content/models/Shapes.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RampCollider.h"
 #include "engine/physics/Rigidbody.h"

@@ -13,6 +13,7 @@
 #include "content/models/Shapes.h"
 #include "content/track/BridgeFlags.h"
 #include "content/track/Themes.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/behaviours/SceneAnimations.h"
 #include "game/track/DisablePatch.h"

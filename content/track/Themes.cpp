@@ -11,6 +11,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

@@ -13,29 +13,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-
-// A named builder of a fresh object tree: it receives the root and adds children and
-// components to it. Nothing is cloned.
-struct Template {
-    std::string name;
-    std::function<void(GameObject& root)> build;
-};
-
-// A part of the engine that takes its turn in the frame (physics, input, audio, rendering).
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    virtual void BeginFrame() {}
-    virtual void PhysicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
-    virtual void Render() {}
-};
 
 // Progress of a scene load requested with LoadSceneAsync.
 struct AsyncOperation {

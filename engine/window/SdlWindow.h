@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 
 namespace engine {
+
+class Engine;
 
 struct WindowOptions {
     std::string title = "Lane Dash";

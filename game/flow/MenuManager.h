@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
 #include "game/flow/BaseMenu.h"
 #include "game/flow/GameState.h"

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 engine::Ref<BlockManager> BlockManager::instance;

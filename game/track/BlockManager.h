@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
 
 // Puts one obstacle block on each theme patch: the gentle first block, then random ones,

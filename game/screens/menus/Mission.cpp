@@ -1,5 +1,6 @@
 #include "game/screens/menus/Mission.h"
 
+#include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"

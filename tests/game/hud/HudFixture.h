@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"

@@ -7,6 +7,7 @@
 #include "content/ads/AdsSetup.h"
 #include "content/ads/HouseAdPresenter.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/Game.h"
