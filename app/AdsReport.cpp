@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
 #include "engine/platform/HouseAdMediation.h"
 #include "game/flow/GameManager.h"
 #include "game/services/AdsManager.h"

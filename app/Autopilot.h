@@ -8,15 +8,19 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "app/HumanPlayer.h"
 #include "app/Options.h"
 #include "app/PacingLog.h"
+
+namespace engine {
+class Engine;
+}
 
 class GameManager;
 class PlayerScript;

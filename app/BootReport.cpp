@@ -1,5 +1,8 @@
 #include "app/BootReport.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/ui/UiSystem.h"

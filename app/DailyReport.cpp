@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "content/pickups/Letters.h"
 #include "game/challenge/DailyChallengeManager.h"
 #include "game/flow/GameManager.h"

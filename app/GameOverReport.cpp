@@ -1,5 +1,7 @@
 #include "app/GameOverReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/flow/GameManager.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/screens/run/GameOverPannel.h"

@@ -8,6 +8,7 @@
 #include "content/ads/AdsSetup.h"
 #include "content/data/DataTables.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -85,7 +86,7 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     AddAnalytics(engine, options);
     AddClock(engine, options);
     // Windowed runs replace it with the desktop's opener.
-    engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::RecordingLinkOpener>()));
+    engine.AddSystem<engine::LinkOpener>(std::make_unique<engine::RecordingLinkOpener>());
     // And the web; a headless run never reaches out, so it is the same everywhere.
     engine.AddSystem<engine::WebFetch>(std::make_unique<engine::NullWebFetch>());
     AddAds(engine, options);

@@ -7,9 +7,13 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/screens/menus/ExitMenuScript.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

@@ -8,12 +8,15 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Autopilot.h"
 #include "app/FrameTimes.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
 #include "app/Report.h"
 #include "app/RunRecorder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/NullRenderBackend.h"

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/progress/MissionKeys.h"
 #include "game/screens/menus/MainMenuScreen.h"

@@ -9,6 +9,7 @@
 #include "app/FrameTimes.h"
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
-#include "engine/core/Engine.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/window/SdlWindow.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

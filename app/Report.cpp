@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AdsReport.h"
 #include "app/Autopilot.h"
 #include "app/BootReport.h"
@@ -16,6 +18,7 @@
 #include "app/DailyReport.h"
 #include "app/GameOverReport.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/render/Animation.h"

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app/RunRecorder.h"
-#include "engine/core/Engine.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "content/data/DataTables.h"
+#include "engine/core/Engine.h"
 #include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
 #include "game/screens/menus/StoreManagers.h"

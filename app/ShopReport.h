@@ -1,8 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Engine.h"
+namespace engine {
+class Engine;
+}
+
 
 namespace app {
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 namespace app {
 
 double MillisecondsSinceProcessStart() {

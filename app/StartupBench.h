@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/render/GlesRenderBackend.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace app {
 

@@ -17,6 +17,7 @@
 #include "app/StartupBench.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CurlWebFetch.h"
 #include "engine/platform/DataFolder.h"
@@ -73,7 +74,7 @@ int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBa
          std::vector<ScriptEvent> script) {
     auto& audio = engine.Service<engine::AudioSystem>();
     audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
-    engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
+    engine.AddSystem<engine::LinkOpener>(std::make_unique<engine::SdlLinkOpener>());
     if (!options.offline) engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>());
     AddScriptPlayer(engine, std::move(script));
     if (options.autopilot) AddAutopilot(engine, options);

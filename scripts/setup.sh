@@ -14,7 +14,7 @@ if [ "${1:-}" = "--game" ]; then
 fi
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgles-dev libegl-dev libpng-dev
   libglm-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
 )

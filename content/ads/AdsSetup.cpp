@@ -5,6 +5,7 @@
 
 #include "content/ads/HouseAdPresenter.h"
 #include "content/data/DataTables.h"
+#include "engine/core/Engine.h"
 #include "game/services/IronSourceMethods.h"
 
 namespace content {

@@ -3,6 +3,7 @@
 #include "content/ads/HouseAdCards.h"
 #include "content/screens/Widgets.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/HouseAdMediation.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace content {
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace content {

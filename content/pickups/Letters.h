@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Image.h"
 #include "game/challenge/Words.h"

@@ -10,6 +10,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animation.h"

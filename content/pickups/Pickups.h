@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
 
 namespace content {

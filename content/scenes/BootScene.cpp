@@ -5,6 +5,7 @@
 #include "content/screens/Panels.h"
 #include "content/screens/SaveProblemNotice.h"
 #include "content/screens/Widgets.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -12,6 +12,7 @@
 #include "content/models/Shapes.h"
 #include "content/screens/ShopWidgets.h"
 #include "content/screens/Widgets.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animation.h"

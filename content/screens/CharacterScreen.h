@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 
 namespace content {
 
@@ -10,6 +10,7 @@ namespace content {
 // "CharacterButton0".."CharacterButton3" with owned marks or prices, "BackButton",
 // "CharactersStoreButton", "CharactersHomeButton", and the not-enough-coins popup with
 // "CharacterWatchButton" and "CharacterCloseButton".
+// Builds the Character_Selection carousel (game/screens/menus/Character_Selection.h).
 engine::Template CharacterSelectionScreen();
 
 }  // namespace content

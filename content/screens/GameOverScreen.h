@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 
 namespace content {
 
@@ -9,6 +9,7 @@ namespace content {
 // the video offers ("ReviveVideoWatchButton", "DoubleCoinsVideoWatchButton" and their
 // "...CloseButton"), the rate-us prompt ("RateUsYesButton", "RateUsNoButton") and the
 // loading overlay with its double-coins offer ("LoadingDouble2xButton", "LoadingNoThanksButton").
+// Builds the GameOverPannel behaviour (game/screens/run/GameOverPannel.h).
 engine::Template GameOverPannelScreen();
 
 // The new-best-score panel over the game-over popup: the selected character beside the best

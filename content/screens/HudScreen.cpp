@@ -11,6 +11,7 @@
 #include "content/screens/LoadingOverlay.h"
 #include "content/screens/Widgets.h"
 #include "content/screens/WordPanels.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -13,6 +13,7 @@
 #include "content/screens/SettingsPanel.h"
 #include "content/screens/Twinkle.h"
 #include "content/screens/Widgets.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 
 namespace content {
 
@@ -12,6 +12,7 @@ namespace content {
 // "WithdrawYesButton" and "WithdrawNoButton"; the consent popup's "AcceptButton",
 // "ConsentOkButton" and "PrivacyPolicyButton"; "GameTile0" to "GameTile2" and
 // "MoreGamesCloseButton" on the more-games panel.
+// Builds the MainMenuScreen behaviour (game/screens/menus/MainMenuScreen.h).
 engine::Template MainMenu();
 
 }  // namespace content

@@ -5,7 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/render/Animation.h"
 #include "game/flow/GameState.h"
 

@@ -1,6 +1,7 @@
 #include "content/screens/SaveProblemNotice.h"
 
 #include "content/screens/Widgets.h"
+#include "engine/core/Engine.h"
 #include "game/services/SaveProblemNotice.h"
 
 namespace content {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+namespace engine {
+class Engine;
+}
+
 
 namespace content {
 

@@ -6,6 +6,7 @@
 
 #include "content/screens/Panels.h"
 #include "content/screens/Widgets.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "content/screens/VideoNotice.h"
 
 #include "content/screens/Widgets.h"
+#include "engine/core/Engine.h"
 #include "game/services/VideoNotice.h"
 
 namespace content {

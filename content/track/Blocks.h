@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/data/DataField.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "game/track/BlockManager.h"
 #include "game/track/ItemType.h"
 

@@ -10,6 +10,7 @@
 #include "content/pickups/Pickups.h"
 #include "content/models/Shapes.h"
 #include "content/models/SoftShadow.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RampCollider.h"
 #include "engine/physics/Rigidbody.h"

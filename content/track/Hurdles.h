@@ -2,7 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace content {
 

@@ -19,6 +19,7 @@
 #include "content/track/BridgeFlags.h"
 #include "content/track/Themes.h"
 #include "content/track/TutorialCues.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/behaviours/SceneAnimations.h"
 #include "game/gameplay/PlayerCollisionDetector.h"

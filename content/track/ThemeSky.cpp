@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/track/Themes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "game/track/PlatformManager.h"

@@ -21,6 +21,7 @@
 #include "content/track/SceneryPlan.h"
 #include "content/track/SetPieces.h"
 #include "content/track/StillScenery.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

@@ -7,10 +7,13 @@
 
 #include "content/track/Hurdles.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+
+namespace engine {
+class Engine;
+}
 
 class GameManager;
 

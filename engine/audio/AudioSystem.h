@@ -9,7 +9,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/PlayRecord.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 

@@ -421,6 +421,22 @@ void Engine::ProcessSceneLoad() {
     }
 }
 
+void Engine::SetService(std::type_index type, std::shared_ptr<void> service, EngineSystem* system) {
+    ServiceSlot& slot = services_[type];
+    const auto old = std::find(systems_.begin(), systems_.end(), slot.system);
+    if (slot.system && old != systems_.end()) {
+        // A replacement takes the old one's turn in the frame.
+        if (system) {
+            *old = system;
+        } else {
+            systems_.erase(old);
+        }
+    } else if (system) {
+        systems_.push_back(system);
+    }
+    slot = {std::move(service), system};
+}
+
 void Engine::BuildScene(const std::string& name) {
     activeScene_ = name;
     {

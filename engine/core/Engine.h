@@ -13,29 +13,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-
-// A named builder of a fresh object tree: it receives the root and adds children and
-// components to it. Nothing is cloned.
-struct Template {
-    std::string name;
-    std::function<void(GameObject& root)> build;
-};
-
-// A part of the engine that takes its turn in the frame (physics, input, audio, rendering).
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    virtual void BeginFrame() {}
-    virtual void PhysicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
-    virtual void Render() {}
-};
 
 // Progress of a scene load requested with LoadSceneAsync.
 struct AsyncOperation {
@@ -57,22 +43,24 @@ public:
     static bool exists();
 
     // --- systems and services -------------------------------------------------------
+    // A second of a type replaces the first: the old one leaves the frame before it is freed.
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
-        if constexpr (std::is_base_of_v<EngineSystem, T>) systems_.push_back(&ref);
-        services_[typeid(T)] = std::shared_ptr<void>(std::move(system));
+        EngineSystem* asSystem = nullptr;
+        if constexpr (std::is_base_of_v<EngineSystem, T>) asSystem = &ref;
+        SetService(typeid(T), std::shared_ptr<void>(std::move(system)), asSystem);
         return ref;
     }
     // A service owned elsewhere (for example the preferences store).
     template <class T>
     void Provide(T& service) {
-        services_[typeid(T)] = std::shared_ptr<void>(&service, [](void*) {});
+        SetService(typeid(T), std::shared_ptr<void>(&service, [](void*) {}), nullptr);
     }
     template <class T>
     T* TryService() const {
         auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.object.get());
     }
     template <class T>
     T& Service() const {
@@ -194,6 +182,7 @@ private:
     std::vector<GameObject*> Roots(Keep&& keep) const;
     void ProcessSceneLoad();
     void BuildScene(const std::string& name);
+    void SetService(std::type_index type, std::shared_ptr<void> service, EngineSystem* system);
 
     TimeState time_;
     Scheduler scheduler_{time_};
@@ -214,8 +203,12 @@ private:
     std::string requestedScene_;
     std::shared_ptr<AsyncOperation> requestedLoad_;
 
-    std::vector<EngineSystem*> systems_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    struct ServiceSlot {
+        std::shared_ptr<void> object;
+        EngineSystem* system = nullptr;  // also in systems_ while the slot holds it
+    };
+    std::vector<EngineSystem*> systems_;  // in the order they were added
+    std::unordered_map<std::type_index, ServiceSlot> services_;
 };
 
 // Game code's shorthand for the current engine.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/core/Log.h"

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Capsule.h"
 #include "engine/physics/StillBands.h"

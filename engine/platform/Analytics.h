@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/platform/RotatingFile.h"
 
 namespace engine {

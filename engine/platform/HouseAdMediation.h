@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AdMediation.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/platform/PreferencesStore.h"
 
 namespace engine {

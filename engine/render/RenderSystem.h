@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenOverlay.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/LineBreaks.h"
 #include "engine/ui/UiSystem.h"
 

@@ -8,7 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/ui/FontRasterizer.h"
 #include "engine/ui/LocalQuad.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
+
+class Engine;
 
 class Canvas;
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/input/Input.h"
 
 namespace engine {
+
+class Engine;
 
 struct WindowOptions {
     std::string title = "Lane Dash";

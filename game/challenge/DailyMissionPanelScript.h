@@ -8,6 +8,7 @@
 
 // The daily panel: the day's word, the reward of the cycle and its button, the ticks of
 // the days done, and the countdown once the word is complete.
+// Built by DailyChallengePanel() in content/screens/DailyPanel.cpp.
 class DailyMissionPanelScript : public BaseMenu {
 public:
     engine::Ref<engine::GameObject> lockbtn;  // covers the reward button while no reward waits

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 
 // One word of the daily list: its letters in order, the pickup and the two pictures of each.

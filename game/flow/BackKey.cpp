@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/UiSystem.h"
 
 namespace BackKey {

@@ -2,7 +2,10 @@
 
 #include <string_view>
 
-#include "engine/core/Engine.h"
+namespace engine {
+class Engine;
+}
+
 
 // The back key (Escape, a gamepad's Back) presses the topmost button a finger could press
 // that backs out of where the player is: a back, close or decline button, the free-coins

@@ -1,12 +1,12 @@
 #include "game/flow/MenuManager.h"
 
-#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -91,16 +91,26 @@ void MenuManager::TakeSavedNavigationStack() {
 }
 
 void MenuManager::PushMenu(ScreenState state) {
-    try {
-        if (!MenuOf(state).isPopup && !navigationStack.empty()) Hide(MenuOf(navigationStack.top()));
-        navigationStack.push(state);
-        Enter(state);
-    } catch (const std::exception& e) {
+    if (menuTable.contains(state)) {
+        Open(state);
+    } else {
         // Some states have no menu on purpose; such a push is dropped.
-        engine::Log::Warning("PushMenu(" + NameOf(state) + ") dropped: " + e.what());
+        engine::Log::Warning("PushMenu(" + NameOf(state) + ") dropped: no menu for state " + NameOf(state));
     }
     // Every push resumes a paused game, a dropped one too.
     engine::Time::SetTimeScale(1.0f);
+}
+
+void MenuManager::Open(ScreenState state) {
+    if (!MenuOf(state).isPopup && !navigationStack.empty()) Hide(MenuOf(navigationStack.top()));
+    navigationStack.push(state);
+    try {
+        Enter(state);
+    } catch (...) {
+        // A screen that failed to open is not part of the history.
+        navigationStack.pop();
+        throw;
+    }
 }
 
 void MenuManager::PopMenu() {

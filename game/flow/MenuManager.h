@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
 #include "game/flow/BaseMenu.h"
 #include "game/flow/GameState.h"
@@ -58,6 +58,7 @@ private:
     void TakeSavedNavigationStack();
     const MenuEntry& MenuOf(ScreenState state) const;
     ScreenState TopState() const;
+    void Open(ScreenState state);
     void Enter(ScreenState state);
     void Show(const MenuEntry& entry);
     void Hide(const MenuEntry& entry);

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/GameManager.h"

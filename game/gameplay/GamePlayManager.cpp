@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"

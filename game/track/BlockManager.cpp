@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 engine::Ref<BlockManager> BlockManager::instance;

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/core/GameObject.h"
 
 // The theme patches of a run (counted from 0) a block may be drawn for: gentle blocks open a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 void HurdlesGeneratorForSpecificpatches::Start() {

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 
 // Fills the fixed spots of a patch with random hurdles and its coin spots with their sets.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 void HurdlesManager::Awake() { InvokeRepeating(&HurdlesManager::GetObject, 5.0f, 1.0f); }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/track/PlatformManager.h"

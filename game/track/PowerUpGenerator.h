@@ -5,7 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 
 // The power-up pickup templates that drops are made from.
 class PowerUpGenerator : public engine::Behaviour {

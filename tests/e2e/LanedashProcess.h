@@ -72,12 +72,20 @@ protected:
     }
 
     // The same on a virtual X display of its own, with audio going nowhere and the caches in
-    // the test's folder.
+    // the test's folder. The server picks a free display number itself, so cases running side
+    // by side never share one.
     int RunOnVirtualDisplay(const std::vector<std::string>& args) {
-        std::vector<std::string> env = Environment({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_CACHE_HOME"});
-        env.push_back("SDL_AUDIODRIVER=dummy");
-        env.push_back("XDG_CACHE_HOME=" + (dir / "cache").string());  // the test's own, not the user's
-        return Spawn({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", LANEDASH_EXECUTABLE}, args, Pointers(env).data());
+        const std::string display = StartVirtualDisplay();
+        int code = -1;
+        if (!display.empty()) {
+            std::vector<std::string> env = Environment({"DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "XDG_CACHE_HOME"});
+            env.push_back("DISPLAY=:" + display);
+            env.push_back("SDL_AUDIODRIVER=dummy");
+            env.push_back("XDG_CACHE_HOME=" + (dir / "cache").string());  // the test's own, not the user's
+            code = Spawn({LANEDASH_EXECUTABLE}, args, Pointers(env).data());
+        }
+        StopVirtualDisplay();
+        return code;
     }
 
     // The same with no display at all to open a window on.
@@ -98,6 +106,34 @@ protected:
 
 private:
     std::vector<pid_t> background_;  // started and not yet waited for
+    pid_t displayServer_ = -1;
+
+    // Starts Xvfb and returns the number of its display once it takes connections; empty,
+    // with `errors` saying why, when it does not start.
+    std::string StartVirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            errors = "no pipe for the virtual display";
+            return {};
+        }
+        fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+        displayServer_ = Launch({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"},
+                                {}, environ, "xvfb-");
+        close(ends[1]);  // the server holds the only writer now, so a failed start reads as the end
+        std::string number;
+        char c = 0;
+        while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ends[0]);
+        if (displayServer_ > 0 && number.empty()) errors = "no virtual display: " + Slurp(dir / "xvfb-stderr.txt");
+        return number;
+    }
+    void StopVirtualDisplay() {
+        if (displayServer_ <= 0) return;
+        kill(displayServer_, SIGTERM);
+        waitpid(displayServer_, nullptr, 0);
+        displayServer_ = -1;
+    }
 
     void Forget(pid_t pid) { background_.erase(std::remove(background_.begin(), background_.end(), pid), background_.end()); }
 

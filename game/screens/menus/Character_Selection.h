@@ -13,6 +13,7 @@
 // The character carousel: browse the four characters, buy characters 1 to 3 with coins
 // and choose the one that runs. Short of coins, a popup offers 200 coins for a video, stored
 // at once and counted up.
+// Built by CharacterSelectionScreen() in content/screens/CharacterScreen.cpp.
 class Character_Selection : public engine::Behaviour {
 public:
     std::array<engine::Ref<engine::GameObject>, 4> playerSelect;  // the models, 0 to 3

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/flow/GameManager.h"

@@ -13,6 +13,7 @@
 // on the track, Play through the loading overlay with its double-coins offer, free coins
 // for a video with the coin burst, the sound switch, the side menu, the consent popup, and
 // the doors to the store, characters, missions, daily challenge and unicorn charges.
+// Built by MainMenu() in content/screens/MainMenu.cpp.
 class MainMenuScreen : public BaseMenu {
 public:
     static constexpr int kBurstPictures = 20;

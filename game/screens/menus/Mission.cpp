@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Animation.h"
 #include "game/flow/GameManager.h"

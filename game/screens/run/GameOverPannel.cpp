@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -436,8 +437,9 @@ void GameOverPannel::OnNoButtonClicked() {
     SetActiveIfSet(popup2xLoading, false);
     try {
         KeepHighScore();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The next run starts even when the best score could not be kept.
+        engine::Log::Warning(std::string("The best score could not be kept: ") + e.what());
     }
     StopCoroutine("AfterLoadingCallbackEvents");
     StartCoroutine("AfterLoadingCallbackEvents", AfterLoadingCallbackEvents());

@@ -14,6 +14,7 @@
 // It offers a revive for coins (the price doubles with each game over of a run) or for a
 // video during a five-second countdown, then shows the final panel, or first the high-score
 // panel after a new best. Every fifth game over the rate-us prompt interrupts the offer.
+// Built by GameOverPannelScreen() in content/screens/GameOverScreen.cpp.
 class GameOverPannel : public BaseMenu {
 public:
     static constexpr int kCountdownSeconds = 5;

@@ -8,6 +8,7 @@
 // Its positions are in the space of its parent, a stage carried by the camera, so it is
 // seen wherever the run has got to. Its buttons resume, restart or leave the run through
 // the HUD, and each removes the board once its slide is over.
+// Built by OpenPauseBoard() in content/screens/PauseBoard.cpp.
 class PauseScreenScript : public engine::Behaviour {
 public:
     static engine::Ref<PauseScreenScript> instance;

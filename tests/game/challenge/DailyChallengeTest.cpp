@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "game/challenge/DailyChallengeManager.h"
 
 #include <algorithm>

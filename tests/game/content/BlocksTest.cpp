@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/data/DataTables.h"
+#include "engine/core/Engine.h"
 #include "game/track/BlockManager.h"
 #include "game/track/BlockScript.h"
 #include "game/track/GenerateCoinsInBlock.h"

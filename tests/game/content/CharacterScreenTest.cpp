@@ -9,6 +9,7 @@
 
 #include "content/ads/HouseAdPresenter.h"
 #include "content/data/DataTables.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "content/track/Patches.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "content/data/DataFiles.h"
 #include "content/data/DataTables.h"
 #include "content/track/Themes.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Animation.h"

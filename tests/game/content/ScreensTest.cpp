@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,7 @@ std::string Name(State state) { return std::string(ToString(state)); }
 class ScreensTest : public EngineFixture {
 protected:
     ScreensTest() {
+        failOnLoggedErrors = true;
         prefs.SetInt("GDRPEnable", 1);  // consent given at boot
         content::RegisterScenes(engine);
         engine.LoadSceneNow("Game");
@@ -42,11 +44,6 @@ protected:
         std::erase_if(entries, [](const MenuEntry& entry) { return entry.state != State::HUDController; });
         content::AddScreens(menus());
         RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
-    }
-
-    // A press whose handler throws is only logged; none may.
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
     }
 
     MenuManager& menus() { return *MenuManager::Instance(); }

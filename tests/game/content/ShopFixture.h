@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -22,16 +22,10 @@
 class ShopFixture : public EngineFixture {
 protected:
     ShopFixture() {
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("Game");
-        RunFrames(1);
+        failOnLoggedErrors = true;
+        LoadGameScene();
         video = AddRecordingVideo(engine);
         RecordingVideo::MarkReady();
-    }
-
-    // A press whose handler throws is only logged; none may.
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
     }
 
     GameStats& stats() { return *GameManager::Instance()->gameStats; }

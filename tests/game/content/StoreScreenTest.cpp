@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/data/DataTables.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/PlayerPowerManager.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -37,15 +37,9 @@ constexpr const char* kClick = "_buttonClickSound";
 class UnicornPopupTest : public EngineFixture {
 protected:
     UnicornPopupTest() {
+        failOnLoggedErrors = true;
         prefs.SetInt("GDRPEnable", 1);  // consent given at boot
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("Game");
-        RunFrames(2);  // the main menu, made as the scene starts, starts a frame later
-    }
-
-    // A press whose handler throws is only logged; none may.
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
+        LoadGameScene(2);  // the main menu, made as the scene starts, starts a frame later
     }
 
     GameManager& game() { return *GameManager::Instance(); }

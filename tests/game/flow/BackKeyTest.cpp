@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "game/flow/BackKey.h"
 
 #include <string>

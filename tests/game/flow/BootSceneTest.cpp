@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/WebFetch.h"

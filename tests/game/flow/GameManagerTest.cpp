@@ -9,31 +9,14 @@
 
 namespace {
 
-TEST(GameManagerStatics, StartValues) {
-    ResetGameStatics();
-    EXPECT_EQ(GameManager::CURRMODE, 0);
-    EXPECT_TRUE(GameManager::BlinkingCol);
-    EXPECT_FALSE(GameManager::is2xRewardEnabled);
-    EXPECT_EQ(Game::gameState, Game::GameState::None);
-    const int modes[] = {GameManager::COINS2X, GameManager::CONTINIOUS, GameManager::FREECOINS,
-                         GameManager::characterSelectionFreeCoins, GameManager::storeFreeCoins,
-                         GameManager::characterSelectionNotEnoughCoinsCoins, GameManager::DOUBLEREWARD};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(modes[i], i + 1);
-}
-
 class GameManagerTest : public EngineFixture {
 protected:
-    void LoadGame() {
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("Game");
-        RunFrames(1);
-    }
     GameManager& manager() { return *GameManager::Instance(); }
 };
 
 TEST_F(GameManagerTest, NewSceneCreatesMissingMissionKeysOnly) {
     prefs.SetString("Mission4", "Completed");
-    LoadGame();
+    LoadGameScene();
     for (int i = 0; i <= 9; ++i) {
         const std::string key = "Mission" + std::to_string(i);
         EXPECT_EQ(prefs.GetString(key), i == 4 ? "Completed" : "locked") << key;
@@ -41,7 +24,7 @@ TEST_F(GameManagerTest, NewSceneCreatesMissingMissionKeysOnly) {
 }
 
 TEST_F(GameManagerTest, StartsInItsInitialStateWithTheUiDirtyForTwoSeconds) {
-    LoadGame();
+    LoadGameScene();
     EXPECT_EQ(manager().currentState, GameManager::GameState::MainMenu);
     EXPECT_TRUE(manager().isUIStateDirty);
     RunSeconds(2.0);
@@ -50,7 +33,7 @@ TEST_F(GameManagerTest, StartsInItsInitialStateWithTheUiDirtyForTwoSeconds) {
 }
 
 TEST_F(GameManagerTest, ChangeRaisesTheEventWhileTheOldStateIsCurrent) {
-    LoadGame();
+    LoadGameScene();
     GameManager::GameState seenCurrent{}, seenNew{};
     manager().GameStateChanged.Add([&](GameManager::GameState g) {
         seenNew = g;
@@ -63,7 +46,7 @@ TEST_F(GameManagerTest, ChangeRaisesTheEventWhileTheOldStateIsCurrent) {
 }
 
 TEST_F(GameManagerTest, BackKeyOnTheMainMenuPlaysThePopupSoundOncePerPress) {
-    LoadGame();
+    LoadGameScene();
     for (int press = 1; press <= 2; ++press) {
         manager().currentState = GameManager::GameState::MainMenu;
         input->KeyDown(engine::Key::Escape);
@@ -80,7 +63,7 @@ TEST_F(GameManagerTest, BackKeyOnTheMainMenuPlaysThePopupSoundOncePerPress) {
 }
 
 TEST_F(GameManagerTest, ASecondManagerInTheSceneRemovesItself) {
-    LoadGame();
+    LoadGameScene();
     engine::GameObject& extra = engine.CreateObject("GameManager2");
     extra.SetTag("GameManager");
     extra.AddComponent<GameManager>();
@@ -90,7 +73,7 @@ TEST_F(GameManagerTest, ASecondManagerInTheSceneRemovesItself) {
 }
 
 TEST_F(GameManagerTest, KeptCountersSurviveReloadsAndTheNewCopyRemovesItself) {
-    LoadGame();
+    LoadGameScene();
     ScriptDontDestory* kept = ScriptDontDestory::Instance().get();
     kept->missionCompleteCheck = true;
     kept->rateUsCounter = 3;

@@ -326,6 +326,26 @@ TEST(MenuManager, PushOfStateWithoutMenuChangesNoState) {
     EXPECT_EQ(scene.Visible(), Names{"MainMenu"});
 }
 
+// A fault while a screen opens is the listener's, not a missing menu: it reaches the caller
+// and the state it failed to enter stays out of the history.
+TEST(MenuManager, FaultWhileOpeningIsThrownAndNotKept) {
+    for (Mode mode : kModes) {
+        SCOPED_TRACE(Name(mode));
+        GameScene scene(mode, kScreens);
+        scene.Frame();
+        scene.menus->PushMenu(State::HUDController);
+        scene.Frame();
+        scene.game->GameStateChanged.Add([](State state) {
+            if (state == State::GameOver) throw std::runtime_error("listener broke");
+        });
+
+        EXPECT_THROW(scene.menus->PushMenu(State::GameOver), std::runtime_error);
+        EXPECT_EQ(scene.menus->navigationStates(), (std::vector<State>{State::MainMenu, State::HUDController}));
+        EXPECT_EQ(scene.game->currentState, State::HUDController);
+        EXPECT_FALSE(scene.log.contains("dropped"));
+    }
+}
+
 TEST(MenuManager, PurgeThenPushStartsANewHistory) {
     GameScene scene(Mode::Prefabs, kScreens);
     scene.Frame();

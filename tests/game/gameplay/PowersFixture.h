@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/pickups/Pickups.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/flow/MenuManager.h"
 #include "game/gameplay/GamePlayManager.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/UiSystem.h"
 #include "game/flow/MenuManager.h"
 #include "game/screens/menus/ExitMenuScript.h"
-#include "content/scenes/Scenes.h"
 #include "game/flow/GameManager.h"
 #include "tests/game/support/GameFixture.h"
 
@@ -20,17 +19,13 @@ using State = ScreenState;
 class ExitPopup : public EngineFixture {
 protected:
     ExitPopup() {
+        failOnLoggedErrors = true;
         engine.Provide(quit);
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("Game");
-        RunFrames(1);
+        LoadGameScene();
         input->KeyDown(engine::Key::Escape);
         RunFrames(1);
         input->KeyUp(engine::Key::Escape);
         RunFrames(1);
-    }
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
     }
 
     GameManager& manager() { return *GameManager::Instance(); }

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,7 @@
 class RunCoreFixture : public GameSceneFixture {
 protected:
     RunCoreFixture() {
+        failOnLoggedErrors = true;
         prefs.SetInt("Tutorial", 1);
         gui = &engine.CreateObject("GamePlayGUI").AddComponent<GamePlayGUI>();
         engine::GameObject& body = engine.CreateObject("PlayerCollider", &runner().transform());
@@ -49,10 +51,6 @@ protected:
         run.playerSaveParticle->SetActive(false);
         MenuManager::Instance()->PushMenu(ScreenState::HUDController);
         RunFrames(1);
-    }
-
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
     }
 
     GamePlayManager& gameplay() { return *GamePlayManager::Instance(); }

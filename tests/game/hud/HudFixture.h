@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -26,14 +27,9 @@
 class HudFixture : public EngineFixture {
 protected:
     HudFixture() {
-        content::RegisterScenes(engine);
+        failOnLoggedErrors = true;
         engine.sceneLoaded.Add([this](const std::string&) { WireScene(); });
-        engine.LoadSceneNow("Game");
-        RunFrames(1);
-    }
-
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
+        LoadGameScene();
     }
 
     // What the main menu's play does: the track starts and the HUD opens.

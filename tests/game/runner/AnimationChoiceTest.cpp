@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "game/runner/PlayerAnimationController.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "content/pickups/Pickups.h"
+#include "engine/core/Engine.h"
 #include "tests/game/support/GameSceneFixture.h"
 
 namespace {

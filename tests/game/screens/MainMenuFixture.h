@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -26,14 +26,10 @@
 class MainMenuFixture : public EngineFixture {
 protected:
     MainMenuFixture() {
+        failOnLoggedErrors = true;
         engine.Provide<engine::LinkOpener>(links);
         prefs.SetInt("GDRPEnable", 1);  // consent given at boot
         content::RegisterScenes(engine);
-    }
-
-    // A press whose handler throws is only logged; none may.
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
     }
 
     void Load() {

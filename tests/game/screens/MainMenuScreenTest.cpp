@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "game/screens/menus/MainMenuScreen.h"
 
 #include <algorithm>

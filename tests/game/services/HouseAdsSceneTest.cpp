@@ -7,6 +7,7 @@
 #include "content/ads/AdsSetup.h"
 #include "content/ads/HouseAdPresenter.h"
 #include "content/scenes/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/Game.h"
@@ -33,13 +34,8 @@ bool UnderAds(const engine::Transform& transform) {
 class HouseAdsSceneTest : public EngineFixture {
 protected:
     HouseAdsSceneTest() {
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("Game");
-        RunFrames(1);
-    }
-
-    void TearDown() override {
-        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
+        failOnLoggedErrors = true;
+        LoadGameScene();
     }
 
     // The main menu's play, then the countdown, so the run's HUD is live and playing.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,21 @@ protected:
 
     // A fixed local start, so the day of the daily word never depends on when tests run.
     static constexpr engine::LocalTime kTestDay{2026, 12, 23, 13, 20, 45};
+
+    // A press or callback whose handler throws is only logged; a fixture that allows none
+    // sets this, and every logged error fails its tests.
+    bool failOnLoggedErrors = false;
+    void TearDown() override {
+        if (!failOnLoggedErrors) return;
+        for (const std::string& error : log.errors()) ADD_FAILURE() << error;
+    }
+
+    // The game scene as the program loads it, run until its objects have started.
+    void LoadGameScene(int frames = 1) {
+        content::RegisterScenes(engine);
+        engine.LoadSceneNow("Game");
+        RunFrames(frames);
+    }
 
     void RunFrames(int count, double dt = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) engine.RunFrame(dt);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/scenes/Scenes.h"
 #include "engine/render/Animation.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
@@ -13,9 +12,7 @@
 class GameSceneFixture : public EngineFixture {
 protected:
     GameSceneFixture() {
-        content::RegisterScenes(engine);
-        engine.LoadSceneNow("Game");
-        RunFrames(1);
+        LoadGameScene();
     }
 
     void Play() { Game::gameState = Game::GameState::Playing; }
