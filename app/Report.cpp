@@ -152,6 +152,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"buttons", ButtonsReport(engine)},
             {"store", StoreReport(engine)},
             {"characters", CharactersReport(engine)},
+            {"price_buttons", PriceButtonsReport(engine)},
             {"ads", AdsReport()},
             {"banner", BannerReport(engine)},
             {"reward_mode", RewardModeReport()},

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "game/progress/CharacterOwnership.h"
 #include "game/progress/GameStats.h"
+#include "game/screens/menus/PriceTag.h"
 #include "game/screens/menus/StoreManagers.h"
 
 namespace app {
@@ -38,6 +39,16 @@ nlohmann::json CharactersReport(const engine::Engine& engine) {
         if (IsCharacterOwned(character)) owned.push_back(character);
     }
     return {{"selected", stats->PlayerSelect()}, {"owned", owned}, {"prices", content::Tables().store.characterPrices}};
+}
+
+nlohmann::json PriceButtonsReport(const engine::Engine& engine) {
+    nlohmann::json buttons = nlohmann::json::object();
+    for (const engine::Ref<PriceShown>& shown : engine.FindObjectsOfType<PriceShown>()) {
+        if (!shown->gameObject().activeInHierarchy()) continue;
+        buttons[shown->gameObject().name()] = {
+            {"price", shown->price}, {"affordable", shown->missing == 0}, {"missing", shown->missing}};
+    }
+    return buttons;
 }
 
 }  // namespace app

@@ -47,6 +47,23 @@ TEST_F(MainMenuRun, TheReportTellsWhatTheMenuShowsAndWhereEachMissionStands) {
     EXPECT_EQ(missions["Mission8"], "locked");
 }
 
+// What each price button tells: in the store 1,200 coins pay every first level; the second
+// character costs more than that, so its button says how many coins are missing.
+TEST_F(MainMenuRun, ThePriceButtonsTellWhetherTheBalancePaysAndWhatIsMissing) {
+    const nlohmann::json store = Menu("10.5 press StoreButton\n", {"--set-int", "coins=1200"});
+    ASSERT_EQ(store["price_buttons"].size(), 4u) << store["price_buttons"];
+    for (const auto& [name, button] : store["price_buttons"].items()) {
+        EXPECT_TRUE(button["affordable"].get<bool>()) << name;
+        EXPECT_EQ(button["missing"], 0) << name;
+    }
+    const nlohmann::json characters =
+        Menu("10.5 press CharactersButton\n11.5 press NextButton\n", {"--set-int", "coins=1200"});
+    const nlohmann::json& buy = characters["price_buttons"]["BuyCharacterButton"];
+    ASSERT_TRUE(buy.is_object()) << characters["price_buttons"];
+    EXPECT_FALSE(buy["affordable"].get<bool>());
+    EXPECT_EQ(buy["missing"].get<int>(), buy["price"].get<int>() - 1200);
+}
+
 // The run ends a tenth of a second after the back key, while the burst still counts: the
 // coins were stored whole as the video paid, and the key took the popup, not the exit prompt.
 TEST_F(MainMenuRun, AFreeCoinsVideoIsStoredAsItPaysAndTheBackKeyCollectsItsPopup) {
