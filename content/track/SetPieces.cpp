@@ -5,6 +5,8 @@
 
 #include "content/models/Palette.h"
 #include "content/models/Shapes.h"
+#include "content/sounds/Ambience.h"
+#include "content/sounds/Synth.h"
 #include "content/track/Props.h"
 #include "content/track/SceneryMotion.h"
 #include "engine/render/Mesh.h"
@@ -21,6 +23,12 @@ engine::MeshPtr Round() { return engine::Meshes::Sphere(6, 8); }
 engine::MeshPtr Post() { return engine::Meshes::Cylinder(8); }
 
 MaterialPtr Paint(const char* name, unsigned hex, bool lit = true) { return SharedMaterial(std::string("setpiece.") + name, Rgb(hex), lit); }
+
+// The hollow ring of a tunnel, heard from its mouth until the runner is out the far end.
+void AddEcho(GameObject& at, float length) {
+    engine::AmbientSource& echo = AddAmbience(at, "TunnelEcho", Sounds().tunnelEcho, {0.0f, 4.0f, length * 0.5f}, 0.3f);
+    echo.reach = length * 0.5f + 10.0f;
+}
 
 // A pair of pieces mirrored about the track: `out` is how far the piece's middle stands
 // beyond the track's edge.
@@ -60,6 +68,7 @@ void LogTunnel(GameObject& at, float half, float length) {
     Across(at, "Lintel", wood, half, kOverTrackClearance, 0.0f, {6.0f, 2.5f, 1.6f});
     BothSides(at, "Hill", Round(), snow, half, 12.0f, 0.0f, length * 0.5f, {20.0f, 30.0f, length + 12.0f});
     Across(at, "SnowRoof", snow, half, kOverTrackClearance + 2.2f, length * 0.5f, {6.0f, 1.0f, length});
+    AddEcho(at, length);
 }
 
 // A wooden bridge over a frozen lake.
@@ -171,6 +180,7 @@ void MineTunnel(GameObject& at, float half, float length) {
         Across(at, "Cap", timber, half, kOverTrackClearance + 0.5f, z, {2.4f, 0.8f, 0.8f});
         BothSides(at, "Lantern", Round(), Paint("lantern", 0xFFB347, false), half, 0.9f, 4.0f, z + 0.6f, glm::vec3(0.5f));
     }
+    AddEcho(at, length);
 }
 
 // --- wrenmoor --------------------------------------------------------------------------

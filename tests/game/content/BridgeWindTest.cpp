@@ -8,6 +8,7 @@
 #include "game/screens/menus/SoundManager.h"
 #include "game/track/PlatformManager.h"
 #include "tests/game/support/GameSceneFixture.h"
+#include "tests/game/support/ObjectTree.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ protected:
         content::FillPlatformManager(holder.AddComponent<PlatformManager>(), content::Tables().runner);
         patches = holder.GetComponent<PlatformManager>()->connectionPatch;
         EXPECT_FALSE(patches.empty());
+        forest = holder.GetComponent<PlatformManager>()->fernhollowPatches;
     }
 
     // How much louder the right side is than the left, -1 to 1, and the loudest sample,
@@ -42,6 +44,7 @@ protected:
     }
 
     std::vector<engine::Template> patches;
+    std::vector<engine::Template> forest;  // fernhollow's, some with a log tunnel
 };
 
 TEST_F(BridgeWind, IsHeardOnTheBridgeFromBothSidesAndNotFarFromIt) {
@@ -71,6 +74,27 @@ TEST_F(BridgeWind, IsHeardOnTheBridgeFromBothSidesAndNotFarFromIt) {
     }
     EXPECT_EQ(TimesPlayed("bridgeWindLeft"), 1) << "one loop a side";
     EXPECT_EQ(TimesPlayed("bridgeWindRight"), 1);
+}
+
+// A tunnel of the track's scenery rings while the camera passes through it, and is silent
+// far from it.
+TEST_F(BridgeWind, ATunnelEchoesOnlyWhileTheCameraIsInIt) {
+    constexpr float kAt = 5000.0f;
+    engine::Ref<engine::GameObject> echo;
+    for (const engine::Template& patch : forest) {
+        engine::GameObject& placed = engine.Instantiate(patch, {0.0f, 0.0f, kAt});
+        RunFrames(1);
+        echo = FindNamed(placed, "TunnelEcho");
+        if (echo) break;
+        engine.Destroy(placed);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(echo) << "no fernhollow patch has a log tunnel";
+    const glm::vec3 inside = echo->transform().position();
+    EXPECT_EQ(HeardAt({0.0f, 7.5f, inside.z - 300.0f}).second, 0.0f);
+    EXPECT_EQ(TimesPlayed("tunnelEcho"), 0);
+    EXPECT_GT(HeardAt({0.0f, 7.5f, inside.z}).second, 0.005f);
+    EXPECT_EQ(TimesPlayed("tunnelEcho"), 1);
 }
 
 }  // namespace
