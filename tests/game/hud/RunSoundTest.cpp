@@ -99,7 +99,8 @@ TEST_F(RunSound, EffectsComeFromTheSideOfTheRunnersLane) {
         ASSERT_GT(heard.peak, 0.01f);
         const double tilt = (heard.right - heard.left) / (heard.right + heard.left);
         if (c.side == 0) {
-            EXPECT_NEAR(tilt, 0.0, 1e-9);
+            // The tutorial track's tunnels ring from their middle, a hair off the camera's line.
+            EXPECT_NEAR(tilt, 0.0, 1e-3);
         } else {
             EXPECT_GT(tilt * c.side, 0.1);
         }
