@@ -1,5 +1,7 @@
 #include "app/Autopilot.h"
 
+#include "app/RunTape.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -499,25 +501,21 @@ void Autopilot::RollUnder(const RunnerView& runner) {
 void Autopilot::Swipe(const RunnerView& runner, int step) {
     PlayerScript& script = *runner.script;
     const int before = script.currentLane;
-    if (step < 0) {
-        script.LeftSwiped();
-    } else {
-        script.RightSwiped();
-    }
+    SendRunnerSwipe(script, step < 0 ? RunnerSwipe::Left : RunnerSwipe::Right);
     if (script.currentLane != before) ++stats_.laneChanges;
 }
 
 void Autopilot::Jump(const RunnerView& runner) {
     PlayerScript& script = *runner.script;
     if (script.hasJumpedFromGround) return;
-    script.UpSwiped();
+    SendRunnerSwipe(script, RunnerSwipe::Up);
     if (script.hasJumpedFromGround) ++stats_.jumps;
 }
 
 void Autopilot::SlideDown(const RunnerView& runner) {
     PlayerScript& script = *runner.script;
     if (script.isRolling) return;
-    script.DownSwiped();
+    SendRunnerSwipe(script, RunnerSwipe::Down);
     if (script.isRolling) ++stats_.rolls;
 }
 

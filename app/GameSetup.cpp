@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ScriptPlayer.h"
 #include "content/ads/AdsSetup.h"
 #include "content/data/DataTables.h"
 #include "content/scenes/Scenes.h"
@@ -30,8 +29,12 @@ AlreadyRunningMessage::AlreadyRunningMessage(const Options& options)
 
 namespace {
 
-// Events go to the data folder and are also kept for the run's report.
+// Events go to the data folder and are also kept for the run's report; a replay's only to the report.
 void AddAnalytics(engine::Engine& engine, const Options& options) {
+    if (!options.replayFile.empty()) {
+        engine.Provide<engine::AnalyticsService>(engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>()));
+        return;
+    }
     auto& file = engine.AddSystem(std::make_unique<engine::AnalyticsFile>(DataFolder(options)));
     auto& recorder = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>(&file));
     engine.Provide<engine::AnalyticsService>(recorder);
@@ -90,13 +93,6 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.AddSystem<engine::WebFetch>(std::make_unique<engine::NullWebFetch>());
     AddAds(engine, options);
     content::RegisterScenes(engine);
-}
-
-engine::GameObject& AddScriptPlayer(engine::Engine& engine, std::vector<ScriptEvent> script) {
-    engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
-    engine.DontDestroyOnLoad(driver);
-    driver.AddComponent<ScriptPlayer>().events = std::move(script);
-    return driver;
 }
 
 void LoadFirstScene(engine::Engine& engine, const Options& options) {

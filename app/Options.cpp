@@ -24,6 +24,9 @@ const char* const kUsage =
     "                        ~/.local/share/lanedash; delete it to start afresh)\n"
     "  --input FILE          scripted input: one '<seconds> <event> [arguments]' a line\n"
     "  --report FILE         write a JSON report of the run\n"
+    "  --record FILE         write the record of the run played (seed, frame times, input) to FILE\n"
+    "  --replay FILE         play a recorded run again (windowed, or headless with --report); the\n"
+    "                        stored progress is neither read nor changed\n"
     "  --set-int KEY=VALUE   store a preference before the game starts (also --set-float, --set-string)\n"
     "  --clock DATE_TIME     the local time the game starts at, as 2026-12-23T13:20:45\n"
     "  --screenshot S FILE   save a PNG picture of the window S seconds in (repeatable); the run ends\n"
@@ -127,6 +130,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(options.inputFile)) return std::nullopt;
         } else if (arg == "--report") {
             if (!value(options.reportFile)) return std::nullopt;
+        } else if (arg == "--record") {
+            if (!value(options.recordFile)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!value(options.replayFile)) return std::nullopt;
         } else if (arg == "--set-int" || arg == "--set-float" || arg == "--set-string") {
             if (!value(text)) return std::nullopt;
             const auto eq = text.find('=');
@@ -199,6 +206,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (options.headless && (!options.screenshots.empty() || options.benchRenderFrames > 0)) {
         error = std::string(options.screenshots.empty() ? "--bench-render" : "--screenshot") +
                 " needs a window; leave out --headless";
+        return std::nullopt;
+    }
+    if (!options.replayFile.empty() && (!options.recordFile.empty() || !options.inputFile.empty() || options.autopilot)) {
+        error = "--replay plays the record's own input; leave out --record, --input and --autopilot";
         return std::nullopt;
     }
     const double frames = std::round(options.seconds / options.dt);

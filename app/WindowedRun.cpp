@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Autopilot.h"
 #include "app/GameSetup.h"
 #include "app/RenderBench.h"
+#include "app/RunSession.h"
 #include "app/StartupBench.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/RunRecord.h"
 #include "engine/platform/CurlWebFetch.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/GlesRenderBackend.h"
@@ -58,42 +60,56 @@ private:
 };
 
 int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& gles, const Options& options,
-         std::vector<ScriptEvent> script) {
+         std::vector<ScriptEvent> script, RunSession& session) {
     auto& audio = engine.Service<engine::AudioSystem>();
     audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
     engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
     if (!options.offline) engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>());
-    AddScriptPlayer(engine, std::move(script));
-    if (options.autopilot) AddAutopilot(engine).idle = options.autopilotIdle;
+    session.AddPlayers(engine, options, std::move(script));
+    // A replay plays its record's input; the person's does not reach the game.
+    if (session.replaying()) engine.Service<engine::InputSystem>().divert = [](const engine::InputEvent&) {};
     LoadFirstScene(engine, options);
 
     Screenshots screenshots(options.screenshots);
     window.TakeFrameTime();
     bool open = true;
     const ApplicationQuit& quit = engine.Service<ApplicationQuit>();
-    while ((open = window.PumpEvents(engine)) && !quit.requested && !(screenshots.asked() && screenshots.done())) {
-        engine.RunFrame(options.dtGiven ? options.dt : window.TakeFrameTime());
+    while ((open = window.PumpEvents(engine)) && !quit.requested && !(screenshots.asked() && screenshots.done()) &&
+           !session.finished()) {
+        // To the microsecond, which a record keeps exactly in a byte or two.
+        const double measured = options.dtGiven ? options.dt : engine::WholeMicroseconds(window.TakeFrameTime());
+        engine.RunFrame(session.NextFrame(engine, measured));
         if (!screenshots.TakeDue(engine.time().unscaledTime, engine.Service<engine::RenderSystem>().backend())) return 1;
         window.Present();
         if (options.benchStartup) return FinishStartupBench(engine, gles);
     }
+    std::string error;
+    if (!session.Finish(engine, options, error)) {
+        std::cerr << "lanedash: " << error << "\n";
+        return 2;
+    }
+    if (session.replaying()) std::cerr << "lanedash: replay " << session.Report(engine, options).dump() << "\n";
     if (open) engine.SendApplicationQuit();
     return 0;
 }
 
 }  // namespace
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& given) {
     std::string error;
-    std::optional<std::vector<ScriptEvent>> script = ReadInputFile(options.inputFile, error);
-    if (!script) {
+    std::optional<std::vector<ScriptEvent>> script = ReadInputFile(given.inputFile, error);
+    Options options = given;
+    RunSession session;
+    if (!script || !session.Prepare(options, error)) {
         std::cerr << "lanedash: " << error << "\n";
         return 2;
     }
     engine::Log::SetEcho(engine::LogLevel::Warning);
-    // Declared before the progress, so it is let go only after the store has closed.
-    const engine::DataFolderLock lock(DataFolder(options));
-    if (lock.heldElsewhere()) {
+    // Declared before the progress, so it is let go only after the store has closed. A
+    // replay leaves the data folder's progress alone, so it needs no hold on it.
+    const std::optional<engine::DataFolderLock> lock =
+        session.replaying() ? std::nullopt : std::optional<engine::DataFolderLock>(std::in_place, DataFolder(options));
+    if (lock && lock->heldElsewhere()) {
         const AlreadyRunningMessage message(options);
         std::cerr << "lanedash: " << message.fact << " " << message.remedy << "\n";
         // Started from a desktop, nobody reads stderr. The box does not wrap its lines.
@@ -103,7 +119,9 @@ int RunWindowed(const Options& options) {
     // Opening the saved progress waits on the disk; it goes on while the display and the GL
     // driver load, the longest wait of a start. Nothing else logs until it is taken.
     std::future<std::unique_ptr<engine::PreferencesStore>> progress =
-        std::async(std::launch::async, [&options] { return OpenProgress(options); });
+        std::async(std::launch::async, [&options, &session] {
+            return session.replaying() ? session.ReplayProgress() : OpenProgress(options);
+        });
     engine::WindowOptions look;
     look.width = options.width;
     look.height = options.height;
@@ -123,12 +141,13 @@ int RunWindowed(const Options& options) {
         engine::Engine engine;  // after the window: its GL objects go while the context lives
         ApplicationQuit quit;
         AddGameSystems(engine, *store, quit, options);
+        session.Begin(engine, options, *store);
         auto backend = std::make_unique<engine::GlesRenderBackend>(DataFolder(options) / "shaders");
         engine::GlesRenderBackend& gles = *backend;
         auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         render.AddOverlay(engine.Service<engine::UiSystem>());
         if (options.benchRenderFrames > 0) return RunRenderBench(engine, *window, gles, options.benchRenderFrames);
-        return Play(engine, *window, gles, options, std::move(*script));
+        return Play(engine, *window, gles, options, std::move(*script), session);
     } catch (const std::exception& e) {
         std::cerr << "lanedash: " << e.what() << "\n";
         return 1;

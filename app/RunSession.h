@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "app/RunOutcome.h"
+#include "app/RunReplay.h"
+#include "app/RunTape.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PreferencesStore.h"
+
+namespace app {
+
+// The record kept (--record) or played (--replay) over one program run; the loops of a
+// window and of a headless run use it alike.
+class RunSession {
+public:
+    // With --replay reads the record and turns the options into those of its run; with
+    // --record fixes the clock's start, so a replay sees the same days. False with one line
+    // in error for a record that cannot be played.
+    bool Prepare(Options& options, std::string& error);
+    bool replaying() const { return replay_.has_value(); }
+    RunReplay* replay() { return replay_ ? &*replay_ : nullptr; }
+    // What a replay plays on: memory only, holding the values the record's run started from.
+    std::unique_ptr<engine::PreferencesStore> ReplayProgress() const;
+    // Right after the game's systems: starts the tape when recording.
+    void Begin(engine::Engine& engine, const Options& options, const engine::PreferencesStore& store);
+    // The scripted input on an object kept across loads, which further run-long helpers may
+    // sit on, then the autopilot or, in its place, a replay's swipes.
+    engine::GameObject& AddPlayers(engine::Engine& engine, const Options& options, std::vector<ScriptEvent> script);
+    // The time of the frame about to run: the record's, or `seconds`, which a tape keeps.
+    double NextFrame(engine::Engine& engine, double seconds);
+    // A replay that has played every frame.
+    bool finished() const { return replay_ && replay_->finished(); }
+    // At the end: writes the record when recording; false with one line in error if it cannot.
+    bool Finish(const engine::Engine& engine, const Options& options, std::string& error);
+    // The report's "replay" entry; null when not replaying.
+    nlohmann::json Report(const engine::Engine& engine, const Options& options) const;
+
+private:
+    std::optional<RunReplay> replay_;
+    std::unique_ptr<RunTape> tape_;
+    const GameOverWatch* watch_ = nullptr;
+};
+
+}  // namespace app

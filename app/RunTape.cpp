@@ -1,0 +1,38 @@
+#include "app/RunTape.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/runner/PlayerScript.h"
+
+namespace app {
+
+void SendRunnerSwipe(PlayerScript& runner, RunnerSwipe swipe) {
+    if (RunTape* tape = engine::Engine::current().TryService<RunTape>()) tape->AddSwipe(swipe);
+    switch (swipe) {
+        case RunnerSwipe::Up: runner.UpSwiped(); return;
+        case RunnerSwipe::Down: runner.DownSwiped(); return;
+        case RunnerSwipe::Left: runner.LeftSwiped(); return;
+        case RunnerSwipe::Right: runner.RightSwiped(); return;
+    }
+}
+
+RunTape::RunTape(engine::Engine& engine, engine::RunRecord start) : engine_(engine), record_(std::move(start)) {
+    fedHandler_ = engine_.Service<engine::InputSystem>().fed.Add([this](const engine::InputEvent& event) {
+        record_.inputs.push_back({static_cast<std::uint32_t>(record_.frames.size()), event});
+    });
+}
+
+RunTape::~RunTape() {
+    if (auto* input = engine_.TryService<engine::InputSystem>()) input->fed.Remove(fedHandler_);
+}
+
+void RunTape::AddSwipe(RunnerSwipe swipe) {
+    // Given during the frame last added; one before any frame cannot be played back.
+    if (record_.frames.empty()) {
+        engine::Log::Warning("run record: a swipe before the first frame is not kept");
+        return;
+    }
+    record_.commands.push_back({static_cast<std::uint32_t>(record_.frames.size() - 1), static_cast<int>(swipe)});
+}
+
+}  // namespace app

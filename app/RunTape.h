@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/input/RunRecord.h"
+
+class PlayerScript;
+
+namespace app {
+
+// What the app gives the runner without the input system; a record keeps these as commands.
+enum class RunnerSwipe { Up = 1, Down, Left, Right };
+
+// Sends a swipe to the runner and, when a tape records the current engine's run, puts it on
+// the tape.
+void SendRunnerSwipe(PlayerScript& runner, RunnerSwipe swipe);
+
+// Records a run as it is played: the loop gives every frame time before running the frame,
+// the input system tells every event fed to it, swipes come through SendRunnerSwipe. Kept
+// as a service of the engine it records, which it must not outlive.
+class RunTape {
+public:
+    // Starts with the stored values the run starts from and the game's facts of its setup.
+    RunTape(engine::Engine& engine, engine::RunRecord start);
+    ~RunTape();
+    RunTape(const RunTape&) = delete;
+    RunTape& operator=(const RunTape&) = delete;
+
+    // Before running a frame.
+    void AddFrame(double seconds) { record_.frames.push_back(seconds); }
+    void AddSwipe(RunnerSwipe swipe);
+    // A fact of the run's outcome or setup.
+    void Note(const std::string& key, const std::string& value) { record_.setup[key] = value; }
+    const engine::RunRecord& record() const { return record_; }
+
+private:
+    engine::Engine& engine_;
+    engine::RunRecord record_;
+    int fedHandler_ = 0;
+};
+
+}  // namespace app
