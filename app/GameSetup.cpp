@@ -8,6 +8,7 @@
 #include "content/data/DataTables.h"
 #include "content/scenes/Scenes.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
+#include "game/progress/BestRuns.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -62,7 +63,8 @@ void AddClock(engine::Engine& engine, const Options& options) {
 }  // namespace
 
 std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options) {
-    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenFolder(DataFolder(options));
+    std::unique_ptr<engine::PreferencesStore> store =
+        engine::PreferencesStore::OpenFolder(DataFolder(options), BestRuns::Tables());
     const engine::PreferencesStore::Transaction presets(*store);
     for (const PresetPreference& p : options.presets) {
         switch (p.type) {

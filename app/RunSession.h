@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,22 +15,27 @@
 #include "app/RunTape.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferencesStore.h"
+#include "game/services/RunArchive.h"
 
 namespace app {
 
-// The record kept (--record) or played (--replay) over one program run; the loops of a
-// window and of a headless run use it alike.
-class RunSession {
+// The record kept or played (--replay) over one program run; the loops of a window and of a
+// headless run use it alike. Every run is recorded, so the game can keep the record of a
+// best run; --record also writes it to a file at the end.
+class RunSession final : public RunArchive {
 public:
     // With --replay reads the record and turns the options into those of its run; with
     // --record fixes the clock's start, so a replay sees the same days. False with one line
     // in error for a record that cannot be played.
     bool Prepare(Options& options, std::string& error);
+    // The same for a record at hand, such as one the game asks to watch.
+    bool PrepareReplay(engine::RunRecord record, Options& options, std::string& error);
     bool replaying() const { return replay_.has_value(); }
     RunReplay* replay() { return replay_ ? &*replay_ : nullptr; }
     // What a replay plays on: memory only, holding the values the record's run started from.
     std::unique_ptr<engine::PreferencesStore> ReplayProgress() const;
-    // Right after the game's systems: starts the tape when recording.
+    // Right after the game's systems: starts a fresh tape, unless replaying, and serves the
+    // game as its archive.
     void Begin(engine::Engine& engine, const Options& options, const engine::PreferencesStore& store);
     // The scripted input on an object kept across loads, which further run-long helpers may
     // sit on, then the autopilot or, in its place, a replay's swipes.
@@ -42,8 +48,17 @@ public:
     bool Finish(const engine::Engine& engine, const Options& options, std::string& error);
     // The report's "replay" entry; null when not replaying.
     nlohmann::json Report(const engine::Engine& engine, const Options& options) const;
+    // A record the game asked to watch, once.
+    std::optional<engine::RunRecord> TakeWatchRequest();
+
+    std::vector<std::uint8_t> RecordSoFar() override;
+    void Watch(const std::vector<std::uint8_t>& record) override;
+    std::string Export(const std::vector<std::uint8_t>& record, const std::string& name, std::string& error) override;
 
 private:
+    engine::Engine* engine_ = nullptr;
+    std::filesystem::path exports_;
+    std::optional<std::vector<std::uint8_t>> watchRequest_;
     std::optional<RunReplay> replay_;
     std::unique_ptr<RunTape> tape_;
     const GameOverWatch* watch_ = nullptr;

@@ -18,7 +18,7 @@ void SendRunnerSwipe(PlayerScript& runner, RunnerSwipe swipe) {
 
 RunTape::RunTape(engine::Engine& engine, engine::RunRecord start) : engine_(engine), record_(std::move(start)) {
     fedHandler_ = engine_.Service<engine::InputSystem>().fed.Add([this](const engine::InputEvent& event) {
-        record_.inputs.push_back({static_cast<std::uint32_t>(record_.frames.size()), event});
+        if (!full_) record_.inputs.push_back({static_cast<std::uint32_t>(record_.frames.size()), event});
     });
 }
 
@@ -26,7 +26,17 @@ RunTape::~RunTape() {
     if (auto* input = engine_.TryService<engine::InputSystem>()) input->fed.Remove(fedHandler_);
 }
 
+void RunTape::AddFrame(double seconds) {
+    if (record_.frames.size() >= kMostFrames) {
+        if (!full_) engine::Log::Warning("run record: the session passed two hours and is no longer recorded");
+        full_ = true;
+        return;
+    }
+    record_.frames.push_back(seconds);
+}
+
 void RunTape::AddSwipe(RunnerSwipe swipe) {
+    if (full_) return;
     // Given during the frame last added; one before any frame cannot be played back.
     if (record_.frames.empty()) {
         engine::Log::Warning("run record: a swipe before the first frame is not kept");

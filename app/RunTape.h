@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Engine.h"
 #include "engine/input/RunRecord.h"
 
@@ -25,8 +27,14 @@ public:
     RunTape(const RunTape&) = delete;
     RunTape& operator=(const RunTape&) = delete;
 
+    // Past this (two hours at 60 frames a second) a session is no longer recorded, so the
+    // tape's memory stays bounded however long the game runs.
+    static constexpr std::size_t kMostFrames = 2 * 60 * 60 * 60;
+
     // Before running a frame.
-    void AddFrame(double seconds) { record_.frames.push_back(seconds); }
+    void AddFrame(double seconds);
+    // The tape ran out: what it holds no longer tells the whole run.
+    bool full() const { return full_; }
     void AddSwipe(RunnerSwipe swipe);
     // A fact of the run's outcome or setup.
     void Note(const std::string& key, const std::string& value) { record_.setup[key] = value; }
@@ -36,6 +44,7 @@ private:
     engine::Engine& engine_;
     engine::RunRecord record_;
     int fedHandler_ = 0;
+    bool full_ = false;
 };
 
 }  // namespace app

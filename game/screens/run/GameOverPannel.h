@@ -106,6 +106,7 @@ private:
     void PayCoinDoubling(float showDelay);
     engine::Coroutine AfterLoadingCallbackEvents();
     void KeepHighScore() const;
+    void KeepRun() const;
     int Score() const;
 
     static engine::Ref<GameOverPannel> instance;
