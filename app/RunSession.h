@@ -48,6 +48,7 @@ public:
     bool Finish(const engine::Engine& engine, const Options& options, std::string& error);
     // The report's "replay" entry; null when not replaying.
     nlohmann::json Report(const engine::Engine& engine, const Options& options) const;
+    bool watchRequested() const { return watchRequest_.has_value(); }
     // A record the game asked to watch, once.
     std::optional<engine::RunRecord> TakeWatchRequest();
 

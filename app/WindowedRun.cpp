@@ -11,6 +11,7 @@
 
 #include "app/GameSetup.h"
 #include "app/RenderBench.h"
+#include "app/ReplayControls.h"
 #include "app/RunSession.h"
 #include "app/StartupBench.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/RunRecord.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/CurlWebFetch.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/GlesRenderBackend.h"
@@ -38,6 +40,9 @@ public:
         std::stable_sort(due_.begin(), due_.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     }
     bool asked() const { return !due_.empty(); }
+    // Seconds of the stretches of play before this one, whose times count on from there.
+    double elapsed() const { return elapsed_; }
+    void Pass(double seconds) { elapsed_ += seconds; }
     bool done() const { return next_ == due_.size(); }
     // False when a picture could not be saved.
     bool TakeDue(double now, engine::RenderBackend& backend) {
@@ -57,40 +62,120 @@ public:
 private:
     std::vector<Options::Screenshot> due_;
     std::size_t next_ = 0;
+    double elapsed_ = 0.0;
 };
 
-int Play(engine::Engine& engine, engine::SdlWindow& window, engine::GlesRenderBackend& gles, const Options& options,
-         std::vector<ScriptEvent> script, RunSession& session) {
-    auto& audio = engine.Service<engine::AudioSystem>();
-    audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
-    engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
-    if (!options.offline) engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>());
-    session.AddPlayers(engine, options, std::move(script));
-    // A replay plays its record's input; the person's does not reach the game.
-    if (session.replaying()) engine.Service<engine::InputSystem>().divert = [](const engine::InputEvent&) {};
-    LoadFirstScene(engine, options);
+// The engine of one stretch of play in the window: the game's systems with the window's
+// renderer, audio, opener of links and web.
+struct WindowEngine {
+    WindowEngine(engine::PreferencesStore& store, const Options& options) {
+        AddGameSystems(engine, store, quit, options);
+        auto backend = std::make_unique<engine::GlesRenderBackend>(DataFolder(options) / "shaders");
+        gles = backend.get();
+        render = &engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        render->AddOverlay(engine.Service<engine::UiSystem>());
+    }
+    void Connect(const Options& options) {
+        auto& audio = engine.Service<engine::AudioSystem>();
+        audio.UseDevice(engine::SdlAudioDevice::Open(audio.mixer()));
+        engine.Provide<engine::LinkOpener>(engine.AddSystem(std::make_unique<engine::SdlLinkOpener>()));
+        if (!options.offline) engine.AddSystem<engine::WebFetch>(std::make_unique<engine::CurlWebFetch>());
+    }
 
-    Screenshots screenshots(options.screenshots);
+    engine::Engine engine;  // made after the window: its GL objects go while the context lives
+    ApplicationQuit quit;
+    engine::GlesRenderBackend* gles = nullptr;
+    engine::RenderSystem* render = nullptr;
+};
+
+// How a stretch of play in the window ended.
+enum class Ended { Quit, Failed, Watch };
+
+Ended Play(WindowEngine& game, engine::SdlWindow& window, const Options& options, std::vector<ScriptEvent> script,
+           RunSession& session, Screenshots& screenshots, bool first, int& code) {
+    engine::Engine& engine = game.engine;
+    game.Connect(options);
+    session.AddPlayers(engine, options, std::move(script));
+    // Back from watching a run, the game starts again at the main menu.
+    if (first) LoadFirstScene(engine, options);
+    else engine.LoadSceneNow("Game");
+
     window.TakeFrameTime();
     bool open = true;
-    const ApplicationQuit& quit = engine.Service<ApplicationQuit>();
-    while ((open = window.PumpEvents(engine)) && !quit.requested && !(screenshots.asked() && screenshots.done()) &&
-           !session.finished()) {
+    const double before = screenshots.elapsed();
+    while ((open = window.PumpEvents(engine)) && !game.quit.requested && !(screenshots.asked() && screenshots.done()) &&
+           !session.watchRequested()) {
         // To the microsecond, which a record keeps exactly in a byte or two.
         const double measured = options.dtGiven ? options.dt : engine::WholeMicroseconds(window.TakeFrameTime());
         engine.RunFrame(session.NextFrame(engine, measured));
-        if (!screenshots.TakeDue(engine.time().unscaledTime, engine.Service<engine::RenderSystem>().backend())) return 1;
+        if (!screenshots.TakeDue(before + engine.time().unscaledTime, game.render->backend())) {
+            code = 1;
+            return Ended::Failed;
+        }
         window.Present();
-        if (options.benchStartup) return FinishStartupBench(engine, gles);
+        if (options.benchStartup) {
+            code = FinishStartupBench(engine, *game.gles);
+            return Ended::Quit;
+        }
     }
+    screenshots.Pass(engine.time().unscaledTime);
     std::string error;
     if (!session.Finish(engine, options, error)) {
         std::cerr << "lanedash: " << error << "\n";
-        return 2;
+        code = 2;
+        return Ended::Failed;
     }
-    if (session.replaying()) std::cerr << "lanedash: replay " << session.Report(engine, options).dump() << "\n";
+    if (session.watchRequested()) return Ended::Watch;
     if (open) engine.SendApplicationQuit();
-    return 0;
+    return Ended::Quit;
+}
+
+// How watching a replay ended.
+enum class Watched { Closed, WindowClosed, Failed };
+
+// Plays the session's replay with its controls until the person closes it, or, with
+// `closeAtEnd`, until it ends.
+Watched PlayReplay(engine::SdlWindow& window, const Options& options, RunSession& replay, Screenshots& screenshots,
+                bool closeAtEnd) {
+    const std::unique_ptr<engine::PreferencesStore> store = replay.ReplayProgress();
+    ReplayControls controls;  // before the engine, which draws it to the end
+    window.ResendPicture();
+    WindowEngine game(*store, options);
+    engine::Engine& engine = game.engine;
+    game.render->AddOverlay(controls);
+    game.Connect(options);
+    replay.Begin(engine, options, *store);
+    replay.AddPlayers(engine, options, {});
+    // The record plays the game's input; the person's works the controls.
+    engine.Service<engine::InputSystem>().divert = [&controls](const engine::InputEvent& event) { controls.Take(event); };
+    LoadFirstScene(engine, options);
+
+    // Skipping runs this many frames between two shown, drawing only the last.
+    constexpr int kSkipFrames = 240;
+    const double total = std::max(replay.replay()->secondsInAll(), 1e-9);
+    const double before = screenshots.elapsed();
+    window.TakeFrameTime();
+    bool open = true;
+    while ((open = window.PumpEvents(engine)) && !controls.closed && !(screenshots.asked() && screenshots.done()) &&
+           !(closeAtEnd && replay.finished())) {
+        window.TakeFrameTime();
+        const int frames = replay.finished() || controls.paused ? 0 : controls.skipping ? kSkipFrames : controls.fast ? 2 : 1;
+        for (int i = 0; i < frames && !replay.finished(); ++i) {
+            game.render->SetDrawing(i + 1 == frames || replay.replay()->framesPlayed() + 1 == replay.replay()->record().frames.size());
+            engine.RunFrame(replay.NextFrame(engine, 0.0));
+        }
+        controls.Show(replay.replay()->secondsPlayed() / total);
+        if (frames == 0) {
+            // Time stands still; the picture is drawn again for the controls.
+            game.render->SetDrawing(true);
+            game.render->Render();
+        }
+        if (!screenshots.TakeDue(before + replay.replay()->secondsPlayed(), game.render->backend())) return Watched::Failed;
+        window.Present();
+    }
+    screenshots.Pass(replay.replay()->secondsPlayed());
+    std::cerr << "lanedash: replay " << replay.Report(engine, options).dump() << "\n";
+    return open && !(screenshots.asked() && screenshots.done()) ? Watched::Closed : Watched::WindowClosed;
 }
 
 }  // namespace
@@ -138,16 +223,33 @@ int RunWindowed(const Options& given) {
     }
     try {
         const std::unique_ptr<engine::PreferencesStore> store = progress.get();
-        engine::Engine engine;  // after the window: its GL objects go while the context lives
-        ApplicationQuit quit;
-        AddGameSystems(engine, *store, quit, options);
-        session.Begin(engine, options, *store);
-        auto backend = std::make_unique<engine::GlesRenderBackend>(DataFolder(options) / "shaders");
-        engine::GlesRenderBackend& gles = *backend;
-        auto& render = engine.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        render.AddOverlay(engine.Service<engine::UiSystem>());
-        if (options.benchRenderFrames > 0) return RunRenderBench(engine, *window, gles, options.benchRenderFrames);
-        return Play(engine, *window, gles, options, std::move(*script), session);
+        Screenshots screenshots(options.screenshots);
+        if (session.replaying()) return PlayReplay(*window, options, session, screenshots, true) == Watched::Failed ? 1 : 0;
+        for (bool first = true;; first = false) {
+            int code = 0;
+            Ended ended = Ended::Quit;
+            {
+                window->ResendPicture();
+                WindowEngine game(*store, options);
+                session.Begin(game.engine, options, *store);
+                if (options.benchRenderFrames > 0) return RunRenderBench(game.engine, *window, *game.gles, options.benchRenderFrames);
+                ended = Play(game, *window, options, first ? std::move(*script) : std::vector<ScriptEvent>{}, session,
+                             screenshots, first, code);
+                // The game goes on afterwards from the time it stopped at.
+                options.clock = game.engine.Service<engine::Clock>().Now();
+                options.play = false;
+            }
+            if (ended != Ended::Watch) return code;
+            std::optional<engine::RunRecord> record = session.TakeWatchRequest();
+            RunSession replay;
+            Options watched = options;
+            if (!record || !replay.PrepareReplay(std::move(*record), watched, error)) {
+                engine::Log::Error("cannot watch the run: " + (record ? error : std::string("its record does not read")));
+                continue;
+            }
+            const Watched watching = PlayReplay(*window, watched, replay, screenshots, false);
+            if (watching != Watched::Closed) return watching == Watched::Failed ? 1 : 0;
+        }
     } catch (const std::exception& e) {
         std::cerr << "lanedash: " << e.what() << "\n";
         return 1;

@@ -157,6 +157,7 @@ FrameSetup RenderSystem::MakeFrameSetup(const Camera* camera) const {
 }
 
 void RenderSystem::Render() {
+    if (!drawing_) return;
     const Ref<Camera> camera = Camera::main();
     const FrameSetup frame = MakeFrameSetup(camera.get());
     backend_->BeginFrame(frame);

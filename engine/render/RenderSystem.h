@@ -49,6 +49,8 @@ public:
     static glm::mat4 ViewMatrix(const Camera& camera);
     static glm::mat4 ProjectionMatrix(const Camera& camera, float aspect);
 
+    // While off, frames run without drawing anything, as a replay skipping ahead does.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
     void Render() override;
 
 private:
@@ -90,6 +92,7 @@ private:
     void DrawOverlays();
 
     std::unique_ptr<RenderBackend> backend_;
+    bool drawing_ = true;
     int width_ = 1080;
     int height_ = 1920;
     int surfaceWidth_ = 0;
