@@ -78,6 +78,7 @@ nlohmann::json ReplayReport(const std::string& source, const RunOutcome& recorde
             {"score", replayed.score},
             {"coins", replayed.coins},
             {"game_over_at", replayed.gameOverAt},
+            {"recorded", {{"score", recorded.score}, {"coins", recorded.coins}, {"game_over_at", recorded.gameOverAt}}},
             {"matched", recorded == replayed}};
 }
 

@@ -29,6 +29,7 @@
 #include "engine/window/SdlLinkOpener.h"
 #include "engine/window/SdlMessageBox.h"
 #include "engine/window/SdlWindow.h"
+#include "game/flow/GameStatics.h"
 
 namespace app {
 namespace {
@@ -69,6 +70,8 @@ private:
 // renderer, audio, opener of links and web.
 struct WindowEngine {
     WindowEngine(engine::PreferencesStore& store, const Options& options) {
+        // Each stretch starts as a fresh program would, or a replay would play otherwise.
+        ResetGameStatics();
         AddGameSystems(engine, store, quit, options);
         auto backend = std::make_unique<engine::GlesRenderBackend>(DataFolder(options) / "shaders");
         gles = backend.get();
@@ -156,24 +159,28 @@ Watched PlayReplay(engine::SdlWindow& window, const Options& options, RunSession
     const double before = screenshots.elapsed();
     window.TakeFrameTime();
     bool open = true;
+    // Pictures are timed by the replay's clock, and by the real one while it stands still.
+    double shown = 0.0;
     while ((open = window.PumpEvents(engine)) && !controls.closed && !(screenshots.asked() && screenshots.done()) &&
            !(closeAtEnd && replay.finished())) {
-        window.TakeFrameTime();
+        const double real = window.TakeFrameTime();
+        const double playedBefore = replay.replay()->secondsPlayed();
         const int frames = replay.finished() || controls.paused ? 0 : controls.skipping ? kSkipFrames : controls.fast ? 2 : 1;
         for (int i = 0; i < frames && !replay.finished(); ++i) {
             game.render->SetDrawing(i + 1 == frames || replay.replay()->framesPlayed() + 1 == replay.replay()->record().frames.size());
             engine.RunFrame(replay.NextFrame(engine, 0.0));
         }
         controls.Show(replay.replay()->secondsPlayed() / total);
+        shown += replay.replay()->secondsPlayed() > playedBefore ? replay.replay()->secondsPlayed() - playedBefore : real;
         if (frames == 0) {
             // Time stands still; the picture is drawn again for the controls.
             game.render->SetDrawing(true);
             game.render->Render();
         }
-        if (!screenshots.TakeDue(before + replay.replay()->secondsPlayed(), game.render->backend())) return Watched::Failed;
+        if (!screenshots.TakeDue(before + shown, game.render->backend())) return Watched::Failed;
         window.Present();
     }
-    screenshots.Pass(replay.replay()->secondsPlayed());
+    screenshots.Pass(shown);
     std::cerr << "lanedash: replay " << replay.Report(engine, options).dump() << "\n";
     return open && !(screenshots.asked() && screenshots.done()) ? Watched::Closed : Watched::WindowClosed;
 }
