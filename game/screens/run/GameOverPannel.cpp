@@ -431,6 +431,13 @@ void GameOverPannel::ContinioueInGameCallBack() {
     PrepareRevive(true, true);
 }
 
+void GameOverPannel::WatchLastRun() {
+    RunArchive* archive = FindRunArchive();
+    const std::optional<BestRun> last = BestRuns(engine::PlayerPrefs::store()).Last();
+    if (!archive || !last || last->record.empty()) return;
+    archive->Watch(last->record);
+}
+
 void GameOverPannel::HomeCallBack() {
     CustomAnalytics::logDesignEvent("HomeGameOver");
     SetActiveIfSet(popup2xLoading, false);
