@@ -1,7 +1,12 @@
+#include <sqlite3.h>
+
+#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,6 +152,99 @@ TEST_F(Replay, ADamagedOrForeignRecordIsRefused) {
     }
     ASSERT_EQ(Run({"--headless", "--replay", (dir / "missing.record").string()}), 2);
     EXPECT_NE(errors.find("cannot read the run record"), std::string::npos) << errors;
+}
+
+// Rows of the store's board, read from a connection of the test's own; -1 when it cannot be read yet.
+int BoardRows(const fs::path& store) {
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM best_runs", -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW) {
+            rows = sqlite3_column_int(count, 0);
+        }
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Three runs end at their first hurdle; a fourth is killed with -9 as soon as its game over
+// has put it on the board. A fresh start shows all four, with the best score among them.
+TEST_F(Replay, TheBoardSurvivesARestartAndAKillRightAfterAGameOver) {
+    const fs::path data = dir / "data";
+    const std::vector<std::string> common = {"--headless", "--play", "--data-dir", data.string(), "--set-int", "Tutorial=1"};
+    std::vector<int> scores;
+    for (const char* seed : {"1", "2", "3"}) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), {"--seed", seed, "--seconds", "14", "--report", (dir / "run.json").string()});
+        ASSERT_EQ(Run(args), 0) << errors;
+        const nlohmann::json report = Report(dir / "run.json");
+        ASSERT_EQ(report["game_overs"], 1);
+        scores.push_back(report["score"]);
+        EXPECT_EQ(report["best_runs"].size(), scores.size()) << "each start read the board the last one left";
+    }
+    std::vector<std::string> args = common;
+    args.insert(args.end(), {"--seed", "4", "--seconds", "100000"});
+    const pid_t killed = RunInBackground(args);
+    ASSERT_GT(killed, 0) << errors;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (BoardRows(data / "prefs.sqlite") < 4 && !Ended(killed) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(KillNow(killed)) << "the run ended before its game over was seen";
+
+    ASSERT_EQ(Run({"--headless", "--data-dir", data.string(), "--seconds", "0.5", "--report", (dir / "after.json").string()}), 0)
+        << errors;
+    const nlohmann::json after = Report(dir / "after.json");
+    EXPECT_TRUE(after["errors"].empty()) << after["errors"];
+    const nlohmann::json& board = after["best_runs"];
+    ASSERT_EQ(board.size(), 4u) << board;
+    for (std::size_t i = 1; i < board.size(); ++i) EXPECT_GE(board[i - 1]["score"], board[i]["score"]) << board;
+    for (const int score : scores) {
+        EXPECT_TRUE(std::any_of(board.begin(), board.end(), [score](const auto& run) { return run["score"] == score; }))
+            << score << " missing from " << board;
+    }
+    EXPECT_EQ(after["prefs"]["highScore"], board[0]["score"]) << "the best score and the board were saved apart";
+    for (const auto& run : board) {
+        EXPECT_GT(run["seconds"].get<double>(), 0.0);
+        EXPECT_EQ(run["character"], 0);
+        EXPECT_EQ(run["recorded"], true);
+    }
+}
+
+// The board is opened from the side menu in a window; a run is exported, then watched, and
+// the exported file replays headless to the same end.
+TEST_F(Replay, ARunOnTheBoardIsExportedAndWatchedInTheWindow) {
+    const fs::path data = dir / "data";
+    ASSERT_EQ(Run({"--headless", "--play", "--data-dir", data.string(), "--set-int", "Tutorial=1", "--set-int", "GDRPEnable=1",
+                   "--set-int", "ConsentValue=2", "--seed", "2", "--seconds", "14", "--report", (dir / "run.json").string()}),
+              0)
+        << errors;
+    const nlohmann::json played = Report(dir / "run.json");
+    ASSERT_EQ(played["best_runs"].size(), 1u);
+    const auto input = Write("board.txt", "11.5 press MenuButton\n12.5 press LeaderboardButton\n13.5 press ExportRun0\n"
+                                          "14.5 press WatchRun0\n");
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", data.string(), "--offline", "--ads", "fill=0", "--input", input.string(),
+                                   "--screenshot", "14", (dir / "board.png").string(), "--screenshot", "32",
+                                   (dir / "watched.png").string()}),
+              0)
+        << errors;
+    const nlohmann::json watched = WindowReplayLine();
+    ASSERT_TRUE(watched.is_object()) << errors;
+    EXPECT_EQ(watched["score"], played["score"]);
+    EXPECT_EQ(watched["coins"], played["coins"]);
+    EXPECT_EQ(watched["matched"], true);
+
+    std::vector<fs::path> exported;
+    for (const auto& entry : fs::directory_iterator(data / "runs")) exported.push_back(entry.path());
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].extension(), ".ldrun");
+    ASSERT_EQ(Run({"--headless", "--replay", exported[0].string(), "--report", (dir / "replayed.json").string()}), 0) << errors;
+    const nlohmann::json replayed = Report(dir / "replayed.json");
+    EXPECT_EQ(replayed["replay"]["score"], played["score"]);
+    EXPECT_EQ(replayed["replay"]["matched"], true);
 }
 
 }  // namespace
