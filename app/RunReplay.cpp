@@ -1,5 +1,7 @@
 #include "app/RunReplay.h"
 
+#include <algorithm>
+#include <charconv>
 #include <numeric>
 
 #include "app/RunTape.h"
@@ -10,6 +12,16 @@ namespace app {
 
 double RunReplay::secondsInAll() const {
     return std::accumulate(record_.frames.begin(), record_.frames.end(), 0.0);
+}
+
+std::size_t RunReplay::shownFrom() const {
+    const auto found = record_.setup.find("shown_from");
+    if (found == record_.setup.end()) return 0;
+    std::size_t frame = 0;
+    const std::string& text = found->second;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frame);
+    if (ec != std::errc() || end != text.data() + text.size()) return 0;
+    return std::min(frame, record_.frames.size());
 }
 
 double RunReplay::BeginFrame(engine::InputSystem& input) {

@@ -20,6 +20,9 @@ public:
     std::size_t framesPlayed() const { return nextFrame_; }
     double secondsPlayed() const { return secondsPlayed_; }
     double secondsInAll() const;
+    // The first frame worth watching: the record's earlier ones lead up to the run (a start,
+    // menus, earlier runs). 0 when the record does not say.
+    std::size_t shownFrom() const;
     // Feeds the events due before the next frame and gives its time. Only while not finished.
     double BeginFrame(engine::InputSystem& input);
     // The swipes of the frame running.

@@ -53,10 +53,9 @@ std::unique_ptr<engine::PreferencesStore> RunSession::ReplayProgress() const {
 void RunSession::Begin(engine::Engine& engine, const Options& options, const engine::PreferencesStore& store) {
     engine_ = &engine;
     exports_ = DataFolder(options) / "runs";
-    tape_.reset();
+    tape_ = nullptr;
     if (replay_ || !options.clock) return;
-    tape_ = std::make_unique<RunTape>(engine, StartRecord(options, *options.clock, store));
-    engine.Provide(*tape_);
+    tape_ = &engine.AddSystem(std::make_unique<RunTape>(engine, StartRecord(options, *options.clock, store)));
     engine.Provide<RunArchive>(*this);
 }
 
@@ -101,6 +100,7 @@ std::vector<std::uint8_t> RunSession::RecordSoFar() {
     if (!tape_ || tape_->full() || !engine_) return {};
     engine::RunRecord record = tape_->record();
     if (watch_) ReadOutcome(*engine_, *watch_).PutInto(record.setup);
+    record.setup["shown_from"] = std::to_string(tape_->framesBeforeScene());
     return engine::EncodeRunRecord(record);
 }
 

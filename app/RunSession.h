@@ -61,7 +61,8 @@ private:
     std::filesystem::path exports_;
     std::optional<std::vector<std::uint8_t>> watchRequest_;
     std::optional<RunReplay> replay_;
-    std::unique_ptr<RunTape> tape_;
+    // These three belong to the engine of the last Begin and are used only while it lives.
+    RunTape* tape_ = nullptr;
     const GameOverWatch* watch_ = nullptr;
 };
 

@@ -16,14 +16,11 @@ void SendRunnerSwipe(PlayerScript& runner, RunnerSwipe swipe) {
     }
 }
 
-RunTape::RunTape(engine::Engine& engine, engine::RunRecord start) : engine_(engine), record_(std::move(start)) {
-    fedHandler_ = engine_.Service<engine::InputSystem>().fed.Add([this](const engine::InputEvent& event) {
+RunTape::RunTape(engine::Engine& engine, engine::RunRecord start) : record_(std::move(start)) {
+    engine.Service<engine::InputSystem>().fed.Add([this](const engine::InputEvent& event) {
         if (!full_) record_.inputs.push_back({static_cast<std::uint32_t>(record_.frames.size()), event});
     });
-}
-
-RunTape::~RunTape() {
-    if (auto* input = engine_.TryService<engine::InputSystem>()) input->fed.Remove(fedHandler_);
+    engine.sceneLoaded.Add([this](const std::string&) { framesBeforeScene_ = record_.frames.size(); });
 }
 
 void RunTape::AddFrame(double seconds) {

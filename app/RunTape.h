@@ -17,13 +17,12 @@ enum class RunnerSwipe { Up = 1, Down, Left, Right };
 void SendRunnerSwipe(PlayerScript& runner, RunnerSwipe swipe);
 
 // Records a run as it is played: the loop gives every frame time before running the frame,
-// the input system tells every event fed to it, swipes come through SendRunnerSwipe. Kept
-// as a service of the engine it records, which it must not outlive.
+// the input system tells every event fed to it, swipes come through SendRunnerSwipe. Owned
+// by the engine it records, as a service, so the handlers it leaves there end with it.
 class RunTape {
 public:
     // Starts with the stored values the run starts from and the game's facts of its setup.
     RunTape(engine::Engine& engine, engine::RunRecord start);
-    ~RunTape();
     RunTape(const RunTape&) = delete;
     RunTape& operator=(const RunTape&) = delete;
 
@@ -39,11 +38,12 @@ public:
     // A fact of the run's outcome or setup.
     void Note(const std::string& key, const std::string& value) { record_.setup[key] = value; }
     const engine::RunRecord& record() const { return record_; }
+    // Frames before the last scene load: what a watcher of the run being played need not see.
+    std::size_t framesBeforeScene() const { return framesBeforeScene_; }
 
 private:
-    engine::Engine& engine_;
     engine::RunRecord record_;
-    int fedHandler_ = 0;
+    std::size_t framesBeforeScene_ = 0;
     bool full_ = false;
 };
 

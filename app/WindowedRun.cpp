@@ -165,7 +165,10 @@ Watched PlayReplay(engine::SdlWindow& window, const Options& options, RunSession
            !(closeAtEnd && replay.finished())) {
         const double real = window.TakeFrameTime();
         const double playedBefore = replay.replay()->secondsPlayed();
-        const int frames = replay.finished() || controls.paused ? 0 : controls.skipping ? kSkipFrames : controls.fast ? 2 : 1;
+        const std::size_t ahead = replay.replay()->shownFrom() - std::min(replay.replay()->shownFrom(), replay.replay()->framesPlayed());
+        int frames = replay.finished() || controls.paused ? 0 : controls.skipping ? kSkipFrames : controls.fast ? 2 : 1;
+        // What led up to the run goes by as fast as it can be played.
+        if (ahead > 0) frames = static_cast<int>(std::min<std::size_t>(ahead, kSkipFrames));
         for (int i = 0; i < frames && !replay.finished(); ++i) {
             game.render->SetDrawing(i + 1 == frames || replay.replay()->framesPlayed() + 1 == replay.replay()->record().frames.size());
             engine.RunFrame(replay.NextFrame(engine, 0.0));
