@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenOverlay.h"
 
@@ -49,8 +50,9 @@ public:
     static glm::mat4 ViewMatrix(const Camera& camera);
     static glm::mat4 ProjectionMatrix(const Camera& camera, float aspect);
 
-    // While off, frames run without drawing anything, as a replay skipping ahead does.
-    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    // While off, frames are rendered as ever (culled, laid out) but handed to a back-end that
+    // draws nothing, as a replay skipping ahead does: what the game sees stays the same.
+    void SetDrawing(bool drawing) { drawer_ = drawing ? backend_.get() : &undrawn_; }
     void Render() override;
 
 private:
@@ -92,7 +94,8 @@ private:
     void DrawOverlays();
 
     std::unique_ptr<RenderBackend> backend_;
-    bool drawing_ = true;
+    NullRenderBackend undrawn_;
+    RenderBackend* drawer_;  // the back-end or, while not drawing, undrawn_
     int width_ = 1080;
     int height_ = 1920;
     int surfaceWidth_ = 0;
