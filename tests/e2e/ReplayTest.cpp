@@ -247,4 +247,21 @@ TEST_F(Replay, ARunOnTheBoardIsExportedAndWatchedInTheWindow) {
     EXPECT_EQ(replayed["replay"]["matched"], true);
 }
 
+// A start from the boot scene, a run begun from the main menu and lost, then Watch last run
+// on the game-over panel: the boot goes by undrawn and the replay ends as the run did,
+// although the window measured every frame time.
+TEST_F(Replay, TheLastRunIsWatchedFromTheGameOverPanel) {
+    const auto input = Write("play.txt", "11.5 press PlayButton\n12.5 press No2xButton\n34 press WatchLastRunButton\n");
+    ASSERT_EQ(RunOnVirtualDisplay({"--data-dir", (dir / "data").string(), "--offline", "--ads", "fill=0", "--set-int",
+                                   "Tutorial=1", "--set-int", "GDRPEnable=1", "--set-int", "ConsentValue=2", "--set-int",
+                                   "highScore=100000", "--input", input.string(), "--screenshot", "70",
+                                   (dir / "end.png").string()}),
+              0)
+        << errors;
+    const nlohmann::json watched = WindowReplayLine();
+    ASSERT_TRUE(watched.is_object()) << errors;
+    EXPECT_GT(watched["score"].get<int>(), 0);
+    EXPECT_EQ(watched["matched"], true) << watched;
+}
+
 }  // namespace
