@@ -9,24 +9,15 @@
 namespace engine {
 namespace {
 
-constexpr std::uint8_t kMagic[] = {'L', 'D', 'R', 'R', 1};
 constexpr std::size_t kChecksumBytes = 8;
 // A frame time past this is no frame of a game, whatever the bytes say.
 constexpr double kLongestFrame = 60.0;
+constexpr std::int64_t kLongestStep = 120'000'000;  // microseconds
 // Frame tokens: the same time again, a raw double, else a change in whole microseconds.
 constexpr std::uint64_t kSameFrame = 0;
 constexpr std::uint64_t kRawFrame = 1;
 constexpr std::uint64_t kFirstStep = 2;
 enum class ValueType : std::uint8_t { Int, Float, Text };
-
-std::uint64_t Checksum(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 std::uint64_t ZigZag(std::int64_t value) {
     return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
@@ -76,7 +67,7 @@ public:
         Bytes(text.data(), text.size());
     }
     std::vector<std::uint8_t> Finish() {
-        Fixed(Checksum(out_.data(), out_.size()));
+        Fixed(RunRecordChecksum(out_.data(), out_.size()));
         return std::move(out_);
     }
 
@@ -193,7 +184,12 @@ std::optional<PreferenceValue> ReadValue(Reader& in) {
             if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
             return static_cast<int>(v);
         }
-        case ValueType::Float: return in.Fixed<float>();
+        case ValueType::Float: {
+            // The store holds no NaN, and one would never compare equal to itself.
+            const float v = in.Fixed<float>();
+            if (std::isnan(v)) return std::nullopt;
+            return v;
+        }
         case ValueType::Text: return in.Text();
     }
     return std::nullopt;
@@ -231,8 +227,10 @@ bool ReadFrames(Reader& in, std::vector<double>& frames) {
         } else if (token == kRawFrame) {
             seconds = in.Fixed<double>();
         } else {
-            if (!lastMicro) return false;
-            seconds = static_cast<double>(*lastMicro + UnZigZag(token - kFirstStep)) / 1e6;
+            const std::int64_t step = UnZigZag(token - kFirstStep);
+            // A step past the longest frame is no frame's, and could not be added safely.
+            if (!lastMicro || step > kLongestStep || step < -kLongestStep) return false;
+            seconds = static_cast<double>(*lastMicro + step) / 1e6;
         }
         if (!(seconds >= 0.0 && seconds <= kLongestFrame)) return false;
         std::int64_t micro = 0;
@@ -294,11 +292,20 @@ DecodedRunRecord Refused(RunRecordProblem problem, std::string message) {
 
 }  // namespace
 
+std::uint64_t RunRecordChecksum(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= data[i];
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 double WholeMicroseconds(double seconds) { return std::round(seconds * 1e6) / 1e6; }
 
 std::vector<std::uint8_t> EncodeRunRecord(const RunRecord& record) {
     Writer out;
-    out.Bytes(kMagic, sizeof kMagic);
+    out.Bytes(kRunRecordMagic, sizeof kRunRecordMagic);
     out.Text(record.version);
     out.Varint(record.setup.size());
     for (const auto& [key, value] : record.setup) {
@@ -335,15 +342,15 @@ std::vector<std::uint8_t> EncodeRunRecord(const RunRecord& record) {
 }
 
 DecodedRunRecord DecodeRunRecord(const std::vector<std::uint8_t>& bytes, const std::string& version) {
-    if (bytes.size() < sizeof kMagic + kChecksumBytes || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
+    if (bytes.size() < sizeof kRunRecordMagic + kChecksumBytes || std::memcmp(bytes.data(), kRunRecordMagic, sizeof kRunRecordMagic) != 0) {
         return Refused(RunRecordProblem::NotARecord, "this is not a run record of Lane Dash");
     }
     const std::size_t body = bytes.size() - kChecksumBytes;
     Reader sum(bytes.data() + body, kChecksumBytes);
-    if (sum.Fixed<std::uint64_t>() != Checksum(bytes.data(), body)) {
+    if (sum.Fixed<std::uint64_t>() != RunRecordChecksum(bytes.data(), body)) {
         return Refused(RunRecordProblem::Damaged, "the run record is damaged: its checksum does not match");
     }
-    Reader in(bytes.data() + sizeof kMagic, body - sizeof kMagic);
+    Reader in(bytes.data() + sizeof kRunRecordMagic, body - sizeof kRunRecordMagic);
     RunRecord record;
     record.version = in.Text();
     if (!in.ok()) return Refused(RunRecordProblem::Damaged, "the run record is damaged: it has no version");

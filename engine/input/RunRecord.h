@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -39,6 +40,12 @@ struct RunRecord {
 
 // A measured frame time to the whole microsecond, which the record keeps in a byte or two.
 double WholeMicroseconds(double seconds);
+
+// The checksum a record's bytes end with, of all the bytes before it.
+std::uint64_t RunRecordChecksum(const std::uint8_t* data, std::size_t size);
+
+// What every record starts with: its kind and the layout's number.
+inline constexpr std::uint8_t kRunRecordMagic[] = {'L', 'D', 'R', 'R', 1};
 
 // The record as bytes, ending in a checksum of all before it.
 std::vector<std::uint8_t> EncodeRunRecord(const RunRecord& record);

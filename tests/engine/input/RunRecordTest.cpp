@@ -78,6 +78,8 @@ TEST(RunRecordTest, RefusesWithTheReason) {
     pastTheEnd.commands.push_back({static_cast<std::uint32_t>(pastTheEnd.frames.size()), 1});
     RunRecord endless = SmallRun();
     endless.frames.push_back(INFINITY);
+    RunRecord notANumber = SmallRun();
+    notANumber.preferences["Magnet"] = std::nanf("");
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -91,6 +93,7 @@ TEST(RunRecordTest, RefusesWithTheReason) {
         {"other file", {'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "1.2.3", RunRecordProblem::NotARecord},
         {"command after the last frame", EncodeRunRecord(pastTheEnd), "1.2.3", RunRecordProblem::Damaged},
         {"endless frame", EncodeRunRecord(endless), "1.2.3", RunRecordProblem::Damaged},
+        {"stored value no number", EncodeRunRecord(notANumber), "1.2.3", RunRecordProblem::Damaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
