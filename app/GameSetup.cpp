@@ -32,7 +32,7 @@ namespace {
 
 // Events go to the data folder and are also kept for the run's report; a replay's only to the report.
 void AddAnalytics(engine::Engine& engine, const Options& options) {
-    if (!options.replayFile.empty()) {
+    if (options.replaying) {
         engine.Provide<engine::AnalyticsService>(engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>()));
         return;
     }

@@ -32,6 +32,7 @@ struct Options {
     std::string reportFile;
     std::string recordFile;  // the record of the run played is written here at the end
     std::string replayFile;  // a record to play instead of taking input
+    bool replaying = false;  // set up from a record: nothing is written to the data folder
     bool replayedAutopilot = false;  // the replayed run was played by the autopilot, whose place its swipes take
     std::vector<PresetPreference> presets;
     std::string ads;  // house-ad settings over the data's, such as "fill=1,delay=0.5"

@@ -59,6 +59,7 @@ std::optional<Options> ReplayOptions(const engine::RunRecord& record, Options gi
     }
     given.play = play != 0;
     given.god = god != 0;
+    given.replaying = true;
     given.replayedAutopilot = autopilot != 0;
     given.autopilot = false;  // its swipes are on the record
     given.clock = clock;
