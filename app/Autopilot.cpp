@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RunTape.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -516,18 +517,18 @@ void Autopilot::RollUnder(const RunnerView& runner) {
 }
 
 void Autopilot::Swipe(const RunnerView& runner, int step, bool needed) {
-    Ask(*runner.script, step < 0 ? Gesture::Left : Gesture::Right, needed);
+    Ask(*runner.script, step < 0 ? RunnerSwipe::Left : RunnerSwipe::Right, needed);
 }
 
 void Autopilot::Jump(const RunnerView& runner) {
-    if (!runner.script->hasJumpedFromGround) Ask(*runner.script, Gesture::Up, true);
+    if (!runner.script->hasJumpedFromGround) Ask(*runner.script, RunnerSwipe::Up, true);
 }
 
 void Autopilot::SlideDown(const RunnerView& runner) {
-    if (!runner.script->isRolling) Ask(*runner.script, Gesture::Down, true);
+    if (!runner.script->isRolling) Ask(*runner.script, RunnerSwipe::Down, true);
 }
 
-void Autopilot::Ask(PlayerScript& script, Gesture gesture, bool needed) {
+void Autopilot::Ask(PlayerScript& script, RunnerSwipe gesture, bool needed) {
     if (!person_) {
         Perform(script, gesture, needed);
     } else if (person_->hand.Free(clock_)) {
@@ -535,16 +536,11 @@ void Autopilot::Ask(PlayerScript& script, Gesture gesture, bool needed) {
     }
 }
 
-void Autopilot::Perform(PlayerScript& script, Gesture gesture, bool needed) {
+void Autopilot::Perform(PlayerScript& script, RunnerSwipe gesture, bool needed) {
     const int lane = script.currentLane;
     const bool jumped = script.hasJumpedFromGround;
     const bool rolling = script.isRolling;
-    switch (gesture) {
-        case Gesture::Left: script.LeftSwiped(); break;
-        case Gesture::Right: script.RightSwiped(); break;
-        case Gesture::Up: script.UpSwiped(); break;
-        case Gesture::Down: script.DownSwiped(); break;
-    }
+    SendRunnerSwipe(script, gesture);
     const bool changedLane = script.currentLane != lane;
     const bool tookOff = !jumped && script.hasJumpedFromGround;
     const bool rolled = !rolling && script.isRolling;

@@ -119,8 +119,8 @@ private:
     void Swipe(const RunnerView& runner, int step, bool needed);
     void Jump(const RunnerView& runner);
     void SlideDown(const RunnerView& runner);
-    void Ask(PlayerScript& script, Gesture gesture, bool needed);
-    void Perform(PlayerScript& script, Gesture gesture, bool needed);
+    void Ask(PlayerScript& script, RunnerSwipe gesture, bool needed);
+    void Perform(PlayerScript& script, RunnerSwipe gesture, bool needed);
 
     struct Person {
         Person(const HumanTraits& traits, std::uint64_t seed) : draws(traits, seed) {}

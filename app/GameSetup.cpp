@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ScriptPlayer.h"
 #include "content/ads/AdsSetup.h"
 #include "content/data/DataTables.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Engine.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
+#include "game/progress/BestRuns.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -31,8 +31,12 @@ AlreadyRunningMessage::AlreadyRunningMessage(const Options& options)
 
 namespace {
 
-// Events go to the data folder and are also kept for the run's report.
+// Events go to the data folder and are also kept for the run's report; a replay's only to the report.
 void AddAnalytics(engine::Engine& engine, const Options& options) {
+    if (options.replaying) {
+        engine.Provide<engine::AnalyticsService>(engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>()));
+        return;
+    }
     auto& file = engine.AddSystem(std::make_unique<engine::AnalyticsFile>(DataFolder(options)));
     auto& recorder = engine.AddSystem(std::make_unique<engine::AnalyticsRecorder>(&file));
     engine.Provide<engine::AnalyticsService>(recorder);
@@ -60,7 +64,8 @@ void AddClock(engine::Engine& engine, const Options& options) {
 }  // namespace
 
 std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options) {
-    std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenFolder(DataFolder(options));
+    std::unique_ptr<engine::PreferencesStore> store =
+        engine::PreferencesStore::OpenFolder(DataFolder(options), BestRuns::Tables());
     const engine::PreferencesStore::Transaction presets(*store);
     for (const PresetPreference& p : options.presets) {
         switch (p.type) {
@@ -91,13 +96,6 @@ void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, App
     engine.AddSystem<engine::WebFetch>(std::make_unique<engine::NullWebFetch>());
     AddAds(engine, options);
     content::RegisterScenes(engine);
-}
-
-engine::GameObject& AddScriptPlayer(engine::Engine& engine, std::vector<ScriptEvent> script) {
-    engine::GameObject& driver = engine.CreateObject("ScriptPlayer");
-    engine.DontDestroyOnLoad(driver);
-    driver.AddComponent<ScriptPlayer>().events = std::move(script);
-    return driver;
 }
 
 void LoadFirstScene(engine::Engine& engine, const Options& options) {

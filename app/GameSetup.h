@@ -39,10 +39,6 @@ std::unique_ptr<engine::PreferencesStore> OpenProgress(const Options& options);
 void AddGameSystems(engine::Engine& engine, engine::PreferencesStore& store, ApplicationQuit& quit,
                     const Options& options);
 
-// The object, kept across loads, that plays the scripted input; further run-long
-// helpers may sit on it.
-engine::GameObject& AddScriptPlayer(engine::Engine& engine, std::vector<ScriptEvent> script);
-
 // The boot scene, or with --play the game scene with its run started at once.
 void LoadFirstScene(engine::Engine& engine, const Options& options);
 

@@ -38,15 +38,15 @@ float HumanDraws::Reaction() {
     return most - std::sqrt((1.0f - u) * span * (most - likeliest));
 }
 
-std::optional<Gesture> HumanDraws::Made(Gesture meant) {
+std::optional<RunnerSwipe> HumanDraws::Made(RunnerSwipe meant) {
     const float u = std::uniform_real_distribution<float>(0.0f, 1.0f)(draws_);
     mistaken_ = u < traits_.missedGesture + traits_.wrongGesture;
     if (u < traits_.missedGesture) return std::nullopt;
     if (!mistaken_) return meant;
-    constexpr std::array<Gesture, 4> kAll = {Gesture::Left, Gesture::Right, Gesture::Up, Gesture::Down};
+    constexpr std::array<RunnerSwipe, 4> kAll = {RunnerSwipe::Left, RunnerSwipe::Right, RunnerSwipe::Up, RunnerSwipe::Down};
     const int other = std::uniform_int_distribution<int>(1, 3)(draws_);
-    const auto index = (static_cast<std::size_t>(meant) + static_cast<std::size_t>(other)) % kAll.size();
-    return kAll.at(index);
+    const auto at = static_cast<std::size_t>(std::find(kAll.begin(), kAll.end(), meant) - kAll.begin());
+    return kAll.at((at + static_cast<std::size_t>(other)) % kAll.size());
 }
 
 void HumanSight::NextFrame() {
@@ -68,9 +68,9 @@ bool HumanSight::Knows(engine::Collider& collider, float now) {
 
 bool HumanHand::Free(float now) const { return !moving_ && now >= busyUntil_; }
 
-void HumanHand::Decide(Gesture meant, bool needed, float now) {
+void HumanHand::Decide(RunnerSwipe meant, bool needed, float now) {
     const HumanTraits& traits = draws_.traits();
-    const std::optional<Gesture> made = draws_.Made(meant);
+    const std::optional<RunnerSwipe> made = draws_.Made(meant);
     const float lands = now + traits.swipeSeconds;
     busyUntil_ = std::max(lands, now + traits.betweenSwipes);
     // A gesture gone wrong is noticed when the runner does not do what was meant.

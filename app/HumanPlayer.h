@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 
+#include "app/RunnerSwipe.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 
@@ -21,8 +22,6 @@ struct HumanTraits {
     float betweenSwipes = 0.2f;  // the least time from one gesture to the next
 };
 
-enum class Gesture { Left, Right, Up, Down };
-
 // A person's draws of reaction time and mistakes, repeatable for a seed and apart from the
 // game's own random source, so the track is the same as the perfect player's.
 class HumanDraws {
@@ -32,7 +31,7 @@ public:
     const HumanTraits& traits() const { return traits_; }
     float Reaction();
     // The gesture a person makes meaning `meant`: mostly that, sometimes another, sometimes none.
-    std::optional<Gesture> Made(Gesture meant);
+    std::optional<RunnerSwipe> Made(RunnerSwipe meant);
     // Whether the last draw of Made was a mistake.
     bool mistaken() const { return mistaken_; }
 
@@ -73,9 +72,9 @@ public:
     // Whether the hand is free to take a decision now.
     bool Free(float now) const;
     // Takes a decision; call only while Free.
-    void Decide(Gesture meant, bool needed, float now);
+    void Decide(RunnerSwipe meant, bool needed, float now);
     struct Landed {
-        Gesture gesture;
+        RunnerSwipe gesture;
         bool needed;
     };
     // The gesture whose time has come, once.

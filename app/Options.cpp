@@ -213,6 +213,12 @@ constexpr std::array kTable{
               "scripted input: one '<seconds> <event> [arguments]' a line, in a regular file of at most 4 MB",
               Text<&Options::inputFile>},
     OptionRow{"--report", "", "FILE", "", "write a JSON report of a headless run", Text<&Options::reportFile>},
+    OptionRow{"--record", "", "FILE", "", "write the record of the run played (seed, frame times, input) to FILE",
+              Text<&Options::recordFile>},
+    OptionRow{"--replay", "", "FILE", "",
+              "play a recorded run again (windowed, or headless with --report); the stored progress is neither read "
+              "nor changed",
+              Text<&Options::replayFile>},
     OptionRow{"--set-int", "", "KEY=VALUE", "", "store a whole-number preference before the game starts (repeatable)",
               TakePreset<PresetPreference::Type::Int>},
     OptionRow{"--set-float", "", "KEY=VALUE", "", "store a number preference before the game starts (repeatable)",
@@ -331,6 +337,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                             : options.benchRenderFrames > 0 ? "--bench-render"
                                                             : "--bench-pace") +
                 " needs a window; leave out --headless";
+        return std::nullopt;
+    }
+    if (!options.replayFile.empty() && (!options.recordFile.empty() || !options.inputFile.empty() || options.autopilot)) {
+        error = "--replay plays the record's own input; leave out --record, --input and --autopilot";
         return std::nullopt;
     }
     if (!options.headless && !options.reportFile.empty()) {

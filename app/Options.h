@@ -34,6 +34,10 @@ struct Options {
     std::string dataDir;  // empty until main puts the user's data folder in
     std::string inputFile;
     std::string reportFile;
+    std::string recordFile;  // the record of the run played is written here at the end
+    std::string replayFile;  // a record to play instead of taking input
+    bool replaying = false;  // set up from a record: nothing is written to the data folder
+    bool replayedAutopilot = false;  // the replayed run was played by the autopilot, whose place its swipes take
     std::vector<PresetPreference> presets;
     std::string ads;  // house-ad settings over the data's, such as "fill=1,delay=0.5"
     std::optional<engine::LocalTime> clock;  // the local time the game starts at; none: the machine's

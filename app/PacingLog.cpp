@@ -10,12 +10,12 @@ constexpr float kQuickGap = 1.0f;  // needed gestures closer than this feel unfa
 constexpr float kOneDodge = 0.5f;
 constexpr float kCoinsWindow = 60.0f;
 
-const char* NameOf(Gesture gesture) {
+const char* NameOf(RunnerSwipe gesture) {
     switch (gesture) {
-        case Gesture::Left:
-        case Gesture::Right: return "lane_change";
-        case Gesture::Up: return "jump";
-        case Gesture::Down: return "roll";
+        case RunnerSwipe::Left:
+        case RunnerSwipe::Right: return "lane_change";
+        case RunnerSwipe::Up: return "jump";
+        case RunnerSwipe::Down: return "roll";
     }
     return "";
 }
@@ -40,9 +40,9 @@ void PacingLog::Advance(float seconds, float z, int coins) {
     if (seconds_ <= kCoinsWindow) coinsBy60_ = coins;
 }
 
-void PacingLog::Needed(Gesture gesture) {
+void PacingLog::Needed(RunnerSwipe gesture) {
     if (ended_ || !started_) return;
-    const bool sideways = gesture == Gesture::Left || gesture == Gesture::Right;
+    const bool sideways = gesture == RunnerSwipe::Left || gesture == RunnerSwipe::Right;
     if (sideways && !needed_.empty() && needed_.back().gesture == gesture && seconds_ - needed_.back().at < kOneDodge) return;
     Window& window = WindowAt(seconds_);
     ++window.needed;

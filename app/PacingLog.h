@@ -18,7 +18,7 @@ public:
 
     // Time goes on in the run with the runner at `z` and `coins` taken; the first call starts it.
     void Advance(float seconds, float z, int coins);
-    void Needed(Gesture gesture);
+    void Needed(RunnerSwipe gesture);
     // A hurdle touched where a hit counts; the first ends what is logged.
     void Hit(const std::string& hurdle);
 
@@ -30,7 +30,7 @@ public:
 private:
     struct Action {
         float at;
-        Gesture gesture;
+        RunnerSwipe gesture;
     };
     struct Window {
         float units = 0.0f;

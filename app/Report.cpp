@@ -27,6 +27,7 @@
 #include "game/flow/MenuManager.h"
 #include "game/gameplay/GamePlayGUI.h"
 #include "game/gameplay/PlayerPowerManager.h"
+#include "game/progress/BestRuns.h"
 #include "game/runner/PlayerScript.h"
 
 namespace app {
@@ -109,6 +110,23 @@ nlohmann::json StackReport() {
     return stack;
 }
 
+// The stored board, best first.
+nlohmann::json BestRunsReport(const engine::Engine& engine) {
+    nlohmann::json board = nlohmann::json::array();
+    auto* store = engine.TryService<engine::PreferencesStore>();
+    if (!store) return board;
+    for (const BestRun& run : BestRuns(*store).Board()) {
+        board.push_back({{"score", run.score},
+                         {"coins", run.coins},
+                         {"seconds", run.seconds},
+                         {"character", run.character},
+                         {"distance", run.distance},
+                         {"date", run.date},
+                         {"recorded", !run.record.empty()}});
+    }
+    return board;
+}
+
 }  // namespace
 
 nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& recorder, std::uint64_t frames,
@@ -161,6 +179,7 @@ nlohmann::json BuildReport(const engine::Engine& engine, const RunRecorder& reco
             {"mission_progress", MissionProgressReport(engine)},
             {"daily", DailyReport()},
             {"gameover", GameOverReport()},
+            {"best_runs", BestRunsReport(engine)},
             {"frozen_without_button_s", recorder.frozenWithoutButtonLongest()},
             {"errors", errors}};
 }

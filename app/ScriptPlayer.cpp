@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/RunTape.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,12 +46,9 @@ void ScriptPlayer::Play(const ScriptEvent& event) {
                 engine::Log::Warning("input line " + std::to_string(event.line) + ": no runner to swipe");
                 return;
             }
-            switch (event.direction) {
-                case ScriptEvent::Direction::Up: runner->UpSwiped(); break;
-                case ScriptEvent::Direction::Down: runner->DownSwiped(); break;
-                case ScriptEvent::Direction::Left: runner->LeftSwiped(); break;
-                case ScriptEvent::Direction::Right: runner->RightSwiped(); break;
-            }
+            static constexpr RunnerSwipe kSwipes[] = {RunnerSwipe::Up, RunnerSwipe::Down, RunnerSwipe::Left,
+                                                      RunnerSwipe::Right};
+            SendRunnerSwipe(*runner, kSwipes[static_cast<std::size_t>(event.direction)]);
             return;
         }
         case ScriptEvent::Kind::Tap:

@@ -3,7 +3,7 @@
 # one after the other, or all at once with --parallel. Seeds come from tests/fuzz/corpus/NAME;
 # what the fuzzer learns goes to build/fuzz/corpus/NAME, a crash to build/fuzz/crashes/NAME.
 # Prints one line per target with its executions; exits non-zero when a target fails.
-#   scripts/fuzz.sh [--parallel] [SECONDS] [TARGET...]   targets: input_script data_tables bool_prefs prefs_file
+#   scripts/fuzz.sh [--parallel] [SECONDS] [TARGET...]   targets: input_script data_tables bool_prefs prefs_file run_record
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,10 +12,10 @@ if [ "${1:-}" = "--parallel" ]; then parallel=1; shift; fi
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(input_script data_tables bool_prefs prefs_file)
+((${#targets[@]})) || targets=(input_script data_tables bool_prefs prefs_file run_record)
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
+cmake --build --preset fuzz -j4 --target "${targets[@]/#/fuzz_}"
 
 run() {
   local name="$1" work="build/fuzz/corpus/$1" crashes="build/fuzz/crashes/$1" log="build/fuzz/$1.log"

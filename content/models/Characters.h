@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Animation.h"
 
 namespace content {
 
 constexpr int kCharacterCount = 4;
+// What the screens call each character, by index.
+inline constexpr std::array<const char*, kCharacterCount> kCharacterNames{"Pip", "Juno", "Bo", "Mira"};
 
 // The outfit colours of a character, for pictures of it on the screens.
 struct CharacterColours {

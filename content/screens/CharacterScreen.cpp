@@ -52,10 +52,10 @@ struct Character {
 };
 
 constexpr std::array<Character, kCharacterCount> kCharacters{{
-    {"Pip", "A steady runner", "", Rgb(0x6A7BE0)},
-    {"Juno", "Coins x2", "2x", Rgb(0xF2A900)},
-    {"Bo", "Higher jump", "\u2191", Rgb(0x4CC35A)},
-    {"Mira", "Score x3", "3x", Rgb(0x3A86FF)},
+    {kCharacterNames[0], "A steady runner", "", Rgb(0x6A7BE0)},
+    {kCharacterNames[1], "Coins x2", "2x", Rgb(0xF2A900)},
+    {kCharacterNames[2], "Higher jump", "\u2191", Rgb(0x4CC35A)},
+    {kCharacterNames[3], "Score x3", "3x", Rgb(0x3A86FF)},
 }};
 
 // A round stage with a wall behind it, as children of the camera, so it fills the view

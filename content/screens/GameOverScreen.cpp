@@ -149,7 +149,8 @@ void BuildSaveMe(GameObject& root, GameOverPannel& screen) {
     screen.notEnoughCoin = notice;
 }
 
-// The final panel: the run's score and coins, the best score, double coins, restart, home.
+// The final panel: the run's score and coins, the best score, the replay of the run, double
+// coins, restart, home.
 void BuildFinal(GameObject& root, GameOverPannel& screen) {
     GameObject& card = Overlay(root, "Final", "Game Over", kFinalCardSize);
     screen.gameOverPanel = card.transform().parent()->gameObject();
@@ -163,6 +164,8 @@ void BuildFinal(GameObject& root, GameOverPannel& screen) {
                                   {{0.5f, 0.0f}, {640.0f, 150.0f}, {0.0f, 320.0f}}, 56, [menu] { menu->RewardedBtnClick(1); });
     screen.Coin2XBtn = twice;
     screen.doubleCoins = twice.GetComponent<engine::Button>();
+    AddButton(card, "WatchLastRunButton", "\u25B6 Watch last run", kMenuLook, {{0.5f, 0.0f}, {560.0f, 96.0f}, {0.0f, 452.0f}},
+              44, [menu] { menu->WatchLastRun(); });
     AddButton(card, "GameOverRestartButton", "\u21BB Restart", kRunAgainLook, {{0.0f, 0.0f}, {380.0f, 150.0f}, {240.0f, 110.0f}},
               52, [menu] { menu->ReStart(); });
     AddButton(card, "GameOverHomeButton", "\u2302 Home", kBackLook, {{1.0f, 0.0f}, {380.0f, 150.0f}, {-240.0f, 110.0f}}, 52,

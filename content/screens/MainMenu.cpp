@@ -21,6 +21,8 @@
 #include "engine/ui/Transitions.h"
 #include "game/behaviours/SceneAnimations.h"
 #include "game/runner/PlayerScript.h"
+#include "game/progress/BestRuns.h"
+#include "game/screens/menus/BestRunsPanel.h"
 #include "game/screens/menus/MainMenuScreen.h"
 #include "game/screens/menus/MoreGames.h"
 #include "game/services/Links.h"
@@ -420,6 +422,39 @@ GameObject& BuildMoreGames(GameObject& root) {
     return panel;
 }
 
+// The board of best runs: a line for each place with its Watch and Export buttons.
+static_assert(BestRuns::kCharacters == kCharacterCount);
+
+GameObject& BuildBestRuns(GameObject& root) {
+    GameObject* card = nullptr;
+    GameObject& panel = HiddenPopup(root, "BestRunsPanel", "Best runs", {1000.0f, 1640.0f}, card);
+    auto& board = panel.AddComponent<BestRunsPanel>();
+    const Ref<BestRunsPanel> runs = board;
+    board.characterNames.assign(kCharacterNames.begin(), kCharacterNames.end());
+    constexpr float kTop = 210.0f;
+    constexpr float kRow = 118.0f;
+    for (std::size_t i = 0; i < BestRuns::kKept; ++i) {
+        const int place = static_cast<int>(i) + 1;
+        const float down = kTop + static_cast<float>(i) * kRow;
+        GameObject& row = Stretched(*card, "BestRun" + std::to_string(place), {0.0f, 1.0f}, {1.0f, 1.0f},
+                                    {40.0f, -down - kRow + 8.0f}, {-40.0f, -down});
+        Round(row, Rgb(0x23306B, 0.08f));
+        GameObject& words = Stretched(row, "BestRunWords", {0.0f, 0.0f}, {1.0f, 1.0f}, {20.0f, 0.0f}, {-330.0f, 0.0f});
+        engine::Text& text = Write(words, "", 30, kScreenBlue);
+        text.alignment = engine::TextAnchor::MiddleLeft;
+        GameObject& watch = AddButton(row, "WatchRun" + std::to_string(i), "▶ Watch", kMenuLook,
+                                      {{1.0f, 0.5f}, {150.0f, 86.0f}, {-250.0f, 0.0f}}, 30, [runs, place] { runs->Watch(place); });
+        GameObject& exported = AddButton(row, "ExportRun" + std::to_string(i), "⇩ Export", kBackLook,
+                                         {{1.0f, 0.5f}, {150.0f, 86.0f}, {-85.0f, 0.0f}}, 30, [runs, place] { runs->Export(place); });
+        board.lines.push_back({row, text, watch, exported});
+    }
+    board.empty = Line(*card, "BestRunsEmpty", "No run yet: play one!", kTop + 40.0f).GetComponent<engine::Text>();
+    board.notice = Line(*card, "BestRunsNotice", " ", kTop + 10.0f * kRow + 10.0f, 28).GetComponent<engine::Text>();
+    AddButton(*card, "BestRunsCloseButton", "\u2715 Close", kCloseLook, {{0.5f, 0.0f}, {480.0f, 130.0f}, {0.0f, 90.0f}}, 52,
+              [runs] { runs->Close(); });
+    return panel;
+}
+
 // Sparkles over the balance when a reward is collected.
 GameObject& BuildDoneParticle(GameObject& root) {
     GameObject& burst = Placed(root, "DoneParticle", {{0.0f, 1.0f}, glm::vec2(360.0f), {365.0f, kTopRow}});
@@ -465,6 +500,7 @@ engine::Template MainMenu() {
                     .AddComponent<VideoButton>();
                 BuildTopBar(items, screen, menu);
                 GameObject& moreGames = BuildMoreGames(root);
+                screen.bestRunsPanel = BuildBestRuns(root);
                 GameObject& settings = BuildSettingsPanel(root);
                 BuildSideMenu(items, screen, menu, moreGames, settings);
                 BuildFreeCoins(root, screen, menu);

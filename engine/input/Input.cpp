@@ -30,19 +30,40 @@ bool KeyFromName(std::string_view name, Key& key) {
     return false;
 }
 
-void InputSystem::FingerDown(int fingerId, glm::vec2 position) { queue_.push_back({EventKind::FingerDown, fingerId, position}); }
-void InputSystem::FingerMove(int fingerId, glm::vec2 position) { queue_.push_back({EventKind::FingerMove, fingerId, position}); }
-void InputSystem::FingerUp(int fingerId, glm::vec2 position) { queue_.push_back({EventKind::FingerUp, fingerId, position}); }
-void InputSystem::MouseDown(glm::vec2 position) { queue_.push_back({EventKind::MouseDown, 0, position}); }
-void InputSystem::MouseMove(glm::vec2 position) { queue_.push_back({EventKind::MouseMove, 0, position}); }
-void InputSystem::MouseUp(glm::vec2 position) { queue_.push_back({EventKind::MouseUp, 0, position}); }
-void InputSystem::MouseWheel(float notches) { queue_.push_back({EventKind::Wheel, 0, {0.0f, notches}}); }
-void InputSystem::KeyDown(Key key) { queue_.push_back({EventKind::KeyDown, static_cast<int>(key), {}}); }
-void InputSystem::KeyUp(Key key) { queue_.push_back({EventKind::KeyUp, static_cast<int>(key), {}}); }
+void InputSystem::FingerDown(int fingerId, glm::vec2 position) { FromBackEnd({EventKind::FingerDown, fingerId, position}); }
+void InputSystem::FingerMove(int fingerId, glm::vec2 position) { FromBackEnd({EventKind::FingerMove, fingerId, position}); }
+void InputSystem::FingerUp(int fingerId, glm::vec2 position) { FromBackEnd({EventKind::FingerUp, fingerId, position}); }
+void InputSystem::MouseDown(glm::vec2 position) { FromBackEnd({EventKind::MouseDown, 0, position}); }
+void InputSystem::MouseMove(glm::vec2 position) { FromBackEnd({EventKind::MouseMove, 0, position}); }
+void InputSystem::MouseUp(glm::vec2 position) { FromBackEnd({EventKind::MouseUp, 0, position}); }
+void InputSystem::MouseWheel(float notches) { FromBackEnd({EventKind::Wheel, 0, {0.0f, notches}}); }
+void InputSystem::KeyDown(Key key) { FromBackEnd({EventKind::KeyDown, static_cast<int>(key), {}}); }
+void InputSystem::KeyUp(Key key) { FromBackEnd({EventKind::KeyUp, static_cast<int>(key), {}}); }
 
 void InputSystem::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
+    FromBackEnd({EventKind::ScreenSize, 0, {static_cast<float>(width), static_cast<float>(height)}});
+}
+
+void InputSystem::FromBackEnd(const InputEvent& event) {
+    if (divert) {
+        divert(event);
+        return;
+    }
+    Feed(event);
+}
+
+void InputSystem::Feed(const InputEvent& event) {
+    const bool keyed = event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp;
+    if (keyed && (event.id < 0 || event.id >= static_cast<int>(Key::Count))) return;
+    fed.Invoke(event);
+    if (event.kind == EventKind::ScreenSize) {
+        // A stored size is not trusted: a side of a few billion pixels is no screen.
+        constexpr float kLargestSide = 1 << 16;
+        screenWidth_ = static_cast<int>(std::clamp(event.position.x, 1.0f, kLargestSide));
+        screenHeight_ = static_cast<int>(std::clamp(event.position.y, 1.0f, kLargestSide));
+        return;
+    }
+    queue_.push_back(event);
 }
 
 const Touch& InputSystem::GetTouch(int index) const {
@@ -65,7 +86,7 @@ void InputSystem::BeginFrame() {
     // going down before it goes up. Everything after such a release waits with it.
     std::size_t applied = 0;
     for (; applied < queue_.size(); ++applied) {
-        const Event& e = queue_[applied];
+        const InputEvent& e = queue_[applied];
         const bool releaseOfNewPress =
             (e.kind == EventKind::MouseUp && pointerDown_) ||
             (e.kind == EventKind::FingerUp && FindTouch(e.id) && FindTouch(e.id)->phase == TouchPhase::Began) ||
@@ -76,7 +97,7 @@ void InputSystem::BeginFrame() {
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
-void InputSystem::Apply(const Event& e, float now) {
+void InputSystem::Apply(const InputEvent& e, float now) {
     switch (e.kind) {
         case EventKind::FingerDown: {
             if (FindTouch(e.id)) return;
@@ -136,6 +157,7 @@ void InputSystem::Apply(const Event& e, float now) {
             k.held = false;
             return;
         }
+        case EventKind::ScreenSize: return;  // taken when fed
     }
 }
 

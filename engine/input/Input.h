@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +36,17 @@ enum class Key {
 // Key from its name as scripts and key bindings write it ("Escape", "Left", "a", "Space").
 bool KeyFromName(std::string_view name, Key& key);
 
+// One thing a back-end or a script feeds the input, as a run's record keeps it.
+struct InputEvent {
+    enum class Kind : std::uint8_t { FingerDown, FingerMove, FingerUp, MouseDown, MouseMove, MouseUp, Wheel, KeyDown, KeyUp, ScreenSize };
+    static constexpr int kKinds = static_cast<int>(Kind::ScreenSize) + 1;
+    Kind kind = Kind::FingerDown;
+    int id = 0;  // finger id or key index
+    glm::vec2 position{0.0f};  // for the wheel, its notches in y; for a screen size, its width and height
+
+    bool operator==(const InputEvent&) const = default;
+};
+
 // This frame's touches, primary pointer and keys. Back-ends and scripted runs feed events
 // between frames; BeginFrame turns them into the state the frame reads.
 class InputSystem : public EngineSystem {
@@ -50,6 +63,14 @@ public:
     void KeyDown(Key key);
     void KeyUp(Key key);
     void SetScreenSize(int width, int height);
+    // Takes any event as the calls above would, but never diverted: how a replay plays its record.
+    // A key index out of range is dropped.
+    void Feed(const InputEvent& event);
+    // Told every event that reaches the game, in order, so a run can be recorded.
+    Event<const InputEvent&> fed;
+    // While set, the back-ends' events go here instead of to the game: a replay plays its
+    // record and the person's clicks and keys work the replay's controls.
+    std::function<void(const InputEvent&)> divert;
 
     // --- reading ----------------------------------------------------------------------
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -80,12 +101,7 @@ public:
     static constexpr float kMultiTapPixels = 40.0f;
 
 private:
-    enum class EventKind { FingerDown, FingerMove, FingerUp, MouseDown, MouseMove, MouseUp, Wheel, KeyDown, KeyUp };
-    struct Event {
-        EventKind kind;
-        int id = 0;  // finger id or key index
-        glm::vec2 position{0.0f};  // for the wheel, its notches in y
-    };
+    using EventKind = InputEvent::Kind;
     struct KeyState {
         bool down = false, up = false, held = false;
     };
@@ -97,11 +113,12 @@ private:
     };
 
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-    void Apply(const Event& event, float now);
+    void FromBackEnd(const InputEvent& event);
+    void Apply(const InputEvent& event, float now);
     Touch* FindTouch(int fingerId);
     int TapCountFor(int fingerId, glm::vec2 position, float now);
 
-    std::vector<Event> queue_;
+    std::vector<InputEvent> queue_;
     std::vector<Touch> touches_;
     std::vector<FingerHistory> taps_;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};

@@ -79,12 +79,13 @@ std::string WhyNotWritable(const fs::path& folder, const fs::path& file) {
 // The stored progress of a file that cannot be written now: a full disk, an I/O error, a
 // lock, a read-only file or folder. It reads as stored, and the changes wait in memory;
 // each write the store tries opens the file again, and once that works they are saved,
-// with whatever was owed to the file from before.
+// with whatever was owed to the file from before. Its tables' rows are not shown, so the
+// rows the game writes meanwhile, made without them, never take their place.
 class WaitingPreferences final : public PreferencesBackend {
 public:
-    WaitingPreferences(fs::path file, sqlite::ReadableKeys stored, PreferenceWrites owed)
-        : file_(std::move(file)), shown_(std::move(stored.values)), shownAll_(stored.problem.empty()),
-          owed_(std::move(owed)) {}
+    WaitingPreferences(fs::path file, std::vector<RowTable> tables, sqlite::ReadableKeys stored, PreferenceWrites owed)
+        : file_(std::move(file)), tables_(std::move(tables)), shown_(std::move(stored.values)),
+          shownAll_(stored.problem.empty()), owed_(std::move(owed)) {}
 
     std::map<std::string, PreferenceValue> LoadAll() override { return shown_; }
 
@@ -94,6 +95,7 @@ public:
         if (writes.removeAll) all = writes;
         else for (const auto& [key, value] : writes.changes) all.Add(key, value);
         for (const std::string& key : neverShown_) all.changes.erase(key);
+        all.tables.clear();
         if (all.empty() || open_->Write(all)) {
             owed_.Clear();
             return true;
@@ -104,7 +106,7 @@ public:
 private:
     bool Reopen() {
         if (gaveUp_ || !WhyNotWritable(file_.parent_path(), file_).empty()) return false;
-        SqlitePreferences::OpenResult opened = SqlitePreferences::Open(file_);
+        SqlitePreferences::OpenResult opened = SqlitePreferences::Open(file_, tables_);
         if (opened.failure == SqlitePreferences::Failure::FileDamaged) {
             Log::Error("preferences: " + file_.string() + " turned out damaged (" + opened.problem +
                        "); it is left for the next start to mend" + kMemoryOnly);
@@ -127,6 +129,7 @@ private:
     }
 
     fs::path file_;
+    std::vector<RowTable> tables_;
     std::map<std::string, PreferenceValue> shown_;
     bool shownAll_;
     PreferenceWrites owed_;
@@ -135,13 +138,14 @@ private:
     bool gaveUp_ = false;
 };
 
-std::unique_ptr<PreferencesBackend> WaitForFile(const fs::path& file, const std::string& why) {
+std::unique_ptr<PreferencesBackend> WaitForFile(const fs::path& file, const std::vector<RowTable>& tables,
+                                                const std::string& why) {
     sqlite::ReadableKeys stored = sqlite::ReadReadableKeys(file);
     std::string line = "preferences: " + file.string() + " cannot be written now (" + why + "); showing the " +
                        std::to_string(stored.values.size()) + " stored keys";
     if (!stored.problem.empty()) line += " that could be read (" + stored.problem + ")";
     Log::Error(line + ", and this run's changes are kept in memory and saved once it can be written");
-    return std::make_unique<WaitingPreferences>(file, std::move(stored), PreferenceWrites{});
+    return std::make_unique<WaitingPreferences>(file, tables, std::move(stored), PreferenceWrites{});
 }
 
 // Every key the damaged file still gives, over its last good backup's.
@@ -208,7 +212,8 @@ void ReadBackDamagedCopies(const fs::path& file, SqlitePreferences& store) {
 }
 
 // A damaged file gives what it can, over its backup's, to a fresh store in its place.
-std::unique_ptr<PreferencesBackend> ReplaceDamaged(const fs::path& file, const std::string& problem) {
+std::unique_ptr<PreferencesBackend> ReplaceDamaged(const fs::path& file, const std::vector<RowTable>& tables,
+                                                   const std::string& problem) {
     const std::string damaged = "preferences: " + file.string() + " is damaged (" + problem + ")";
     std::string salvageNote;
     std::map<std::string, PreferenceValue> salvaged = Salvage(file, salvageNote);
@@ -216,16 +221,16 @@ std::unique_ptr<PreferencesBackend> ReplaceDamaged(const fs::path& file, const s
     if (const std::string error = MoveWithCompanions(file, target); !error.empty()) {
         Log::Error(damaged + " and could not be moved aside (" + error + "); showing the " + salvageNote +
                    kMemoryOnly);
-        return std::make_unique<WaitingPreferences>(file, sqlite::ReadableKeys{std::move(salvaged), {}},
+        return std::make_unique<WaitingPreferences>(file, tables, sqlite::ReadableKeys{std::move(salvaged), {}},
                                                     PreferenceWrites{});
     }
     const std::string kept = damaged + "; moved it to " + target.string();
-    SqlitePreferences::OpenResult fresh = SqlitePreferences::Open(file);
+    SqlitePreferences::OpenResult fresh = SqlitePreferences::Open(file, tables);
     if (!fresh.store || !fresh.store->Write(AllOf(salvaged))) {
         Log::Error(kept + " but cannot fill a fresh store yet" + (fresh.store ? "" : " (" + fresh.problem + ")") +
                    "; showing the " + salvageNote + ", saved once it can be written");
         PreferenceWrites owed = AllOf(salvaged);
-        return std::make_unique<WaitingPreferences>(file, sqlite::ReadableKeys{std::move(salvaged), {}},
+        return std::make_unique<WaitingPreferences>(file, tables, sqlite::ReadableKeys{std::move(salvaged), {}},
                                                     std::move(owed));
     }
     Log::Error(kept + " and started a fresh store with " + salvageNote);
@@ -234,7 +239,7 @@ std::unique_ptr<PreferencesBackend> ReplaceDamaged(const fs::path& file, const s
 
 }  // namespace
 
-std::unique_ptr<PreferencesBackend> OpenPreferencesFolder(const fs::path& folder) {
+std::unique_ptr<PreferencesBackend> OpenPreferencesFolder(const fs::path& folder, const std::vector<RowTable>& tables) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
@@ -243,14 +248,14 @@ std::unique_ptr<PreferencesBackend> OpenPreferencesFolder(const fs::path& folder
     }
 
     const fs::path file = folder / kFileName;
-    if (const std::string why = WhyNotWritable(folder, file); !why.empty()) return WaitForFile(file, why);
-    SqlitePreferences::OpenResult opened = SqlitePreferences::Open(file);
+    if (const std::string why = WhyNotWritable(folder, file); !why.empty()) return WaitForFile(file, tables, why);
+    SqlitePreferences::OpenResult opened = SqlitePreferences::Open(file, tables);
     if (opened.store) {
         ReadBackDamagedCopies(file, *opened.store);
         return std::move(opened.store);
     }
-    if (opened.failure == SqlitePreferences::Failure::Unavailable) return WaitForFile(file, opened.problem);
-    return ReplaceDamaged(file, opened.problem);
+    if (opened.failure == SqlitePreferences::Failure::Unavailable) return WaitForFile(file, tables, opened.problem);
+    return ReplaceDamaged(file, tables, opened.problem);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace engine {
 // happened. A folder that cannot be written gives a backend that shows what is stored and
 // keeps nothing. Returns null when no file can be used at all, meaning the preferences
 // live in memory for this run.
-std::unique_ptr<PreferencesBackend> OpenPreferencesFolder(const std::filesystem::path& folder);
+// The tables are kept beside the preferences; a damaged file gives back none of their rows.
+std::unique_ptr<PreferencesBackend> OpenPreferencesFolder(const std::filesystem::path& folder,
+                                                          const std::vector<RowTable>& tables = {});
 
 }  // namespace engine

@@ -72,15 +72,19 @@ PreferencesStore::Transaction::~Transaction() { store_.EndTransaction(std::uncau
 PreferencesStore::PreferencesStore() = default;
 
 PreferencesStore::PreferencesStore(std::unique_ptr<PreferencesBackend> backend) : backend_(std::move(backend)) {
-    if (backend_) values_ = backend_->LoadAll();
+    if (backend_) {
+        values_ = backend_->LoadAll();
+        tables_ = backend_->LoadTables();
+    }
 }
 
 PreferencesStore::~PreferencesStore() {
     if (!unsaved_.empty() && backend_) backend_->Write(unsaved_);
 }
 
-std::unique_ptr<PreferencesStore> PreferencesStore::OpenFolder(const std::filesystem::path& folder) {
-    return std::make_unique<PreferencesStore>(OpenPreferencesFolder(folder));
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenFolder(const std::filesystem::path& folder,
+                                                              const std::vector<RowTable>& tables) {
+    return std::make_unique<PreferencesStore>(OpenPreferencesFolder(folder, tables));
 }
 
 template <typename T>
@@ -126,6 +130,18 @@ void PreferencesStore::DeleteAll() {
     Save();
 }
 
+const std::vector<Row>& PreferencesStore::Rows(const std::string& table) const {
+    static const std::vector<Row> kNone;
+    const auto found = tables_.find(table);
+    return found == tables_.end() ? kNone : found->second;
+}
+
+void PreferencesStore::SetRows(const std::string& table, std::vector<Row> rows) {
+    unsaved_.tables[table] = rows;
+    tables_[table] = std::move(rows);
+    Save();
+}
+
 void PreferencesStore::Set(const std::string& key, PreferenceValue value) {
     PreferenceValue& stored = values_[key];
     stored = std::move(value);
@@ -135,7 +151,7 @@ void PreferencesStore::Set(const std::string& key, PreferenceValue value) {
 
 void PreferencesStore::BeginTransaction() {
     if (openTransactions_++ == 0) {
-        beforeTransaction_ = Snapshot{values_, unsaved_};
+        beforeTransaction_ = Snapshot{values_, tables_, unsaved_};
         transactionAbandoned_ = false;
     }
 }
@@ -145,6 +161,7 @@ void PreferencesStore::EndTransaction(bool abandoned) {
     if (--openTransactions_ > 0) return;
     if (transactionAbandoned_ && beforeTransaction_) {
         values_ = std::move(beforeTransaction_->values);
+        tables_ = std::move(beforeTransaction_->tables);
         unsaved_ = std::move(beforeTransaction_->unsaved);
         Log::Warning("preferences: a group of changes was left part-way by an error and taken back whole");
     }

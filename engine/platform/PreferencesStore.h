@@ -1,28 +1,44 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 // A preference holds exactly one typed value.
 using PreferenceValue = std::variant<int, float, std::string>;
 
+// A table of rows kept beside the preferences, such as a board of best results: its name
+// (lower-case letters and '_') and its columns in order, each of one type. The game names
+// its tables when it opens the store; rows keep the columns' order.
+struct RowTable {
+    enum class Column : std::uint8_t { Integer, Real, Text, Blob };
+    std::string name;
+    std::vector<std::pair<std::string, Column>> columns;
+};
+using RowCell = std::variant<std::int64_t, double, std::string, std::vector<std::uint8_t>>;
+using Row = std::vector<RowCell>;
+using RowTables = std::map<std::string, std::vector<Row>>;
+
 // Changes that reach the file together or not at all.
 struct PreferenceWrites {
-    bool removeAll = false;  // Applied before the changes.
+    bool removeAll = false;  // Applied before the changes; rows of tables stay.
     std::map<std::string, std::optional<PreferenceValue>> changes;  // An empty value removes its key.
+    RowTables tables;  // Each list of rows takes the place of all its table held.
 
-    bool empty() const { return !removeAll && changes.empty(); }
+    bool empty() const { return !removeAll && changes.empty() && tables.empty(); }
     void Add(const std::string& key, std::optional<PreferenceValue> value) { changes[key] = std::move(value); }
     void Clear() {
         removeAll = false;
         changes.clear();
+        tables.clear();
     }
 };
 
@@ -31,6 +47,8 @@ class PreferencesBackend {
 public:
     virtual ~PreferencesBackend() = default;
     virtual std::map<std::string, PreferenceValue> LoadAll() = 0;
+    // The rows of the tables it keeps, by table.
+    virtual RowTables LoadTables() { return {}; }
     // All of the writes are committed before it returns true, or none is and it returns
     // false, so the caller keeps them to try again.
     virtual bool Write(const PreferenceWrites& writes) = 0;
@@ -76,7 +94,8 @@ public:
 
     // The store file "prefs.sqlite" in the given folder; see OpenPreferencesFolder. This
     // never throws: the game always starts with what can be read.
-    static std::unique_ptr<PreferencesStore> OpenFolder(const std::filesystem::path& folder);
+    static std::unique_ptr<PreferencesStore> OpenFolder(const std::filesystem::path& folder,
+                                                        const std::vector<RowTable>& tables = {});
 
     int GetInt(const std::string& key, int fallback = 0);
     float GetFloat(const std::string& key, float fallback = 0.0f);
@@ -87,6 +106,10 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // The rows of a table, in the order last set; none for a table never set or not kept.
+    const std::vector<Row>& Rows(const std::string& table) const;
+    // Replaces the rows of a table, saved like any change (in a transaction, with it).
+    void SetRows(const std::string& table, std::vector<Row> rows);
 
     // True while some change could not be saved yet.
     bool HasUnsavedChanges() const { return !unsaved_.empty() && openTransactions_ == 0; }
@@ -98,6 +121,7 @@ public:
 private:
     struct Snapshot {
         std::map<std::string, PreferenceValue> values;
+        RowTables tables;
         PreferenceWrites unsaved;
     };
 
@@ -110,6 +134,7 @@ private:
 
     std::unique_ptr<PreferencesBackend> backend_;
     std::map<std::string, PreferenceValue> values_;
+    RowTables tables_;
     PreferenceWrites unsaved_;
     std::chrono::steady_clock::time_point lastFailure_{};
     bool failing_ = false;

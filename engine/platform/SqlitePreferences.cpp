@@ -128,19 +128,91 @@ std::optional<Problem> CheckContents(sqlite3* db, bool fileExisted) {
     return std::nullopt;
 }
 
-std::optional<Problem> EnsureSchema(sqlite3* db, bool fileExisted) {
+bool PlainName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+// Word for word as SQLite keeps it, so a table of another layout is told by its text.
+std::string CreateRowTable(const RowTable& table) {
+    static constexpr const char* kTypes[] = {"INTEGER", "REAL", "TEXT", "BLOB"};
+    std::string sql = "CREATE TABLE " + table.name + " (place INTEGER PRIMARY KEY NOT NULL";
+    for (const auto& [name, type] : table.columns) {
+        sql += ", " + name + " " + kTypes[static_cast<std::size_t>(type)] + " NOT NULL";
+    }
+    return sql + ") STRICT";
+}
+
+bool UsableLayout(const RowTable& table) {
+    return PlainName(table.name) && table.name != "preferences" && !table.columns.empty() &&
+           std::all_of(table.columns.begin(), table.columns.end(),
+                       [](const auto& column) { return PlainName(column.first) && column.first != "place"; });
+}
+
+std::optional<Problem> EnsureRowTable(sqlite3* db, bool fileExisted, const RowTable& table) {
+    const std::string wanted = CreateRowTable(table);
+    const Answer found = AskOne(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = '" + table.name + "'");
+    if (found.code != SQLITE_OK) return FromSqlite(db, found.code, fileExisted, "cannot read the schema");
+    if (found.text == wanted) return std::nullopt;
+    if (found.text) {
+        Log::Warning("preferences: the table " + table.name + " had another layout; it starts again empty");
+        const int dropped = sqlite3_exec(db, ("DROP TABLE " + table.name).c_str(), nullptr, nullptr, nullptr);
+        if (dropped != SQLITE_OK) return FromSqlite(db, dropped, fileExisted, "cannot drop an old table");
+    }
+    const int code = sqlite3_exec(db, wanted.c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return FromSqlite(db, code, fileExisted, "cannot create the table " + table.name);
+    return std::nullopt;
+}
+
+std::optional<Problem> EnsureSchema(sqlite3* db, bool fileExisted, const std::vector<RowTable>& tables) {
     const Answer table = AskOne(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
     if (table.code != SQLITE_OK) return FromSqlite(db, table.code, fileExisted, "cannot read the schema");
-    if (table.text) {
-        if (*table.text == kCreateTable) return std::nullopt;
+    if (table.text && *table.text != kCreateTable) {
         return Problem{Failure::FileDamaged, "the preferences table has an unknown layout"};
     }
-    const Answer others = AskOne(db, "SELECT count(*) FROM sqlite_schema");
-    if (others.code != SQLITE_OK) return FromSqlite(db, others.code, fileExisted, "cannot read the schema");
-    if (others.text != "0") return Problem{Failure::FileDamaged, "it holds other tables but no preferences"};
-    const int code = sqlite3_exec(db, std::string(kCreateTable).c_str(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return FromSqlite(db, code, fileExisted, "cannot create the table");
+    if (!table.text) {
+        // The game's own tables may be there alone, made by a start that stopped right after.
+        std::string others = "SELECT count(*) FROM sqlite_schema WHERE name NOT IN (''";
+        for (const RowTable& row : tables) others += ", '" + row.name + "'";
+        const Answer counted = AskOne(db, others + ")");
+        if (counted.code != SQLITE_OK) return FromSqlite(db, counted.code, fileExisted, "cannot read the schema");
+        if (counted.text != "0") return Problem{Failure::FileDamaged, "it holds other tables but no preferences"};
+        const int code = sqlite3_exec(db, std::string(kCreateTable).c_str(), nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return FromSqlite(db, code, fileExisted, "cannot create the table");
+    }
+    for (const RowTable& row : tables) {
+        if (std::optional<Problem> problem = EnsureRowTable(db, fileExisted, row)) return problem;
+    }
     return std::nullopt;
+}
+
+void BindCell(sqlite3_stmt* statement, int index, const RowCell& cell) {
+    std::visit(
+        [statement, index](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int64_t>) {
+                sqlite3_bind_int64(statement, index, v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                sqlite3_bind_double(statement, index, v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                BindText(statement, index, v);
+            } else {
+                sqlite3_bind_blob64(statement, index, v.data(), v.size(), SQLITE_STATIC);
+            }
+        },
+        cell);
+}
+
+RowCell ColumnCell(sqlite3_stmt* statement, int column, RowTable::Column type) {
+    switch (type) {
+        case RowTable::Column::Integer: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case RowTable::Column::Real: return sqlite3_column_double(statement, column);
+        case RowTable::Column::Text: return ColumnText(statement, column);
+        case RowTable::Column::Blob: {
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
+            return std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(statement, column));
+        }
+    }
+    return std::int64_t{0};
 }
 
 // The last connection to close folds the WAL into the file and deletes it. Until the file
@@ -188,7 +260,8 @@ std::filesystem::path BackupFileOf(const std::filesystem::path& file) {
     return backup;
 }
 
-SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::path& file) {
+SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::path& file,
+                                                      const std::vector<RowTable>& tables) {
     std::error_code ignored;
     const bool fileExisted = std::filesystem::exists(file, ignored);
 
@@ -206,7 +279,12 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::pat
     sqlite3_busy_handler(db.get(), RetrySoon, nullptr);
     KeepFilesAsFoundOnClose(db.get(), true);
     std::optional<Problem> problem = CheckContents(db.get(), fileExisted);
-    if (!problem) problem = EnsureSchema(db.get(), fileExisted);
+    std::vector<RowTable> usable;
+    for (const RowTable& table : tables) {
+        if (UsableLayout(table)) usable.push_back(table);
+        else Log::Error("preferences: no table '" + table.name + "': its name or a column's is not plain");
+    }
+    if (!problem) problem = EnsureSchema(db.get(), fileExisted, usable);
     if (!problem) problem = UseWalJournal(db.get(), fileExisted);
     if (problem) return {nullptr, problem->failure, std::move(problem->text)};
     KeepFilesAsFoundOnClose(db.get(), false);
@@ -234,18 +312,88 @@ SqlitePreferences::OpenResult SqlitePreferences::Open(const std::filesystem::pat
         *target = std::move(prepared.statement);
     }
 
+    std::vector<TableStatements> rowStatements;
+    for (const RowTable& table : usable) {
+        std::string columns, slots = "?1";
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            columns += (i ? ", " : "") + table.columns[i].first;
+            slots += ", ?" + std::to_string(i + 2);
+        }
+        Prepared clear = Prepare(db.get(), "DELETE FROM " + table.name);
+        Prepared insert = Prepare(db.get(), "INSERT INTO " + table.name + " (place, " + columns + ") VALUES (" + slots + ")");
+        Prepared select = Prepare(db.get(), "SELECT " + columns + " FROM " + table.name + " ORDER BY place");
+        for (Prepared* prepared : {&clear, &insert, &select}) {
+            if (prepared->code != SQLITE_OK) {
+                Problem failed = FromSqlite(db.get(), prepared->code, fileExisted, "cannot prepare a statement");
+                return {nullptr, failed.failure, std::move(failed.text)};
+            }
+        }
+        rowStatements.push_back({table, std::move(clear.statement), std::move(insert.statement), std::move(select.statement)});
+    }
+
     auto checkpointer = StartCheckpointer(file);
-    return {std::unique_ptr<SqlitePreferences>(
-                new SqlitePreferences(file, std::move(db), std::move(statements), std::move(checkpointer))),
+    return {std::unique_ptr<SqlitePreferences>(new SqlitePreferences(file, std::move(db), std::move(statements),
+                                                                     std::move(rowStatements), std::move(checkpointer))),
             Failure::None, {}};
 }
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path file, sqlite::Database db, Statements statements,
-                                     std::unique_ptr<SqliteCheckpointer> checkpointer)
+                                     std::vector<TableStatements> tables, std::unique_ptr<SqliteCheckpointer> checkpointer)
     : file_(std::move(file)),
       db_(std::move(db)),
       statements_(std::move(statements)),
+      tables_(std::move(tables)),
       checkpointer_(std::move(checkpointer)) {}
+
+RowTables SqlitePreferences::LoadTables() {
+    RowTables rows;
+    for (TableStatements& table : tables_) {
+        std::vector<Row>& kept = rows[table.layout.name];
+        sqlite3_stmt* select = table.select.get();
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+            Row row;
+            for (std::size_t i = 0; i < table.layout.columns.size(); ++i) {
+                row.push_back(ColumnCell(select, static_cast<int>(i), table.layout.columns[i].second));
+            }
+            kept.push_back(std::move(row));
+        }
+        if (step != SQLITE_DONE) {
+            Log::Error("preferences: cannot read the table " + table.layout.name + " of " + file_.string() + ": " +
+                       sqlite3_errmsg(db_.get()));
+        }
+        sqlite3_reset(select);
+    }
+    return rows;
+}
+
+bool SqlitePreferences::ReplaceRows(const std::string& name, const std::vector<Row>& rows) {
+    const auto table = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.layout.name == name; });
+    if (table == tables_.end()) {
+        // Rows of a table the store was not opened with have nowhere to go; keeping them
+        // unsaved would fail every later save.
+        Log::Error("preferences: no table '" + name + "' to keep rows in");
+        return true;
+    }
+    if (!Step(table->clear.get())) return false;
+    const auto& columns = table->layout.columns;
+    std::int64_t place = 0;
+    for (const Row& row : rows) {
+        // The cells' kinds are in the columns' order of kinds. A row that does not fit would
+        // fail this save and every one after it.
+        bool fits = row.size() == columns.size();
+        for (std::size_t i = 0; fits && i < row.size(); ++i) fits = row[i].index() == static_cast<std::size_t>(columns[i].second);
+        if (!fits) {
+            Log::Error("preferences: a row that does not fit the table " + name + " was left out");
+            continue;
+        }
+        sqlite3_stmt* insert = table->insert.get();
+        sqlite3_bind_int64(insert, 1, place++);
+        for (std::size_t i = 0; i < row.size(); ++i) BindCell(insert, static_cast<int>(i + 2), row[i]);
+        if (!Step(insert)) return false;
+    }
+    return true;
+}
 
 std::map<std::string, PreferenceValue> SqlitePreferences::LoadAll() {
     std::map<std::string, PreferenceValue> values;
@@ -280,7 +428,7 @@ bool SqlitePreferences::Write(const PreferenceWrites& writes) {
 }
 
 bool SqlitePreferences::Apply(const PreferenceWrites& writes) {
-    if (!writes.removeAll && writes.changes.size() == 1) {
+    if (!writes.removeAll && writes.changes.size() == 1 && writes.tables.empty()) {
         const auto& [key, value] = *writes.changes.begin();
         return Change(key, value);
     }
@@ -288,6 +436,9 @@ bool SqlitePreferences::Apply(const PreferenceWrites& writes) {
     bool written = !writes.removeAll || Step(statements_.removeAll.get());
     for (auto change = writes.changes.begin(); written && change != writes.changes.end(); ++change) {
         written = Change(change->first, change->second);
+    }
+    for (auto table = writes.tables.begin(); written && table != writes.tables.end(); ++table) {
+        written = ReplaceRows(table->first, table->second);
     }
     if (written) written = Step(statements_.commit.get());
     // A failed statement or commit may have ended the transaction already.

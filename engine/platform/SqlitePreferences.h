@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,14 +35,16 @@ public:
         std::string problem;  // One line, for the log.
     };
 
-    // Opens the file, creating it when missing, and checks it before using it.
-    static OpenResult Open(const std::filesystem::path& file);
+    // Opens the file, creating it when missing, and checks it before using it. The tables are
+    // made when missing; one of another layout (an older game's) is made afresh, empty.
+    static OpenResult Open(const std::filesystem::path& file, const std::vector<RowTable>& tables = {});
 
     ~SqlitePreferences() override = default;
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
     std::map<std::string, PreferenceValue> LoadAll() override;
+    RowTables LoadTables() override;
     // One change is one autocommitted statement; more are one transaction. Logs the first
     // of a run of failures.
     bool Write(const PreferenceWrites& writes) override;
@@ -56,10 +59,17 @@ private:
         sqlite::Statement commit;
         sqlite::Statement rollback;
     };
+    struct TableStatements {
+        RowTable layout;
+        sqlite::Statement clear;
+        sqlite::Statement insert;
+        sqlite::Statement select;
+    };
 
     SqlitePreferences(std::filesystem::path file, sqlite::Database db, Statements statements,
-                      std::unique_ptr<SqliteCheckpointer> checkpointer);
+                      std::vector<TableStatements> tables, std::unique_ptr<SqliteCheckpointer> checkpointer);
     bool Apply(const PreferenceWrites& writes);
+    bool ReplaceRows(const std::string& table, const std::vector<Row>& rows);
     bool Change(const std::string& key, const std::optional<PreferenceValue>& value);
     // Steps a statement to completion and resets it.
     bool Step(sqlite3_stmt* statement);
@@ -67,6 +77,7 @@ private:
     std::filesystem::path file_;
     sqlite::Database db_;
     Statements statements_;  // After db_: finalized before it closes.
+    std::vector<TableStatements> tables_;  // So are these.
     std::unique_ptr<SqliteCheckpointer> checkpointer_;  // Stopped before db_ closes.
     bool failing_ = false;
     std::string lastError_;  // Of the last statement that failed.

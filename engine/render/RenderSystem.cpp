@@ -77,7 +77,7 @@ const Mesh& SimplestLookingTheSame(const Mesh& mesh, const glm::vec3& axisScale,
 
 }  // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)), drawer_(backend_.get()) {
     if (!backend_) throw std::invalid_argument("RenderSystem needs a back-end");
 }
 
@@ -159,7 +159,7 @@ FrameSetup RenderSystem::MakeFrameSetup(const Camera* camera) const {
 void RenderSystem::Render() {
     const Ref<Camera> camera = Camera::main();
     const FrameSetup frame = MakeFrameSetup(camera.get());
-    backend_->BeginFrame(frame);
+    drawer_->BeginFrame(frame);
     ++frame_;
     frameBatches_.clear();
     ForgetIdleBatches();
@@ -172,7 +172,7 @@ void RenderSystem::Render() {
         for (MeshRenderer* renderer : renderers_) renderer->visible_ = false;
     }
     DrawOverlays();
-    backend_->EndFrame();
+    drawer_->EndFrame();
 }
 
 void RenderSystem::CullAndBatch(const Camera& camera, const FrameSetup& frame) {
@@ -273,7 +273,7 @@ void RenderSystem::DrawTransparentBatches() {
 void RenderSystem::Draw(Batch& batch) {
     batch.models.clear();
     for (const Instance& instance : batch.instances) batch.models.push_back(instance.model);
-    backend_->DrawInstanced(*batch.mesh, *batch.material, batch.models);
+    drawer_->DrawInstanced(*batch.mesh, *batch.material, batch.models);
 }
 
 void RenderSystem::DrawParticles(const Camera& camera) {
@@ -286,14 +286,14 @@ void RenderSystem::DrawParticles(const Camera& camera) {
             particleModels_.push_back(glm::scale(glm::translate(glm::mat4(1.0f), p.position) * facing, glm::vec3(p.size)));
             particleColors_.push_back(p.color);
         }
-        backend_->DrawInstanced(*Meshes::Quad(), *system->material, particleModels_, particleColors_);
+        drawer_->DrawInstanced(*Meshes::Quad(), *system->material, particleModels_, particleColors_);
     }
 }
 
 void RenderSystem::DrawOverlays() {
     quads_.clear();
     for (ScreenOverlay* overlay : overlays_) overlay->CollectQuads(width_, height_, quads_);
-    if (!quads_.empty()) backend_->DrawScreenQuads(quads_);
+    if (!quads_.empty()) drawer_->DrawScreenQuads(quads_);
 }
 
 }  // namespace engine

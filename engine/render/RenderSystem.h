@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenOverlay.h"
 
@@ -50,6 +51,9 @@ public:
     static glm::mat4 ViewMatrix(const Camera& camera);
     static glm::mat4 ProjectionMatrix(const Camera& camera, float aspect);
 
+    // While off, frames are rendered as ever (culled, laid out) but handed to a back-end that
+    // draws nothing, as a replay skipping ahead does: what the game sees stays the same.
+    void SetDrawing(bool drawing) { drawer_ = drawing ? backend_.get() : &undrawn_; }
     void Render() override;
 
 private:
@@ -94,6 +98,8 @@ private:
     void DrawOverlays();
 
     std::unique_ptr<RenderBackend> backend_;
+    NullRenderBackend undrawn_;
+    RenderBackend* drawer_;  // the back-end or, while not drawing, undrawn_
     int width_ = 1080;
     int height_ = 1920;
     int surfaceWidth_ = 0;

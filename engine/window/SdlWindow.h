@@ -47,6 +47,8 @@ public:
     // engine has sent OnApplicationQuit. F11 seen by the last frame, pressed or scripted,
     // toggles fullscreen; the picture follows every change of the surface's size.
     bool PumpEvents(Engine& engine);
+    // The next PumpEvents sends the picture size again, to an engine that starts anew.
+    void ResendPicture() { pictureSent_ = false; }
     // Real seconds since the previous call (the first call counts from the opening).
     double TakeFrameTime();
     // Shows the frame just drawn; when paced, then waits for the next frame's deadline.

@@ -8,6 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/core/Time.h"
+#include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MenuManager.h"
 #include "game/gameplay/GamePlayManager.h"
@@ -15,6 +17,7 @@
 #include "game/progress/GameStats.h"
 #include "game/progress/Saturating.h"
 #include "game/runner/PlayerScript.h"
+#include "game/services/LocalClock.h"
 
 using engine::Ref;
 
@@ -48,7 +51,10 @@ Ref<GamePlayGUI> GamePlayGUI::Instance() {
     return instance;
 }
 
-void GamePlayGUI::Awake() { instance = this; }
+void GamePlayGUI::Awake() {
+    instance = this;
+    startedAt = LocalNow().ToString();
+}
 
 int GamePlayGUI::ScoreAt(float z, int playerSelect) {
     const float raw = playerSelect == kTripleScoreCharacter ? 3.0f * z : z - 2.0f;
@@ -65,6 +71,7 @@ int GamePlayGUI::CoinWorth(int playerSelect, bool doubleCoins) {
 void GamePlayGUI::Update() {
     const Ref<PlayerScript> runner = PlayerScript::instance;
     if (!runner) return;
+    if (Game::gameState == Game::GameState::Playing) secondsPlayed += engine::Time::deltaTime();
     const int distance = ScoreAt(runner->transform().position().z, Stats().PlayerSelect());
     const Ref<PlayerPowerManager> powers = PlayerPowerManager::instance;
     // Only ground gained counts twice: a rewind or a revive further back takes nothing away.

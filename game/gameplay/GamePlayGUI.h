@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/progress/BestRuns.h"
 
 // The run's score and coin count. The score follows the distance run; every coin is added
 // to the run's count and banked in the stored total at once; a notice shows when the score
@@ -15,6 +19,9 @@ public:
     int score = 0;
     int doubleScoreBonus = 0;  // the distance run again while double score was on
     int coinsCollected = 0;  // this run's coins; the game-over screens may double it
+    float secondsPlayed = 0.0f;  // game time while the run is played, pauses and game overs left out
+    std::string startedAt;  // local time the run's scene was built, "2026-12-23T13:20:45"
+    std::optional<BestRun> kept;  // what this run's last game over kept for the board
     engine::Ref<engine::GameObject> highScoreText;
     engine::Ref<engine::Text> scoreText;
     engine::Ref<engine::Text> coinText;

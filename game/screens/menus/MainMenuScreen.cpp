@@ -324,3 +324,8 @@ void MainMenuScreen::DoubleTapPowerCallBack() { Open(GameManager::GameState::DOU
 
 void MainMenuScreen::LikeBtnCallBack() { OpenLink(GameLinks::current.storePage); }
 void MainMenuScreen::MoreGamesBtnCallBack() { RefreshBanner(); }
+
+void MainMenuScreen::LeaderBordCall() {
+    MenuBtnCallBack();  // the side menu makes way for the board
+    if (bestRunsPanel) bestRunsPanel->SetActive(true);
+}

@@ -48,6 +48,7 @@ public:
     std::vector<engine::Ref<engine::Image>> coinsAnimationImages;
     engine::Ref<engine::GameObject> Loading;
     engine::Ref<engine::GameObject> popup2xLoading;
+    engine::Ref<engine::GameObject> bestRunsPanel;
 
     static engine::Ref<MainMenuScreen> Instance();
 
@@ -86,7 +87,8 @@ public:
     void DoubleTapPowerCallBack();
     void LikeBtnCallBack();
     void MoreGamesBtnCallBack();
-    void LeaderBordCall() {}
+    // Opens the board of best runs.
+    void LeaderBordCall();
 
     // Shows new totals; the popups and panels over the menu call these.
     void ShowCoins(int coins);

@@ -21,6 +21,7 @@
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/PlayerCollisionDetector.h"
 #include "game/gameplay/PlayerPowerManager.h"
+#include "game/progress/BestRuns.h"
 #include "game/progress/GameStats.h"
 #include "game/progress/Missions.h"
 #include "game/progress/Saturating.h"
@@ -32,6 +33,7 @@
 #include "game/services/CustomAnalytics.h"
 #include "game/services/VideoNotice.h"
 #include "game/services/Links.h"
+#include "game/services/RunArchive.h"
 #include "game/support/OptionalObjects.h"
 
 using engine::Ref;
@@ -164,6 +166,26 @@ void GameOverPannel::GameOverCallBack() {
 void GameOverPannel::KeepHighScore() const {
     const int score = Score();
     if (score > Stats().HighScore()) Stats().SetHighScore(score);
+    KeepRun();
+}
+
+// Inside the game over's transaction, so the board's rows and the best score are saved together.
+void GameOverPannel::KeepRun() const {
+    Ref<GamePlayGUI> gui = GamePlayGUI::Instance();
+    engine::PreferencesStore* store =
+        engine::Engine::exists() ? engine::Engine::current().TryService<engine::PreferencesStore>() : nullptr;
+    if (!gui || !store) return;
+    const Ref<PlayerScript> runner = PlayerScript::instance;
+    RunArchive* archive = FindRunArchive();
+    const BestRun run{gui->score,
+                      gui->coinsCollected,
+                      runner ? std::max(0.0f, runner->transform().position().z) : 0.0f,
+                      gui->secondsPlayed,
+                      std::clamp(Stats().PlayerSelect(), 0, BestRuns::kCharacters - 1),
+                      gui->startedAt,
+                      archive ? archive->RecordSoFar() : std::vector<std::uint8_t>{}};
+    BestRuns(*store).Keep(run, gui->kept);
+    gui->kept = run;
 }
 
 engine::Coroutine GameOverPannel::WaitTimer() {
@@ -408,6 +430,13 @@ void GameOverPannel::ContinioueInGameCallBack() {
     RefreshBanner();
     engine::Time::SetTimeScale(1.0f);
     PrepareRevive(true, true);
+}
+
+void GameOverPannel::WatchLastRun() {
+    RunArchive* archive = FindRunArchive();
+    const std::optional<BestRun> last = BestRuns(engine::PlayerPrefs::store()).Last();
+    if (!archive || !last || last->record.empty()) return;
+    archive->Watch(last->record);
 }
 
 void GameOverPannel::HomeCallBack() {

@@ -71,6 +71,8 @@ public:
     void rateUsYesCallBack();
     void rateUsNoCallBack();
     void HomeCallBack();
+    // Plays the run just ended again from its record; the game comes back at the main menu.
+    void WatchLastRun();
     // Shows the loading overlay with its double-coins offer; answering it starts the next run.
     void ReStart();
     // Starts the next run after 5 s behind the loading overlay.
@@ -107,6 +109,7 @@ private:
     void PayCoinDoubling(float showDelay);
     engine::Coroutine AfterLoadingCallbackEvents();
     void KeepHighScore() const;
+    void KeepRun() const;
     int Score() const;
 
     static engine::Ref<GameOverPannel> instance;

@@ -80,3 +80,57 @@ TEST(InputKeys, NamesAreReadWithoutCase) {
 }
 
 }  // namespace
+
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+
+// What a back-end feeds is told to a recording in order; fed again through Feed into a
+// fresh input, it gives the same frame.
+TEST_F(InputSystemTest, FedEventsAreToldInOrderAndPlayBackTheSame) {
+    std::vector<engine::InputEvent> told;
+    input.fed.Add([&told](const engine::InputEvent& event) { told.push_back(event); });
+    input.SetScreenSize(540, 960);
+    input.FingerDown(0, {10, 20});
+    input.KeyDown(engine::Key::Space);
+    input.MouseWheel(2.0f);
+    const std::vector<engine::InputEvent> expected = {{Kind::ScreenSize, 0, {540, 960}},
+                                                      {Kind::FingerDown, 0, {10, 20}},
+                                                      {Kind::KeyDown, static_cast<int>(engine::Key::Space), {}},
+                                                      {Kind::Wheel, 0, {0, 2}}};
+    EXPECT_EQ(told, expected);
+    Frame();
+
+    engine::InputSystem again;
+    for (const engine::InputEvent& event : told) again.Feed(event);
+    again.BeginFrame();
+    EXPECT_EQ(again.screenWidth(), 540);
+    EXPECT_EQ(again.screenHeight(), 960);
+    EXPECT_EQ(again.touchCount(), input.touchCount());
+    EXPECT_EQ(again.GetKeyDown(engine::Key::Space), input.GetKeyDown(engine::Key::Space));
+    EXPECT_EQ(again.mouseWheel(), input.mouseWheel());
+    EXPECT_EQ(again.mousePosition(), input.mousePosition());
+}
+
+// While diverted, the back-ends' events reach only the diversion; a replay's Feed still
+// reaches the game. Stored events are not trusted.
+TEST_F(InputSystemTest, ADiversionTakesTheBackEndsEventsButNotTheRecords) {
+    std::vector<engine::InputEvent> diverted;
+    int told = 0;
+    input.fed.Add([&told](const engine::InputEvent&) { ++told; });
+    input.divert = [&diverted](const engine::InputEvent& event) { diverted.push_back(event); };
+    input.KeyDown(engine::Key::Escape);
+    input.SetScreenSize(10, 10);
+    input.Feed({Kind::KeyDown, static_cast<int>(engine::Key::Enter), {}});
+    input.Feed({Kind::KeyDown, 999, {}});
+    input.Feed({Kind::ScreenSize, 0, {1e12f, -5.0f}});
+    Frame();
+    EXPECT_EQ(diverted.size(), 2u);
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(input.GetKeyDown(engine::Key::Escape));
+    EXPECT_TRUE(input.GetKeyDown(engine::Key::Enter));
+    EXPECT_EQ(input.screenWidth(), 1 << 16);
+    EXPECT_EQ(input.screenHeight(), 1);
+}
+
+}  // namespace
