@@ -121,21 +121,21 @@ flow video_characters menu 22 CharacterSelection coins --set-int coins=100 <<'EO
 17 press CharacterWatchButton
 19 press AdCloseButton       # pays
 EOF
-# Without the autopilot the runner crashes at about 11 s; a high best score keeps the
-# new-best panel away, and the save-me panel gives way to the final one at about 17 s.
-run_presets=(--play --set-int Tutorial=1 --set-int coins=1000 --set-int highScore=100000)
-flow revive run 13 HUDController coins "${run_presets[@]}" <<'EOF'
-12 press SaveMeButton        # pays
+# Without the autopilot the runner on seed 3 meets a train at about 7 s; a high best score
+# keeps the new-best panel away, and the save-me panel gives way to the final one at about 14 s.
+run_presets=(--play --seed 3 --set-int Tutorial=1 --set-int coins=1000 --set-int highScore=100000)
+flow revive run 10 HUDController coins "${run_presets[@]}" <<'EOF'
+9 press SaveMeButton         # pays
 EOF
-flow video_revive run 17 HUDController coins "${run_presets[@]}" <<'EOF'
-12 press ReviveVideoButton
-12.5 press ReviveVideoWatchButton
-14 press AdCloseButton       # free
+flow video_revive run 14 HUDController coins "${run_presets[@]}" <<'EOF'
+9 press ReviveVideoButton
+9.5 press ReviveVideoWatchButton
+11 press AdCloseButton       # free
 EOF
-flow video_double run 22 GameOver coins "${run_presets[@]}" <<'EOF'
-17.5 press DoubleCoinsButton
-18 press DoubleCoinsVideoWatchButton
-20 press AdCloseButton       # pays
+flow video_double run 19 GameOver coins "${run_presets[@]}" <<'EOF'
+15 press DoubleCoinsButton
+15.5 press DoubleCoinsVideoWatchButton
+17.5 press AdCloseButton     # pays
 EOF
 
 sample=0
