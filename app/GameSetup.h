@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/InputScript.h"
 #include "app/Options.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/screens/menus/ExitMenuScript.h"
+#include "harness/InputScript.h"
 
 namespace engine {
 class Engine;

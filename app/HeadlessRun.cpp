@@ -10,17 +10,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/FrameTimes.h"
 #include "app/GameSetup.h"
-#include "app/InputScript.h"
-#include "app/Report.h"
-#include "app/RunRecorder.h"
 #include "app/RunSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "harness/FrameTimes.h"
+#include "harness/InputScript.h"
+#include "harness/Report.h"
+#include "harness/RunRecorder.h"
 
 namespace app {
 

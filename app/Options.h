@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/HumanPlayer.h"
 #include "engine/platform/Clock.h"
+#include "harness/HumanPlayer.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <numeric>
 
-#include "app/RunTape.h"
 #include "engine/input/Input.h"
 #include "game/runner/PlayerScript.h"
+#include "harness/SwipeSender.h"
 
 namespace app {
 

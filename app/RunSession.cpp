@@ -1,12 +1,12 @@
 #include "app/RunSession.h"
 
-#include "app/Autopilot.h"
-#include "app/RunSetup.h"
-#include "app/ScriptPlayer.h"
-#include "engine/input/Input.h"
 #include "app/GameSetup.h"
+#include "app/RunSetup.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "harness/Autopilot.h"
+#include "harness/ScriptPlayer.h"
 
 #include <fstream>
 

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/RunOutcome.h"
 #include "app/RunReplay.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/services/RunArchive.h"
+#include "harness/InputScript.h"
 
 namespace app {
 

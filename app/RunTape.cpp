@@ -2,24 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/runner/PlayerScript.h"
 
 namespace app {
-
-void SendRunnerSwipe(PlayerScript& runner, RunnerSwipe swipe) {
-    if (RunTape* tape = engine::Engine::current().TryService<RunTape>()) tape->AddSwipe(swipe);
-    switch (swipe) {
-        case RunnerSwipe::Up: runner.UpSwiped(); return;
-        case RunnerSwipe::Down: runner.DownSwiped(); return;
-        case RunnerSwipe::Left: runner.LeftSwiped(); return;
-        case RunnerSwipe::Right: runner.RightSwiped(); return;
-    }
-}
 
 RunTape::RunTape(engine::Engine& engine, engine::RunRecord start) : record_(std::move(start)) {
     engine.Service<engine::InputSystem>().fed.Add([this](const engine::InputEvent& event) {
         if (!full_) record_.inputs.push_back({static_cast<std::uint32_t>(record_.frames.size()), event});
     });
+    engine.Provide<SwipeKeeper>(*this);
     engine.sceneLoaded.Add([this](const std::string&) { framesBeforeScene_ = record_.frames.size(); });
 }
 

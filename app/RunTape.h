@@ -6,18 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/input/RunRecord.h"
 
-class PlayerScript;
-
 namespace app {
 
-// Sends a swipe to the runner and, when a tape records the current engine's run, puts it on
-// the tape.
-void SendRunnerSwipe(PlayerScript& runner, RunnerSwipe swipe);
-
 // Records a run as it is played: the loop gives every frame time before running the frame,
-// the input system tells every event fed to it, swipes come through SendRunnerSwipe. Owned
+// the input system tells every event fed to it, swipes come as its engine's SwipeKeeper. Owned
 // by the engine it records, as a service, so the handlers it leaves there end with it.
-class RunTape {
+class RunTape : public SwipeKeeper {
 public:
     // Starts with the stored values the run starts from and the game's facts of its setup.
     RunTape(engine::Engine& engine, engine::RunRecord start);
@@ -32,7 +26,7 @@ public:
     void AddFrame(double seconds);
     // The tape ran out: what it holds no longer tells the whole run.
     bool full() const { return full_; }
-    void AddSwipe(RunnerSwipe swipe);
+    void AddSwipe(RunnerSwipe swipe) override;
     // A fact of the run's outcome or setup.
     void Note(const std::string& key, const std::string& value) { record_.setup[key] = value; }
     const engine::RunRecord& record() const { return record_; }

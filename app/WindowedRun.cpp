@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "app/PaceBench.h"
-#include "app/RenderBench.h"
 #include "app/ReplayControls.h"
 #include "app/RunSession.h"
-#include "app/StartupBench.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Log.h"
@@ -33,6 +30,9 @@
 #include "engine/window/SdlMessageBox.h"
 #include "engine/window/SdlWindow.h"
 #include "game/flow/GameStatics.h"
+#include "harness/PaceBench.h"
+#include "harness/RenderBench.h"
+#include "harness/StartupBench.h"
 
 namespace app {
 namespace {

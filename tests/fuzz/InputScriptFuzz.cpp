@@ -1,6 +1,6 @@
 // Any text as a scripted input file: it parses or names its bad line, and every event it
 // gives back is in time order with finite numbers.
-#include "app/InputScript.h"
+#include "harness/InputScript.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "app/CoinsReport.h"
+#include "harness/CoinsReport.h"
 
 #include <algorithm>
 #include <optional>

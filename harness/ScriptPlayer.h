@@ -4,8 +4,8 @@
 #include <deque>
 #include <vector>
 
-#include "app/InputScript.h"
 #include "engine/core/Component.h"
+#include "harness/InputScript.h"
 
 namespace app {
 

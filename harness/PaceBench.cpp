@@ -1,4 +1,4 @@
-#include "app/PaceBench.h"
+#include "harness/PaceBench.h"
 
 #include <time.h>
 

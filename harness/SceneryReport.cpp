@@ -1,4 +1,4 @@
-#include "app/SceneryReport.h"
+#include "harness/SceneryReport.h"
 
 #include <array>
 #include <cstddef>

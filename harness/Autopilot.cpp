@@ -1,4 +1,4 @@
-#include "app/Autopilot.h"
+#include "harness/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/RunTape.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,6 +19,7 @@
 #include "game/gameplay/GamePlayGUI.h"
 #include "game/runner/PlayerScript.h"
 #include "game/runner/TimeBody.h"
+#include "harness/SwipeSender.h"
 
 namespace app {
 namespace {

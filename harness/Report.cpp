@@ -1,4 +1,4 @@
-#include "app/Report.h"
+#include "harness/Report.h"
 
 #include <sys/resource.h>
 
@@ -8,15 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AdsReport.h"
-#include "app/Autopilot.h"
-#include "app/BootReport.h"
-#include "app/CoinsReport.h"
-#include "app/SceneryReport.h"
-#include "app/ShopReport.h"
-#include "app/MenuReport.h"
-#include "app/DailyReport.h"
-#include "app/GameOverReport.h"
+#include "harness/AdsReport.h"
+#include "harness/Autopilot.h"
+#include "harness/BootReport.h"
+#include "harness/CoinsReport.h"
+#include "harness/SceneryReport.h"
+#include "harness/ShopReport.h"
+#include "harness/MenuReport.h"
+#include "harness/DailyReport.h"
+#include "harness/GameOverReport.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Analytics.h"

@@ -1,4 +1,4 @@
-#include "app/GameOverReport.h"
+#include "harness/GameOverReport.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/ShopReport.h"
+#include "harness/ShopReport.h"
 
 #include <utility>
 

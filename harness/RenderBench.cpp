@@ -1,4 +1,4 @@
-#include "app/RenderBench.h"
+#include "harness/RenderBench.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/FrameTimes.h"
+#include "harness/FrameTimes.h"
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/Engine.h"

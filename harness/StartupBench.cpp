@@ -1,4 +1,4 @@
-#include "app/StartupBench.h"
+#include "harness/StartupBench.h"
 
 #include <unistd.h>
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/HumanPlayer.h"
+#include "harness/HumanPlayer.h"
 
 namespace app {
 

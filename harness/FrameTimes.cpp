@@ -1,4 +1,4 @@
-#include "app/FrameTimes.h"
+#include "harness/FrameTimes.h"
 
 #include <algorithm>
 #include <cmath>

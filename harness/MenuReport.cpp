@@ -1,4 +1,4 @@
-#include "app/MenuReport.h"
+#include "harness/MenuReport.h"
 
 #include <charconv>
 #include <string>

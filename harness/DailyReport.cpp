@@ -1,4 +1,4 @@
-#include "app/DailyReport.h"
+#include "harness/DailyReport.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/RunRecorder.h"
+#include "harness/RunRecorder.h"
 
 namespace engine {
 class Engine;

@@ -1,14 +1,14 @@
-#include "app/ScriptPlayer.h"
+#include "harness/ScriptPlayer.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/RunTape.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "game/runner/PlayerScript.h"
+#include "harness/SwipeSender.h"
 
 namespace app {
 namespace {

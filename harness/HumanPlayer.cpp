@@ -1,4 +1,4 @@
-#include "app/HumanPlayer.h"
+#include "harness/HumanPlayer.h"
 
 #include <algorithm>
 #include <array>

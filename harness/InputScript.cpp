@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "harness/InputScript.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "app/PacingLog.h"
+#include "harness/PacingLog.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/AdsReport.h"
+#include "harness/AdsReport.h"
 
 #include <string>
 

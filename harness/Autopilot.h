@@ -10,13 +10,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/Options.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "app/HumanPlayer.h"
-#include "app/Options.h"
-#include "app/PacingLog.h"
+#include "harness/HumanPlayer.h"
+#include "harness/PacingLog.h"
 
 namespace engine {
 class Engine;

@@ -1,4 +1,4 @@
-#include "app/BootReport.h"
+#include "harness/BootReport.h"
 
 #include <nlohmann/json.hpp>
 
