@@ -48,7 +48,8 @@ void AddAds(engine::Engine& engine, const Options& options) {
     engine::HouseAdSettings settings = content::Tables().ads.settings;
     std::string error;
     if (!settings.Apply(options.ads, error)) throw std::invalid_argument("--ads: " + error);
-    content::AddHouseAds(engine, settings);
+    // A replay holds and closes the ads as the run did, but shows none.
+    content::AddHouseAds(engine, settings, options.replaying);
 }
 
 // A set clock runs on with the engine's real time, so a headless run sees the same day every time.

@@ -44,10 +44,10 @@ void BuildAdsManager(engine::Engine& engine) {
     };
 }
 
-engine::HouseAdMediation& AddHouseAds(engine::Engine& engine, const engine::HouseAdSettings& settings) {
+engine::HouseAdMediation& AddHouseAds(engine::Engine& engine, const engine::HouseAdSettings& settings, bool veiled) {
     auto& sdk = engine.AddSystem(std::make_unique<engine::HouseAdMediation>(engine.time(), settings));
     engine.Provide<engine::AdMediation>(sdk);
-    sdk.SetPresenter(&engine.AddSystem(std::make_unique<HouseAdPresenter>(engine, sdk)));
+    sdk.SetPresenter(&engine.AddSystem(std::make_unique<HouseAdPresenter>(engine, sdk, veiled)));
     return sdk;
 }
 

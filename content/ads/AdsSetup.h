@@ -14,7 +14,9 @@ namespace content {
 void BuildAdsManager(engine::Engine& engine);
 
 // Makes the house-ad SDK, drawn by the game's own cards, the engine's ad SDK for the rest
-// of the program.
-engine::HouseAdMediation& AddHouseAds(engine::Engine& engine, const engine::HouseAdSettings& settings);
+// of the program. Veiled, as in a replay, the ads come and go as they did but show nothing
+// of themselves.
+engine::HouseAdMediation& AddHouseAds(engine::Engine& engine, const engine::HouseAdSettings& settings,
+                                      bool veiled = false);
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/ads/HouseAdPresenter.h"
 
+#include <initializer_list>
+
 #include "content/ads/HouseAdCards.h"
 #include "content/screens/Widgets.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,6 +14,13 @@ namespace content {
 namespace {
 
 constexpr int kOverAllScreens = 1000;  // sorting order of the ads' canvas
+
+// Hides the named parts of an ad, which keeps its place and its close button.
+void Veil(engine::GameObject& ad, std::initializer_list<const char*> parts) {
+    for (const char* part : parts) {
+        if (const engine::Ref<engine::GameObject> shown = ad.FindChild(part)) shown->SetActive(false);
+    }
+}
 
 }  // namespace
 
@@ -33,6 +42,7 @@ void HouseAdPresenter::ShowBanner(engine::AdBannerPosition position) {
     engine::GameObject& overlay = Overlay();
     const engine::Engine::BuildScope scope(engine_);
     banner_ = BuildHouseAdBanner(overlay, position, kBannerShare);
+    if (veiled_) Veil(*banner_, {"AdTag", "Words"});
     if (auto* ui = engine_.TryService<engine::UiSystem>()) {
         const bool top = position == engine::AdBannerPosition::Top;
         ui->ReserveBand(top ? kBannerShare : 0.0f, top ? 0.0f : kBannerShare);
@@ -50,6 +60,10 @@ void HouseAdPresenter::OpenFullScreen(const engine::HouseAd& ad) {
     engine::GameObject& overlay = Overlay();
     const engine::Engine::BuildScope scope(engine_);
     card_ = BuildHouseAdCard(overlay, sdk_, ad);
+    if (const engine::Ref<engine::GameObject> card = veiled_ ? card_->FindChild("AdCard") : nullptr) {
+        Veil(*card, {"AdTag", "Title", "AdArt", "Words", "Progress"});
+        Write(Placed(*card, "Veil", {{0.5f, 0.5f}, {860.0f, 300.0f}}), "An ad showed here\nin the run", 56, kScreenBlue);
+    }
     HoldGame();
 }
 

@@ -19,7 +19,10 @@ public:
     // Share of the window's height the banner strip takes.
     static constexpr float kBannerShare = 0.075f;
 
-    HouseAdPresenter(engine::Engine& engine, engine::HouseAdMediation& sdk) : engine_(engine), sdk_(sdk) {}
+    // Veiled, the banner strip and the cards keep their place and their close button but
+    // show no ad: a replay holds and closes them as the run did.
+    HouseAdPresenter(engine::Engine& engine, engine::HouseAdMediation& sdk, bool veiled = false)
+        : engine_(engine), sdk_(sdk), veiled_(veiled) {}
 
     void ShowBanner(engine::AdBannerPosition position) override;
     void HideBanner() override;
@@ -36,6 +39,7 @@ private:
     engine::Ref<engine::GameObject> overlay_;
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::GameObject> card_;
+    bool veiled_ = false;
     bool holding_ = false;
 };
 

@@ -33,7 +33,7 @@ bool UnderAds(const engine::Transform& transform) {
 // (full fill, half-second loads, five-second videos).
 class HouseAdsSceneTest : public EngineFixture {
 protected:
-    HouseAdsSceneTest() {
+    explicit HouseAdsSceneTest(bool veiled = false) : ads(content::AddHouseAds(engine, engine::HouseAdSettings{}, veiled)) {
         failOnLoggedErrors = true;
         LoadGameScene();
     }
@@ -71,7 +71,18 @@ protected:
     GamePlayGUI& gui() { return *GamePlayGUI::Instance(); }
 
     engine::UiSystem& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(engine));
-    engine::HouseAdMediation& ads = content::AddHouseAds(engine, engine::HouseAdSettings{});
+    engine::HouseAdMediation& ads;
+};
+
+// The house ads as a replay has them.
+class VeiledHouseAdsSceneTest : public HouseAdsSceneTest {
+protected:
+    VeiledHouseAdsSceneTest() : HouseAdsSceneTest(true) {}
+
+    bool Shown(const std::string& name) const {
+        const engine::Ref<engine::GameObject> object = engine.Find(name);
+        return object && object->activeInHierarchy();
+    }
 };
 
 TEST_F(HouseAdsSceneTest, RewardUserPaysTheHudForDoubleRewardAndNothingForModesWithoutAHandler) {
@@ -185,6 +196,25 @@ TEST_F(HouseAdsSceneTest, TheHudKeepsClearOfTheBannerAlongTheBottom) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// A replay's ads come and hold the game as the run's did, and the recorded close still
+// closes them, but nothing of an ad shows: no promotion on the card, none on the banner.
+TEST_F(VeiledHouseAdsSceneTest, AdsComeAndGoAsRecordedButShowNothingOfThemselves) {
+    StartPlaying();
+    RunSeconds(1.0);  // the banner and the next video load
+    ASSERT_TRUE(ads.bannerShowing());
+    EXPECT_TRUE(Shown("AdBanner")) << "it keeps its strip, which the screens keep clear of";
+    EXPECT_FALSE(Shown("AdTag"));
+    HudController::Instance()->onRewarded2xClciked();
+    RunFrames(1);
+    ASSERT_TRUE(VideoShowing());
+    EXPECT_EQ(engine.time().timeScale, 0.0) << "held as the run was";
+    for (const char* part : {"Title", "AdArt", "Words", "Progress"}) EXPECT_FALSE(Shown(part)) << part;
+    EXPECT_TRUE(Shown("Veil"));
+    TapOn("AdCloseButton");
+    EXPECT_FALSE(ads.fullScreen());
+    EXPECT_FALSE(input->gameInputBlocked());
 }
 
 }  // namespace
