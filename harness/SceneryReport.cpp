@@ -11,10 +11,9 @@
 namespace app {
 
 nlohmann::json SceneryReport() {
-    static constexpr std::array<const char*, 4> kNames{"fernhollow", "saltmarrow", "cindervale", "wrenmoor"};
     const content::TrackTuning& tuning = content::Tables().track;
     nlohmann::json report = nlohmann::json::object();
-    for (std::size_t t = 0; t < kNames.size(); ++t) {
+    for (std::size_t t = 0; t < content::kThemeNames.size(); ++t) {
         const auto theme = static_cast<content::Theme>(t);
         std::set<std::size_t> kinds;
         double left = 0.0, right = 0.0, setPieces = 0.0, length = 0.0;
@@ -28,7 +27,7 @@ nlohmann::json SceneryReport() {
             length += stretch.length;
         }
         const double per = length > 0.0 ? 1.0 / length : 0.0;
-        report[kNames[t]] = {{"kinds", kinds.size()},
+        report[content::kThemeNames[t]] = {{"kinds", kinds.size()},
                              {"props_per_100_units_left", left * 100.0 * per},
                              {"props_per_100_units_right", right * 100.0 * per},
                              {"set_pieces_per_1000_units", setPieces * 1000.0 * per}};

@@ -93,8 +93,7 @@ void FarTrain(GameObject& at, const char* theme, unsigned body) {
 }
 
 GameObject& Backdrop(GameObject& root, Theme theme) {
-    static constexpr std::array<const char*, 4> kNames{"fernhollow", "saltmarrow", "cindervale", "wrenmoor"};
-    const char* name = kNames.at(static_cast<std::size_t>(theme));
+    const char* name = ThemeName(theme);
     GameObject& at = Joint(root, name, {0.0f, 0.0f, 0.0f}).gameObject();
     switch (theme) {
         case Theme::Fernhollow:

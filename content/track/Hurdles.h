@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -12,6 +14,10 @@ namespace content {
 
 // The four looks of the track, numbered as the active theme is.
 enum class Theme : int { Fernhollow = 0, Saltmarrow = 1, Cindervale = 2, Wrenmoor = 3 };
+
+// The themes' names, by Theme, as the data tables and the report know them.
+inline constexpr std::array<const char*, 4> kThemeNames{"fernhollow", "saltmarrow", "cindervale", "wrenmoor"};
+inline const char* ThemeName(Theme theme) { return kThemeNames.at(static_cast<std::size_t>(theme)); }
 
 // Hurdle templates in a theme's look, each with the tagged colliders the runner's contact
 // rules test. A template's root is the hurdle's origin on the ground at the middle of its

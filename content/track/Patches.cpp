@@ -59,7 +59,6 @@ constexpr float kBridgeDeckInset = 40.0f;
 // On the bank just before the deck.
 constexpr float kBridgeFlagsZ = 36.0f;
 
-constexpr std::array<const char*, 4> kThemeNames{"fernhollow", "saltmarrow", "cindervale", "wrenmoor"};
 
 bool HasStones(Theme theme) { return theme == Theme::Cindervale || theme == Theme::Wrenmoor; }
 
@@ -233,7 +232,7 @@ std::vector<engine::Template> ThemePatches(Theme theme, const TrackTuning& tunin
     const int blocks = BlockPatchCount(theme);
     const std::vector<Stretch> stretches = ThemeStretches(theme, tuning);
     const int count = static_cast<int>(stretches.size());
-    const std::string name = kThemeNames[static_cast<std::size_t>(theme)];
+    const std::string name = ThemeName(theme);
     const std::vector<engine::Template> coinSets = CoinSets();
     std::vector<engine::Template> patches;
     for (int index = 0; index < count; ++index) {
